@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace common {
+
+// Comma-separated fields as the settings files store them: a field ends at a comma or the end of
+// the line and loses leading and trailing blanks; a field that begins with a double quote runs to
+// the closing quote and may hold commas.
+std::vector<std::string> splitFields(std::string_view line);
+
+// The first field of a line (the whole of an unquoted path up to its first comma).
+std::string firstField(std::string_view line);
+
+// A field as the path files write it: the text in double quotes.
+std::string quoted(std::string_view text);
+
+// Parses a whole field as a decimal integer in the 16-bit range; nothing for anything else.
+bool parseInt16(std::string_view field, int& value);
+
+}  // namespace common

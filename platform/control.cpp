@@ -1,0 +1,184 @@
+#include "platform/control.h"
+
+#include "platform/desktop.h"
+#include "platform/form.h"
+
+namespace platform {
+
+Control::Control(Form& form, ControlSpec spec)
+    : form_(form),
+      kind_(spec.kind),
+      name_(std::move(spec.name)),
+      index_(spec.index),
+      container_(spec.container),
+      rect_(spec.rect),
+      caption_(std::move(spec.caption)) {}
+
+void Control::changed(ControlProperty property) { form_.controlChanged(*this, property); }
+
+void Control::setRect(const RectTwips& rect) {
+    if (rect == rect_) return;
+    rect_ = rect;
+    changed(ControlProperty::Rect);
+}
+
+void Control::move(double left, double top, double width, double height) {
+    setRect({left, top, width, height});
+}
+
+void Control::setVisible(bool visible) {
+    if (visible == visible_) return;
+    visible_ = visible;
+    changed(ControlProperty::Visible);
+}
+
+void Control::setEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    changed(ControlProperty::Enabled);
+}
+
+void Control::setCaption(std::string caption) {
+    if (caption == caption_) return;
+    caption_ = std::move(caption);
+    changed(ControlProperty::Caption);
+    if (kind_ == ControlKind::TextBox) run(onChange);
+}
+
+void Control::setForeColor(std::optional<Rgb> colour) {
+    if (colour == foreColor_) return;
+    foreColor_ = colour;
+    changed(ControlProperty::ForeColor);
+}
+
+void Control::setBackColor(std::optional<Rgb> colour) {
+    if (colour == backColor_) return;
+    backColor_ = colour;
+    changed(ControlProperty::BackColor);
+}
+
+void Control::setFont(Font font) {
+    if (font == font_) return;
+    font_ = std::move(font);
+    changed(ControlProperty::Font);
+}
+
+void Control::setValue(int value) {
+    if (kind_ == ControlKind::OptionButton) {
+        if (value != 0) {
+            // Selecting always runs the click, as a click on the button does.
+            form_.optionSelected(*this);
+            if (value_ != 1) {
+                value_ = 1;
+                changed(ControlProperty::Value);
+            }
+            run(onClick);
+        } else if (value_ != 0) {
+            value_ = 0;
+            changed(ControlProperty::Value);
+        }
+        return;
+    }
+    if (value == value_) return;
+    value_ = value;
+    changed(ControlProperty::Value);
+    if (kind_ == ControlKind::CheckBox) run(onClick);
+}
+
+void Control::setPicture(Picture picture) {
+    picture_ = std::move(picture);
+    if (autoSize && picture_ && !stretch_) {
+        rect_.width = picture_->widthTwips;
+        rect_.height = picture_->heightTwips;
+        changed(ControlProperty::Rect);
+    }
+    changed(ControlProperty::Picture);
+}
+
+void Control::setStretch(bool stretch) {
+    if (stretch == stretch_) return;
+    stretch_ = stretch;
+    changed(ControlProperty::Stretch);
+}
+
+void Control::setEntries(std::vector<std::string> entries) {
+    entries_ = std::move(entries);
+    listIndex_ = -1;
+    changed(ControlProperty::List);
+}
+
+void Control::setListIndex(int index) {
+    if (index < -1 || index >= static_cast<int>(entries_.size())) index = -1;
+    if (index == listIndex_) return;
+    listIndex_ = index;
+    changed(ControlProperty::Selection);
+    run(onClick);
+}
+
+void Control::click() {
+    if (!enabled_) return;
+    switch (kind_) {
+        case ControlKind::CheckBox:
+            setValue(value_ == 1 ? 0 : 1);
+            break;
+        case ControlKind::OptionButton:
+            setValue(1);
+            break;
+        default:
+            run(onClick);
+    }
+}
+
+void Control::doubleClick() {
+    if (enabled_) run(onDblClick);
+}
+
+void Control::mouseDown(const MouseEvent& event) {
+    if (enabled_ && onMouseDown) onMouseDown(event);
+}
+
+void Control::mouseUp(const MouseEvent& event) {
+    if (enabled_ && onMouseUp) onMouseUp(event);
+}
+
+void Control::mouseMove(const MouseEvent& event) {
+    if (enabled_ && onMouseMove) onMouseMove(event);
+}
+
+void Control::keyDown(KeyEvent& event) {
+    if (onKeyDown) onKeyDown(event);
+}
+
+void Control::keyUp(KeyEvent& event) {
+    if (onKeyUp) onKeyUp(event);
+}
+
+void Control::gotFocus() { run(onGotFocus); }
+
+void Control::lostFocus() { run(onLostFocus); }
+
+void Control::setFocus() { form_.focusMoved(this); }
+
+void Control::userEdited(std::string text) { setCaption(std::move(text)); }
+
+void Control::userSelected(int index) { setListIndex(index); }
+
+void Control::clipboardChanged() { run(onChange); }
+
+std::string displayedCaption(const std::string& caption) {
+    std::string shown;
+    shown.reserve(caption.size());
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&') {
+            if (i + 1 < caption.size() && caption[i + 1] == '&') {
+                shown += '&';
+                ++i;
+            }
+            continue;
+        }
+        shown += caption[i];
+    }
+    return shown;
+}
+
+}  // namespace platform

@@ -1,0 +1,175 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/events.h"
+#include "platform/form_observer.h"
+#include "platform/geometry.h"
+#include "platform/picture.h"
+
+namespace platform {
+
+class Form;
+
+enum class ControlKind {
+    Label,
+    TextBox,
+    CheckBox,
+    OptionButton,
+    CommandButton,
+    Frame,
+    PictureBox,
+    Image,
+    Line,
+    DriveList,
+    FolderList,
+    FileList,
+    ClipboardWatcher,
+};
+
+enum class Alignment { Left, Right, Center };
+enum class ScrollBars { None, Horizontal, Vertical, Both };
+
+struct Font {
+    std::string family;  // empty: the desktop's sans-serif font
+    double points = 8;
+    bool bold = false;
+    friend bool operator==(const Font&, const Font&) = default;
+};
+
+// What a control is when it is made; everything else is set afterwards.
+struct ControlSpec {
+    ControlKind kind = ControlKind::Label;
+    std::string name;
+    int index = -1;  // member of a control array when >= 0
+    RectTwips rect;
+    std::string caption;
+    Control* container = nullptr;  // a frame, or nullptr for the form itself
+};
+
+// One control of a form. Every kind keeps the same set of properties; each kind uses the ones
+// that mean something for it. Setting a check box's value or selecting an option button runs its
+// click handling as a user's click would.
+class Control {
+public:
+    Control(Form& form, ControlSpec spec);
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    Form& form() const { return form_; }
+    ControlKind kind() const { return kind_; }
+    const std::string& name() const { return name_; }
+    int index() const { return index_; }
+    Control* container() const { return container_; }
+
+    const RectTwips& rect() const { return rect_; }
+    void setRect(const RectTwips& rect);
+    void move(double left, double top, double width, double height);
+    bool visible() const { return visible_; }
+    void setVisible(bool visible);
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+
+    // The caption of labels, buttons, frames, check boxes and options; the text of text boxes.
+    const std::string& caption() const { return caption_; }
+    void setCaption(std::string caption);
+    const std::string& text() const { return caption_; }
+    void setText(std::string text) { setCaption(std::move(text)); }
+
+    std::optional<Rgb> foreColor() const { return foreColor_; }
+    void setForeColor(std::optional<Rgb> colour);
+    std::optional<Rgb> backColor() const { return backColor_; }
+    void setBackColor(std::optional<Rgb> colour);
+    const Font& font() const { return font_; }
+    void setFont(Font font);
+
+    // Appearance fixed at design time; set before the form is shown.
+    bool border = false;
+    Alignment alignment = Alignment::Left;
+    bool multiLine = false;
+    ScrollBars scrollBars = ScrollBars::None;
+    bool readOnly = false;
+    bool isDefault = false;
+    bool isCancel = false;
+    bool autoSize = false;
+    int lineWidth = 1;
+    std::string cursorName;  // a custom mouse pointer, by name
+
+    // Check box: 0 or 1. Option button: 1 while selected.
+    int value() const { return value_; }
+    void setValue(int value);
+
+    const Picture& picture() const { return picture_; }
+    void setPicture(Picture picture);
+    // Image: stretch the picture to the control instead of sizing the control to the picture.
+    bool stretch() const { return stretch_; }
+    void setStretch(bool stretch);
+
+    // Drive, folder and file lists.
+    const std::vector<std::string>& entries() const { return entries_; }
+    void setEntries(std::vector<std::string> entries);
+    int listIndex() const { return listIndex_; }
+    void setListIndex(int index);
+    std::string path;
+    std::string pattern;
+
+    // Input, from the user through the host or from tests.
+    void click();
+    void doubleClick();
+    void mouseDown(const MouseEvent& event);
+    void mouseUp(const MouseEvent& event);
+    void mouseMove(const MouseEvent& event);
+    void keyDown(KeyEvent& event);
+    void keyUp(KeyEvent& event);
+    void gotFocus();
+    void lostFocus();
+    void setFocus();
+    // The user changed the text or the selection in the widget.
+    void userEdited(std::string text);
+    void userSelected(int index);
+    // The clipboard changed (clipboard watcher).
+    void clipboardChanged();
+
+    std::function<void()> onClick;
+    std::function<void()> onDblClick;
+    std::function<void()> onChange;
+    std::function<void()> onGotFocus;
+    std::function<void()> onLostFocus;
+    std::function<void(const MouseEvent&)> onMouseDown;
+    std::function<void(const MouseEvent&)> onMouseUp;
+    std::function<void(const MouseEvent&)> onMouseMove;
+    std::function<void(KeyEvent&)> onKeyDown;
+    std::function<void(KeyEvent&)> onKeyUp;
+
+private:
+    void changed(ControlProperty property);
+    static void run(const std::function<void()>& handler) {
+        if (handler) handler();
+    }
+
+    Form& form_;
+    ControlKind kind_;
+    std::string name_;
+    int index_;
+    Control* container_;
+    RectTwips rect_;
+    bool visible_ = true;
+    bool enabled_ = true;
+    std::string caption_;
+    std::optional<Rgb> foreColor_;
+    std::optional<Rgb> backColor_;
+    Font font_;
+    int value_ = 0;
+    Picture picture_;
+    bool stretch_ = false;
+    std::vector<std::string> entries_;
+    int listIndex_ = -1;
+};
+
+// The text of a caption as it shows: "&" marks the access key and is dropped, "&&" shows one.
+std::string displayedCaption(const std::string& caption);
+
+}  // namespace platform

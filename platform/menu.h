@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Form;
+
+// A menu of the menu bar, or an item in one. Captions use "&" for the access key.
+class MenuItem {
+public:
+    MenuItem(Form& form, std::string name, std::string caption, bool separator = false);
+
+    MenuItem& add(std::string name, std::string caption);
+    void addSeparator();
+
+    const std::string& name() const { return name_; }
+    const std::string& caption() const { return caption_; }
+    bool checked() const { return checked_; }
+    bool enabled() const { return enabled_; }
+    bool visible() const { return visible_; }
+    bool isSeparator() const { return separator_; }
+    const std::vector<std::unique_ptr<MenuItem>>& items() const { return items_; }
+    MenuItem* find(const std::string& name);
+
+    void setCaption(std::string caption);
+    void setChecked(bool checked);
+    void setEnabled(bool enabled);
+    void setVisible(bool visible);
+
+    // Runs the item's command as a user's choice would.
+    void click();
+    std::function<void()> onClick;
+
+private:
+    void changed();
+
+    Form& form_;
+    std::string name_;
+    std::string caption_;
+    bool separator_;
+    bool checked_ = false;
+    bool enabled_ = true;
+    bool visible_ = true;
+    std::vector<std::unique_ptr<MenuItem>> items_;
+};
+
+}  // namespace platform
