@@ -146,9 +146,9 @@ class Control {
 
   private:
     void changed(ControlProperty property);
+    void sizeToPicture();
     static void run(const std::function<void()>& handler) {
-        if (handler)
-            handler();
+        if (handler) handler();
     }
 
     Form& form_;
