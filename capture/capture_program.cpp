@@ -28,19 +28,17 @@ CaptureProgram::CaptureProgram(platform::Desktop& desktop)
 
 CaptureProgram::~CaptureProgram() = default;
 
-const std::string& CaptureProgram::lastText() const {
-    return main_->control("Text1").text();
-}
+const std::string& CaptureProgram::lastText() const { return main_->control("Text1").text(); }
 
-const std::string& CaptureProgram::textBuffer() const {
-    return main_->control("Text2").text();
-}
+const std::string& CaptureProgram::textBuffer() const { return main_->control("Text2").text(); }
 
 void CaptureProgram::wireMainWindow() {
     MainWindow& w = *main_;
     for (const char* name : MainWindow::kColouredChecks) {
         platform::Control& box = w.control(name);
-        box.onClick = [&box] { box.setForeColor(box.value() == 1 ? common::kBlue : common::kRed); };
+        box.onClick = [&box] {
+            box.setForeColor(box.value() == 1 ? common::kBlue : common::kRed);
+        };
     }
     w.control("CSForm1").onChange = [this] { OnCaptureTrigger(); };
     w.control("Image1").onClick = [this] { untitledMessage(hotKeyText()); };
@@ -96,8 +94,7 @@ void CaptureProgram::writeHelpFlag() {
 }
 
 void CaptureProgram::ShowStartupHelp() {
-    for (const std::string& text : startupHelpTexts())
-        untitledMessage(text);
+    for (const std::string& text : startupHelpTexts()) untitledMessage(text);
 }
 
 void CaptureProgram::ShowHelpContents() {
@@ -124,8 +121,7 @@ void CaptureProgram::LoadCaptureSettings() {
 
 void CaptureProgram::applySettingValues(const CaptureSettings& settings) {
     MainWindow& w = *main_;
-    for (const char* name : MainWindow::kOutputOptions)
-        w.control(name).setValue(0);
+    for (const char* name : MainWindow::kOutputOptions) w.control(name).setValue(0);
     for (int i = kCaptureText; i <= kStampText; ++i) {
         w.control(MainWindow::kColouredChecks[i - kCaptureText]).setValue(0);
     }

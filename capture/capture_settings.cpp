@@ -42,8 +42,6 @@ std::optional<int> parseHelpFlag(std::string_view content) {
     return value;
 }
 
-std::string formatHelpFlag(int value) {
-    return std::to_string(value) + common::kCrLf;
-}
+std::string formatHelpFlag(int value) { return std::to_string(value) + common::kCrLf; }
 
 }  // namespace capture

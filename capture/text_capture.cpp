@@ -6,9 +6,7 @@ namespace capture {
 
 namespace {
 
-bool isContinuationByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xc0) == 0x80;
-}
+bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xc0) == 0x80; }
 
 }  // namespace
 
@@ -43,8 +41,7 @@ void appendToTextBuffer(std::string& buffer, std::string_view text, std::string_
     std::size_t cut = 0;
     while (excess > 0 && cut < record.size()) {
         ++cut;
-        while (cut < record.size() && isContinuationByte(record[cut]))
-            ++cut;
+        while (cut < record.size() && isContinuationByte(record[cut])) ++cut;
         --excess;
     }
     buffer = record.substr(cut);

@@ -31,13 +31,15 @@ std::vector<std::string> splitFields(std::string_view line) {
             // Anything between the closing quote and the next comma is dropped.
             const std::size_t comma =
                 close == std::string_view::npos ? close : line.find(',', close);
-            if (comma == std::string_view::npos) break;
+            if (comma == std::string_view::npos)
+                break;
             pos = comma + 1;
         } else {
             const std::size_t comma = line.find(',', pos);
             const std::size_t end = comma == std::string_view::npos ? line.size() : comma;
             fields.emplace_back(trimBlanks(line.substr(pos, end - pos)));
-            if (comma == std::string_view::npos) break;
+            if (comma == std::string_view::npos)
+                break;
             pos = comma + 1;
         }
     }
@@ -54,10 +56,12 @@ std::string quoted(std::string_view text) {
 
 bool parseInt16(std::string_view field, int& value) {
     field = trimBlanks(field);
-    if (!field.empty() && field.front() == '+') field.remove_prefix(1);
+    if (!field.empty() && field.front() == '+')
+        field.remove_prefix(1);
     std::int64_t parsed = 0;
     const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), parsed);
-    if (field.empty() || error != std::errc() || end != field.data() + field.size()) return false;
+    if (field.empty() || error != std::errc() || end != field.data() + field.size())
+        return false;
     if (parsed < std::numeric_limits<std::int16_t>::min() ||
         parsed > std::numeric_limits<std::int16_t>::max()) {
         return false;

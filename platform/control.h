@@ -148,7 +148,8 @@ class Control {
     void changed(ControlProperty property);
     void sizeToPicture();
     static void run(const std::function<void()>& handler) {
-        if (handler) handler();
+        if (handler)
+            handler();
     }
 
     Form& form_;

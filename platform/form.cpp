@@ -12,7 +12,8 @@ Form::Form(Desktop& desktop, std::string name) : desktop_(desktop), name_(std::m
 
 Form::~Form() {
     for (const auto& control : controls_) {
-        if (control->kind() == ControlKind::ClipboardWatcher) desktop_.unwatchClipboard(*control);
+        if (control->kind() == ControlKind::ClipboardWatcher)
+            desktop_.unwatchClipboard(*control);
     }
     timers_.clear();
     desktop_.formDestroyed(*this);
@@ -21,8 +22,10 @@ Form::~Form() {
 Control& Form::add(ControlSpec spec) {
     controls_.push_back(std::make_unique<Control>(*this, std::move(spec)));
     Control& control = *controls_.back();
-    if (control.kind() == ControlKind::ClipboardWatcher) desktop_.watchClipboard(control);
-    if (observer_) observer_->controlAdded(control);
+    if (control.kind() == ControlKind::ClipboardWatcher)
+        desktop_.watchClipboard(control);
+    if (observer_)
+        observer_->controlAdded(control);
     return control;
 }
 
@@ -38,37 +41,43 @@ Timer& Form::addTimer(std::string name, int intervalMs, bool enabled) {
 
 Control* Form::find(const std::string& name, int index) const {
     for (const auto& control : controls_) {
-        if (control->name() == name && control->index() == index) return control.get();
+        if (control->name() == name && control->index() == index)
+            return control.get();
     }
     return nullptr;
 }
 
 Control& Form::control(const std::string& name, int index) const {
-    if (Control* found = find(name, index)) return *found;
+    if (Control* found = find(name, index))
+        return *found;
     throw std::out_of_range(name_ + " has no control " + name);
 }
 
 MenuItem* Form::findMenu(const std::string& name) const {
     for (const auto& menu : menus_) {
-        if (MenuItem* found = menu->find(name)) return found;
+        if (MenuItem* found = menu->find(name))
+            return found;
     }
     return nullptr;
 }
 
 MenuItem& Form::menu(const std::string& name) const {
-    if (MenuItem* found = findMenu(name)) return *found;
+    if (MenuItem* found = findMenu(name))
+        return *found;
     throw std::out_of_range(name_ + " has no menu item " + name);
 }
 
 Timer& Form::timer(const std::string& name) const {
     for (const auto& timer : timers_) {
-        if (timer->name() == name) return *timer;
+        if (timer->name() == name)
+            return *timer;
     }
     throw std::out_of_range(name_ + " has no timer " + name);
 }
 
 void Form::changed(FormProperty property) {
-    if (observer_) observer_->formChanged(*this, property);
+    if (observer_)
+        observer_->formChanged(*this, property);
 }
 
 void Form::setCaption(std::string caption) {
@@ -96,7 +105,8 @@ void Form::show() {
 }
 
 void Form::hide() {
-    if (!visible_) return;
+    if (!visible_)
+        return;
     visible_ = false;
     changed(FormProperty::Visible);
 }
@@ -117,13 +127,15 @@ void Form::setTopmost(bool topmost) {
 }
 
 void Form::repaint() {
-    if (observer_) observer_->repaint(*this);
+    if (observer_)
+        observer_->repaint(*this);
 }
 
 void Form::clientResized(double width, double height) {
     clientWidth_ = width;
     clientHeight_ = height;
-    if (onResize) onResize();
+    if (onResize)
+        onResize();
 }
 
 void Form::userChangedState(WindowState state) {
@@ -144,9 +156,12 @@ void Form::closeRequested(CloseReason reason) {
 
 bool Form::keyDown(int keyCode, int shift) {
     KeyEvent event{keyCode, shift};
-    if (keyPreview && onKeyDown) onKeyDown(event);
-    if (!event.handled && focused_) focused_->keyDown(event);
-    if (event.handled || keyCode != key::kEscape) return event.handled;
+    if (keyPreview && onKeyDown)
+        onKeyDown(event);
+    if (!event.handled && focused_)
+        focused_->keyDown(event);
+    if (event.handled || keyCode != key::kEscape)
+        return event.handled;
     for (const auto& control : controls_) {
         if (control->isCancel && control->visible() && control->enabled()) {
             control->click();
@@ -158,34 +173,43 @@ bool Form::keyDown(int keyCode, int shift) {
 
 bool Form::keyUp(int keyCode, int shift) {
     KeyEvent event{keyCode, shift};
-    if (keyPreview && onKeyUp) onKeyUp(event);
-    if (!event.handled && focused_) focused_->keyUp(event);
+    if (keyPreview && onKeyUp)
+        onKeyUp(event);
+    if (!event.handled && focused_)
+        focused_->keyUp(event);
     return event.handled;
 }
 
 void Form::doubleClick() {
-    if (onDblClick) onDblClick();
+    if (onDblClick)
+        onDblClick();
 }
 
 void Form::mouseUp(const MouseEvent& event) {
-    if (onMouseUp) onMouseUp(event);
+    if (onMouseUp)
+        onMouseUp(event);
 }
 
 void Form::focusMoved(Control* control) {
-    if (control == focused_) return;
+    if (control == focused_)
+        return;
     Control* previous = focused_;
     focused_ = control;
     changed(FormProperty::Focus);
-    if (previous) previous->lostFocus();
-    if (control) control->gotFocus();
+    if (previous)
+        previous->lostFocus();
+    if (control)
+        control->gotFocus();
 }
 
 void Form::controlChanged(Control& control, ControlProperty property) {
-    if (observer_) observer_->controlChanged(control, property);
+    if (observer_)
+        observer_->controlChanged(control, property);
 }
 
 void Form::menuChanged(MenuItem& item) {
-    if (observer_) observer_->menuChanged(item);
+    if (observer_)
+        observer_->menuChanged(item);
 }
 
 void Form::optionSelected(Control& option) {

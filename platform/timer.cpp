@@ -14,7 +14,8 @@ Timer::~Timer() {
 }
 
 void Timer::setInterval(int intervalMs) {
-    if (intervalMs < 0) intervalMs = 0;
+    if (intervalMs < 0)
+        intervalMs = 0;
     intervalMs_ = intervalMs;
     desktop_.timerChanged(*this);
 }
@@ -25,7 +26,8 @@ void Timer::setEnabled(bool enabled) {
 }
 
 void Timer::tick() {
-    if (ticking() && onTick) onTick();
+    if (ticking() && onTick)
+        onTick();
 }
 
 }  // namespace platform

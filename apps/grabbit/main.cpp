@@ -8,6 +8,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("grabbit"));
     qtdesk::QtDesktop desktop(app);
     capture::CaptureProgram program(desktop);
-    if (!program.start()) return 0;
+    if (!program.start())
+        return 0;
     return desktop.exec();
 }

@@ -12,14 +12,17 @@ ClipboardWatch::ClipboardWatch() {
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &ClipboardWatch::changed);
 }
 
-void ClipboardWatch::add(platform::Control& watcher) { watchers_.push_back(&watcher); }
+void ClipboardWatch::add(platform::Control& watcher) {
+    watchers_.push_back(&watcher);
+}
 
 void ClipboardWatch::remove(platform::Control& watcher) {
     watchers_.erase(std::remove(watchers_.begin(), watchers_.end(), &watcher), watchers_.end());
 }
 
 void ClipboardWatch::changed() {
-    if (QGuiApplication::clipboard()->ownsClipboard()) return;
+    if (QGuiApplication::clipboard()->ownsClipboard())
+        return;
     notify();
 }
 

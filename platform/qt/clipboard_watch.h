@@ -15,14 +15,14 @@ namespace qtdesk {
 class ClipboardWatch : public QObject {
     Q_OBJECT
 
-public:
+  public:
     ClipboardWatch();
     void add(platform::Control& watcher);
     void remove(platform::Control& watcher);
     // Reports a change to the watchers as another program's would be.
     void notify();
 
-private:
+  private:
     void changed();
     std::vector<platform::Control*> watchers_;
 };

@@ -32,27 +32,31 @@ namespace {
 
 // Guards a model-to-widget update so that the widget's own signals do not echo back.
 class Updating {
-public:
+  public:
     explicit Updating(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
     ~Updating() { flag_ = old_; }
 
-private:
+  private:
     bool& flag_;
     bool old_;
 };
 
 Qt::Alignment qtAlignment(platform::Alignment alignment) {
     switch (alignment) {
-        case platform::Alignment::Right: return Qt::AlignRight | Qt::AlignVCenter;
-        case platform::Alignment::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
-        default: return Qt::AlignLeft | Qt::AlignVCenter;
+        case platform::Alignment::Right:
+            return Qt::AlignRight | Qt::AlignVCenter;
+        case platform::Alignment::Center:
+            return Qt::AlignHCenter | Qt::AlignVCenter;
+        default:
+            return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
 
 QStringList toStringList(const std::vector<std::string>& entries) {
     QStringList list;
     list.reserve(static_cast<qsizetype>(entries.size()));
-    for (const auto& entry : entries) list << qs(entry);
+    for (const auto& entry : entries)
+        list << qs(entry);
     return list;
 }
 
@@ -63,11 +67,13 @@ FormWindow::FormWindow(FormHost& host) : host_(&host) {}
 void FormWindow::closeEvent(QCloseEvent* event) {
     // The close box only asks; the program hides or unloads the form itself.
     event->ignore();
-    if (host_) host_->closeRequested();
+    if (host_)
+        host_->closeRequested();
 }
 
 void FormWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange && host_) host_->windowStateChanged();
+    if (event->type() == QEvent::WindowStateChange && host_)
+        host_->windowStateChanged();
     QMainWindow::changeEvent(event);
 }
 
@@ -82,7 +88,9 @@ FormHost::FormHost(QtDesktop& desktop, platform::Form& form)
     form_.setObserver(this);
 }
 
-FormHost::~FormHost() { delete window_.data(); }
+FormHost::~FormHost() {
+    delete window_.data();
+}
 
 void FormHost::detach() {
     // The form is gone, but the event that unloaded it may still be running in one of its
@@ -92,15 +100,19 @@ void FormHost::detach() {
         widget->disconnect(this);
         widget->removeEventFilter(this);
     }
-    for (auto& [object, control] : controls_) object->removeEventFilter(this);
-    for (auto& [item, action] : actions_) action->disconnect(this);
+    for (auto& [object, control] : controls_)
+        object->removeEventFilter(this);
+    for (auto& [item, action] : actions_)
+        action->disconnect(this);
     client_->removeEventFilter(this);
     window_->hide();
     window_->deleteLater();
     deleteLater();
 }
 
-QWidget* FormHost::window() const { return window_.data(); }
+QWidget* FormHost::window() const {
+    return window_.data();
+}
 
 QWidget* FormHost::widgetOf(const Control& control) const {
     const auto it = widgets_.find(&control);
@@ -117,13 +129,15 @@ int FormHost::py(double twips) const {
 
 QWidget* FormHost::parentFor(const Control& control) const {
     if (control.container()) {
-        if (QWidget* container = widgetOf(*control.container())) return container;
+        if (QWidget* container = widgetOf(*control.container()))
+            return container;
     }
     return client_;
 }
 
 void FormHost::realize() {
-    if (realized_) return;
+    if (realized_)
+        return;
     realized_ = true;
     Updating guard(updating_);
     for (const auto& menu : form_.menuBar()) {
@@ -140,8 +154,10 @@ void FormHost::realize() {
             menuChanged(*menu);
         }
     }
-    for (const auto& control : form_.controls()) createWidget(*control);
-    for (const auto& control : form_.controls()) applyAll(*control);
+    for (const auto& control : form_.controls())
+        createWidget(*control);
+    for (const auto& control : form_.controls())
+        applyAll(*control);
     applyWindowFlags();
     formChanged(form_, FormProperty::Caption);
     formChanged(form_, FormProperty::BackColor);
@@ -202,7 +218,9 @@ void FormHost::createWidget(Control& control) {
                 widget = edit;
             }
             break;
-        case ControlKind::CheckBox: widget = new WrappingCheckBox(parent); break;
+        case ControlKind::CheckBox:
+            widget = new WrappingCheckBox(parent);
+            break;
         case ControlKind::OptionButton: {
             auto* radio = new WrappingRadioButton(parent);
             // Groups are the model's: one per container.
@@ -217,7 +235,9 @@ void FormHost::createWidget(Control& control) {
             widget = button;
             break;
         }
-        case ControlKind::Frame: widget = new QGroupBox(parent); break;
+        case ControlKind::Frame:
+            widget = new QGroupBox(parent);
+            break;
         case ControlKind::PictureBox:
         case ControlKind::Image: {
             auto* picture = new PictureWidget(parent);
@@ -225,16 +245,25 @@ void FormHost::createWidget(Control& control) {
             widget = picture;
             break;
         }
-        case ControlKind::Line: widget = new LineWidget(parent); break;
-        case ControlKind::DriveList: widget = new QComboBox(parent); break;
+        case ControlKind::Line:
+            widget = new LineWidget(parent);
+            break;
+        case ControlKind::DriveList:
+            widget = new QComboBox(parent);
+            break;
         case ControlKind::FolderList:
-        case ControlKind::FileList: widget = new QListWidget(parent); break;
-        case ControlKind::ClipboardWatcher: return;
+        case ControlKind::FileList:
+            widget = new QListWidget(parent);
+            break;
+        case ControlKind::ClipboardWatcher:
+            return;
     }
     QString name = qs(control.name());
-    if (control.index() >= 0) name += QStringLiteral("(%1)").arg(control.index());
+    if (control.index() >= 0)
+        name += QStringLiteral("(%1)").arg(control.index());
     widget->setObjectName(name);
-    if (!control.cursorName.empty()) widget->setCursor(Qt::PointingHandCursor);
+    if (!control.cursorName.empty())
+        widget->setCursor(Qt::PointingHandCursor);
     widgets_[&control] = widget;
     controls_[widget] = &control;
     connectWidget(control, widget);
@@ -245,37 +274,44 @@ void FormHost::connectWidget(Control& control, QWidget* widget) {
     widget->installEventFilter(this);
     if (auto* check = qobject_cast<QCheckBox*>(widget)) {
         connect(check, &QCheckBox::clicked, this, [this, c, check](bool checked) {
-            if (updating_) return;
+            if (updating_)
+                return;
             c->setValue(checked ? 1 : 0);
             check->setChecked(c->value() == 1);
         });
     } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
         connect(radio, &QRadioButton::clicked, this, [this, c, radio] {
-            if (updating_) return;
+            if (updating_)
+                return;
             c->setValue(1);
             radio->setChecked(c->value() == 1);
         });
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
         connect(button, &QPushButton::clicked, this, [this, c] {
-            if (!updating_) c->click();
+            if (!updating_)
+                c->click();
         });
     } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         connect(line, &QLineEdit::textEdited, this, [this, c](const QString& text) {
-            if (!updating_) c->userEdited(ss(text));
+            if (!updating_)
+                c->userEdited(ss(text));
         });
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
         connect(edit, &QPlainTextEdit::textChanged, this, [this, c, edit] {
-            if (!updating_) c->userEdited(ss(edit->toPlainText()));
+            if (!updating_)
+                c->userEdited(ss(edit->toPlainText()));
         });
         edit->viewport()->installEventFilter(this);
         controls_[edit->viewport()] = c;
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         connect(combo, &QComboBox::activated, this, [this, c](int index) {
-            if (!updating_) c->userSelected(index);
+            if (!updating_)
+                c->userSelected(index);
         });
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
         connect(list, &QListWidget::currentRowChanged, this, [this, c](int row) {
-            if (!updating_) c->userSelected(row);
+            if (!updating_)
+                c->userSelected(row);
         });
         // A press is reported once the list has moved its selection to the pressed entry.
         connect(list, &QListWidget::pressed, this, [this, c, list] {
@@ -291,7 +327,8 @@ void FormHost::connectWidget(Control& control, QWidget* widget) {
 }
 
 void FormHost::controlAdded(Control& control) {
-    if (!realized_) return;
+    if (!realized_)
+        return;
     Updating guard(updating_);
     createWidget(control);
     applyAll(control);
@@ -308,21 +345,30 @@ void FormHost::applyAll(Control& control) {
 }
 
 void FormHost::controlChanged(Control& control, ControlProperty property) {
-    if (!realized_) return;
+    if (!realized_)
+        return;
     Updating guard(updating_);
     apply(control, property);
 }
 
 void FormHost::apply(Control& control, ControlProperty property) {
     QWidget* widget = widgetOf(control);
-    if (!widget) return;
+    if (!widget)
+        return;
     switch (property) {
-        case ControlProperty::Rect: applyGeometry(control); break;
-        case ControlProperty::Visible: widget->setVisible(control.visible()); break;
-        case ControlProperty::Enabled: widget->setEnabled(control.enabled()); break;
+        case ControlProperty::Rect:
+            applyGeometry(control);
+            break;
+        case ControlProperty::Visible:
+            widget->setVisible(control.visible());
+            break;
+        case ControlProperty::Enabled:
+            widget->setEnabled(control.enabled());
+            break;
         case ControlProperty::Caption:
             applyCaption(control);
-            if (control.autoSize) applyGeometry(control);
+            if (control.autoSize)
+                applyGeometry(control);
             break;
         case ControlProperty::ForeColor:
         case ControlProperty::BackColor: {
@@ -347,7 +393,8 @@ void FormHost::apply(Control& control, ControlProperty property) {
         }
         case ControlProperty::Font: {
             QFont font = QApplication::font();
-            if (!control.font().family.empty()) font.setFamily(qs(control.font().family));
+            if (!control.font().family.empty())
+                font.setFamily(qs(control.font().family));
             font.setPointSizeF(control.font().points);
             font.setBold(control.font().bold);
             widget->setFont(font);
@@ -355,7 +402,8 @@ void FormHost::apply(Control& control, ControlProperty property) {
         }
         case ControlProperty::Value:
             if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-                if (button->isCheckable()) button->setChecked(control.value() == 1);
+                if (button->isCheckable())
+                    button->setChecked(control.value() == 1);
             }
             break;
         case ControlProperty::Picture:
@@ -400,9 +448,11 @@ void FormHost::applyCaption(Control& control) {
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
         group->setTitle(caption);
     } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-        if (line->text() != caption) line->setText(caption);
+        if (line->text() != caption)
+            line->setText(caption);
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
-        if (edit->toPlainText() != caption) edit->setPlainText(caption);
+        if (edit->toPlainText() != caption)
+            edit->setPlainText(caption);
     }
 }
 
@@ -422,22 +472,32 @@ void FormHost::applyGeometry(Control& control) {
         return;
     }
     int height = py(r.height);
-    if (control.kind() == ControlKind::DriveList) height = widget->sizeHint().height();
+    if (control.kind() == ControlKind::DriveList)
+        height = widget->sizeHint().height();
     widget->setGeometry(px(r.left), py(r.top), px(r.width), height);
 }
 
 void FormHost::formChanged(platform::Form& form, FormProperty property) {
-    if (property == FormProperty::Visible) realize();
-    if (!realized_) return;
+    if (property == FormProperty::Visible)
+        realize();
+    if (!realized_)
+        return;
     Updating guard(updating_);
     switch (property) {
-        case FormProperty::Caption: window_->setWindowTitle(qs(form.caption())); break;
-        case FormProperty::Rect: applyFormGeometry(); break;
+        case FormProperty::Caption:
+            window_->setWindowTitle(qs(form.caption()));
+            break;
+        case FormProperty::Rect:
+            applyFormGeometry();
+            break;
         case FormProperty::WindowState:
-        case FormProperty::Visible: applyVisibility(); break;
+        case FormProperty::Visible:
+            applyVisibility();
+            break;
         case FormProperty::BackColor: {
             QPalette palette = client_->palette();
-            if (const auto back = form.backColor()) palette.setColor(QPalette::Window, toQColor(*back));
+            if (const auto back = form.backColor())
+                palette.setColor(QPalette::Window, toQColor(*back));
             client_->setPalette(palette);
             client_->setAutoFillBackground(true);
             window_->setPalette(palette);
@@ -453,7 +513,8 @@ void FormHost::formChanged(platform::Form& form, FormProperty property) {
         case FormProperty::Focus:
             if (form.focused()) {
                 if (QWidget* widget = widgetOf(*form.focused())) {
-                    if (!widget->hasFocus()) widget->setFocus(Qt::OtherFocusReason);
+                    if (!widget->hasFocus())
+                        widget->setFocus(Qt::OtherFocusReason);
                 }
             }
             break;
@@ -463,18 +524,25 @@ void FormHost::formChanged(platform::Form& form, FormProperty property) {
 void FormHost::applyWindowFlags() {
     Qt::WindowFlags flags = form_.showInTaskbar ? Qt::Window : Qt::Tool;
     switch (form_.borderStyle) {
-        case platform::BorderStyle::None: flags |= Qt::FramelessWindowHint; break;
+        case platform::BorderStyle::None:
+            flags |= Qt::FramelessWindowHint;
+            break;
         case platform::BorderStyle::FixedDialog:
         case platform::BorderStyle::FixedSingle:
         case platform::BorderStyle::Sizable:
             flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-            if (form_.controlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-            if (form_.controlBox && form_.minButton) flags |= Qt::WindowMinimizeButtonHint;
-            if (form_.controlBox && form_.maxButton) flags |= Qt::WindowMaximizeButtonHint;
+            if (form_.controlBox)
+                flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            if (form_.controlBox && form_.minButton)
+                flags |= Qt::WindowMinimizeButtonHint;
+            if (form_.controlBox && form_.maxButton)
+                flags |= Qt::WindowMaximizeButtonHint;
             break;
     }
-    if (form_.topmost()) flags |= Qt::WindowStaysOnTopHint;
-    if (window_->windowFlags() != flags) window_->setWindowFlags(flags);
+    if (form_.topmost())
+        flags |= Qt::WindowStaysOnTopHint;
+    if (window_->windowFlags() != flags)
+        window_->setWindowFlags(flags);
 }
 
 void FormHost::applyFormGeometry() {
@@ -488,11 +556,13 @@ void FormHost::applyFormGeometry() {
     } else {
         client_->setMinimumSize(0, 0);
         if (form_.windowState() == platform::WindowState::Normal) {
-            window_->resize(client.width(), client.height() + window_->menuBar()->sizeHint().height() *
-                                                                  !form_.menuBar().empty());
+            window_->resize(client.width(),
+                            client.height() +
+                                window_->menuBar()->sizeHint().height() * !form_.menuBar().empty());
         }
     }
-    if (form_.windowState() == platform::WindowState::Normal) window_->move(px(r.left), py(r.top));
+    if (form_.windowState() == platform::WindowState::Normal)
+        window_->move(px(r.left), py(r.top));
 }
 
 void FormHost::applyVisibility() {
@@ -501,8 +571,12 @@ void FormHost::applyVisibility() {
         return;
     }
     switch (form_.windowState()) {
-        case platform::WindowState::Minimized: window_->showMinimized(); break;
-        case platform::WindowState::Maximized: window_->showMaximized(); break;
+        case platform::WindowState::Minimized:
+            window_->showMinimized();
+            break;
+        case platform::WindowState::Maximized:
+            window_->showMaximized();
+            break;
         case platform::WindowState::Normal:
             window_->showNormal();
             applyFormGeometry();
@@ -512,24 +586,30 @@ void FormHost::applyVisibility() {
 
 void FormHost::menuChanged(platform::MenuItem& item) {
     const auto it = actions_.find(&item);
-    if (it == actions_.end()) return;
+    if (it == actions_.end())
+        return;
     QAction* action = it->second;
     action->setText(qs(item.caption()));
     action->setEnabled(item.enabled());
     action->setVisible(item.visible());
-    if (action->isCheckable()) action->setChecked(item.checked());
+    if (action->isCheckable())
+        action->setChecked(item.checked());
 }
 
 void FormHost::repaint(platform::Form&) {
-    if (!realized_) return;
+    if (!realized_)
+        return;
     window_->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void FormHost::closeRequested() { form_.closeRequested(platform::CloseReason::User); }
+void FormHost::closeRequested() {
+    form_.closeRequested(platform::CloseReason::User);
+}
 
 void FormHost::windowStateChanged() {
-    if (updating_) return;
+    if (updating_)
+        return;
     const Qt::WindowStates state = window_->windowState();
     if (state & Qt::WindowMinimized) {
         form_.userChangedState(platform::WindowState::Minimized);
@@ -542,9 +622,12 @@ void FormHost::windowStateChanged() {
 
 bool FormHost::keyEvent(QKeyEvent& event) {
     const int code = keyCodeOf(event);
-    if (code == 0) return false;
-    if (event.type() == QEvent::KeyPress) return form_.keyDown(code, shiftOf(event));
-    if (event.isAutoRepeat()) return false;
+    if (code == 0)
+        return false;
+    if (event.type() == QEvent::KeyPress)
+        return form_.keyDown(code, shiftOf(event));
+    if (event.isAutoRepeat())
+        return false;
     return form_.keyUp(code, shiftOf(event));
 }
 
@@ -560,34 +643,39 @@ bool FormHost::eventFilter(QObject* watched, QEvent* event) {
                 form_.clientResized(client_->width() * desktop_.twipsPerPixelX(),
                                     client_->height() * desktop_.twipsPerPixelY());
                 break;
-            case QEvent::MouseButtonDblClick: form_.doubleClick(); return true;
+            case QEvent::MouseButtonDblClick:
+                form_.doubleClick();
+                return true;
             case QEvent::MouseButtonRelease:
                 form_.mouseUp(mouseEvent(*static_cast<QMouseEvent*>(event)));
                 break;
-            default: break;
+            default:
+                break;
         }
         return false;
     }
     const auto it = controls_.find(watched);
-    if (it == controls_.end()) return false;
+    if (it == controls_.end())
+        return false;
     Control& control = *it->second;
-    const bool list = control.kind() == ControlKind::FileList ||
-                      control.kind() == ControlKind::FolderList;
+    const bool list =
+        control.kind() == ControlKind::FileList || control.kind() == ControlKind::FolderList;
     switch (event->type()) {
         case QEvent::FocusIn:
-            if (!updating_) form_.focusMoved(&control);
+            if (!updating_)
+                form_.focusMoved(&control);
             break;
         case QEvent::MouseButtonPress:
-            if (!list) control.mouseDown(mouseEvent(*static_cast<QMouseEvent*>(event)));
+            if (!list)
+                control.mouseDown(mouseEvent(*static_cast<QMouseEvent*>(event)));
             break;
         case QEvent::MouseButtonRelease: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             control.mouseUp(mouseEvent(*mouse));
             // Labels, pictures and frames have no click of their own.
-            const bool passive = control.kind() == ControlKind::Label ||
-                                 control.kind() == ControlKind::Image ||
-                                 control.kind() == ControlKind::PictureBox ||
-                                 control.kind() == ControlKind::Frame;
+            const bool passive =
+                control.kind() == ControlKind::Label || control.kind() == ControlKind::Image ||
+                control.kind() == ControlKind::PictureBox || control.kind() == ControlKind::Frame;
             if (passive && mouse->button() == Qt::LeftButton &&
                 static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint())) {
                 control.click();
@@ -597,8 +685,11 @@ bool FormHost::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseMove:
             control.mouseMove(mouseEvent(*static_cast<QMouseEvent*>(event)));
             break;
-        case QEvent::MouseButtonDblClick: control.doubleClick(); break;
-        default: break;
+        case QEvent::MouseButtonDblClick:
+            control.doubleClick();
+            break;
+        default:
+            break;
     }
     return false;
 }

@@ -19,14 +19,14 @@ class FormHost;
 class FormWindow : public QMainWindow {
     Q_OBJECT
 
-public:
+  public:
     explicit FormWindow(FormHost& host);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     QPointer<FormHost> host_;
 };
 
@@ -35,7 +35,7 @@ private:
 class FormHost : public QObject, public platform::FormObserver {
     Q_OBJECT
 
-public:
+  public:
     FormHost(QtDesktop& desktop, platform::Form& form);
     ~FormHost() override;
     // The form is being destroyed: the host lets go of it and deletes itself later.
@@ -58,10 +58,10 @@ public:
     // A key for this form's window; true when the model took it.
     bool keyEvent(QKeyEvent& event);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void realize();
     void createWidget(platform::Control& control);
     void connectWidget(platform::Control& control, QWidget* widget);

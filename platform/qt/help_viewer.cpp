@@ -23,7 +23,8 @@ QString anchorFor(const QString& html, const QString& keyword) {
         QRegularExpression::CaseInsensitiveOption);
     for (auto it = anchors.globalMatch(html); it.hasNext();) {
         const QString name = it.next().captured(1);
-        if (name.compare(keyword, Qt::CaseInsensitive) == 0) return name;
+        if (name.compare(keyword, Qt::CaseInsensitive) == 0)
+            return name;
     }
     return {};
 }
@@ -32,7 +33,9 @@ QString anchorFor(const QString& html, const QString& keyword) {
 
 HelpViewer::HelpViewer() = default;
 
-HelpViewer::~HelpViewer() { delete browser_.data(); }
+HelpViewer::~HelpViewer() {
+    delete browser_.data();
+}
 
 void HelpViewer::show(const QString& file, const QString& keyword) {
     const QString path = qs(common::resolveName(ss(file)));
@@ -56,7 +59,8 @@ void HelpViewer::show(const QString& file, const QString& keyword) {
     browser_->raise();
     browser_->activateWindow();
     const QString anchor = anchorFor(html, keyword);
-    if (!anchor.isEmpty()) browser_->scrollToAnchor(anchor);
+    if (!anchor.isEmpty())
+        browser_->scrollToAnchor(anchor);
 }
 
 }  // namespace qtdesk

@@ -10,12 +10,12 @@ namespace qtdesk {
 // The help viewer: a window of ours showing a help file (HTML) at the anchor named by a keyword,
 // compared without regard to case.
 class HelpViewer {
-public:
+  public:
     HelpViewer();
     ~HelpViewer();
     void show(const QString& file, const QString& keyword);
 
-private:
+  private:
     QPointer<QTextBrowser> browser_;
 };
 

@@ -9,7 +9,9 @@ namespace qtdesk {
 
 namespace {
 
-QClipboard& clipboard() { return *QGuiApplication::clipboard(); }
+QClipboard& clipboard() {
+    return *QGuiApplication::clipboard();
+}
 
 }  // namespace
 
@@ -18,7 +20,9 @@ bool QtDesktop::clipboardHasText() {
     return data && data->hasText();
 }
 
-std::string QtDesktop::clipboardText() { return ss(clipboard().text()); }
+std::string QtDesktop::clipboardText() {
+    return ss(clipboard().text());
+}
 
 bool QtDesktop::clipboardHasPicture() {
     const QMimeData* data = clipboard().mimeData();
@@ -29,7 +33,9 @@ platform::Picture QtDesktop::clipboardPicture() {
     return toPicture(clipboard().image(), twipsPerPixelX(), twipsPerPixelY());
 }
 
-void QtDesktop::clearClipboard() { clipboard().clear(); }
+void QtDesktop::clearClipboard() {
+    clipboard().clear();
+}
 
 bool QtDesktop::putClipboardText(const std::string& text) {
     clipboard().setText(qs(text));

@@ -24,19 +24,22 @@ namespace {
 // Sends every key to the model of the form whose window has it, before the focused widget
 // sees it: the form's key preview and its cancel button live in the model.
 class KeyRouter : public QObject {
-public:
+  public:
     explicit KeyRouter(std::map<platform::Form*, std::unique_ptr<FormHost>>& hosts)
         : hosts_(hosts) {}
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget) return false;
+        if (!widget)
+            return false;
         // A key travels up from the focus widget to its parents; route it once, at its first
         // receiver.
         QWidget* first = QApplication::focusWidget();
-        if (first ? widget != first : !widget->isWindow()) return false;
+        if (first ? widget != first : !widget->isWindow())
+            return false;
         for (auto& [form, host] : hosts_) {
             if (host->window() == widget->window()) {
                 return host->keyEvent(*static_cast<QKeyEvent*>(event));
@@ -45,7 +48,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     std::map<platform::Form*, std::unique_ptr<FormHost>>& hosts_;
 };
 
@@ -64,11 +67,13 @@ QtDesktop::QtDesktop(QApplication& app)
 
 QtDesktop::~QtDesktop() {
     app_.removeEventFilter(keyRouter_.get());
-    for (auto& [timer, qtimer] : timers_) delete qtimer;
+    for (auto& [timer, qtimer] : timers_)
+        delete qtimer;
 }
 
 int QtDesktop::exec() {
-    if (quit_) return 0;
+    if (quit_)
+        return 0;
     return app_.exec();
 }
 
@@ -83,7 +88,8 @@ void QtDesktop::formCreated(platform::Form& form) {
 
 void QtDesktop::formDestroyed(platform::Form& form) {
     const auto it = hosts_.find(&form);
-    if (it == hosts_.end()) return;
+    if (it == hosts_.end())
+        return;
     it->second.release()->detach();
     hosts_.erase(it);
 }
@@ -96,20 +102,26 @@ void QtDesktop::timerChanged(platform::Timer& timer) {
         connect(qtimer, &QTimer::timeout, this, [model] { model->tick(); });
     }
     qtimer->stop();
-    if (timer.ticking()) qtimer->start(timer.interval());
+    if (timer.ticking())
+        qtimer->start(timer.interval());
 }
 
 void QtDesktop::timerDestroyed(platform::Timer& timer) {
     const auto it = timers_.find(&timer);
-    if (it == timers_.end()) return;
+    if (it == timers_.end())
+        return;
     it->second->stop();
     it->second->deleteLater();
     timers_.erase(it);
 }
 
-void QtDesktop::watchClipboard(platform::Control& watcher) { clipboard_->add(watcher); }
+void QtDesktop::watchClipboard(platform::Control& watcher) {
+    clipboard_->add(watcher);
+}
 
-void QtDesktop::unwatchClipboard(platform::Control& watcher) { clipboard_->remove(watcher); }
+void QtDesktop::unwatchClipboard(platform::Control& watcher) {
+    clipboard_->remove(watcher);
+}
 
 void QtDesktop::showHelp(const std::string& file, int, const std::string& keyword) {
     help_->show(qs(file), qs(keyword));
@@ -122,22 +134,29 @@ std::string QtDesktop::generalDateNow() {
               locale.toString(now.time(), QLocale::LongFormat));
 }
 
-double QtDesktop::elapsedSeconds() { return clock_.nsecsElapsed() / 1e9; }
+double QtDesktop::elapsedSeconds() {
+    return clock_.nsecsElapsed() / 1e9;
+}
 
 void QtDesktop::wait(double seconds) {
     const double end = elapsedSeconds() + seconds;
     while (!quit_) {
         const double left = end - elapsedSeconds();
-        if (left <= 0) break;
+        if (left <= 0)
+            break;
         QEventLoop loop;
         QTimer::singleShot(static_cast<int>(left * 1000) + 1, &loop, &QEventLoop::quit);
         loop.exec();
     }
 }
 
-void QtDesktop::processEvents() { QCoreApplication::processEvents(); }
+void QtDesktop::processEvents() {
+    QCoreApplication::processEvents();
+}
 
-std::string QtDesktop::executableFolder() { return ss(QCoreApplication::applicationDirPath()); }
+std::string QtDesktop::executableFolder() {
+    return ss(QCoreApplication::applicationDirPath());
+}
 
 bool QtDesktop::previousInstance(const std::string& programName) {
     return !instance_->claim(qs(programName));
@@ -153,8 +172,12 @@ void QtDesktop::quit() {
     app_.quit();
 }
 
-double QtDesktop::twipsToPixelsX(double twips) { return twips / twipsPerPixelX(); }
+double QtDesktop::twipsToPixelsX(double twips) {
+    return twips / twipsPerPixelX();
+}
 
-double QtDesktop::twipsToPixelsY(double twips) { return twips / twipsPerPixelY(); }
+double QtDesktop::twipsToPixelsY(double twips) {
+    return twips / twipsPerPixelY();
+}
 
 }  // namespace qtdesk

@@ -18,22 +18,30 @@ void keepOnTop(Dialog& dialog) {
 
 QMessageBox::Icon qtIcon(platform::Icon icon) {
     switch (icon) {
-        case platform::Icon::Question: return QMessageBox::Question;
-        case platform::Icon::Exclamation: return QMessageBox::Warning;
-        case platform::Icon::Information: return QMessageBox::Information;
-        case platform::Icon::Critical: return QMessageBox::Critical;
-        case platform::Icon::None: break;
+        case platform::Icon::Question:
+            return QMessageBox::Question;
+        case platform::Icon::Exclamation:
+            return QMessageBox::Warning;
+        case platform::Icon::Information:
+            return QMessageBox::Information;
+        case platform::Icon::Critical:
+            return QMessageBox::Critical;
+        case platform::Icon::None:
+            break;
     }
     return QMessageBox::NoIcon;
 }
 
 QMessageBox::StandardButtons qtButtons(platform::Buttons buttons) {
     switch (buttons) {
-        case platform::Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-        case platform::Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+        case platform::Buttons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case platform::Buttons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
         case platform::Buttons::YesNoCancel:
             return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-        case platform::Buttons::Ok: break;
+        case platform::Buttons::Ok:
+            break;
     }
     return QMessageBox::Ok;
 }
@@ -54,7 +62,8 @@ QString qtFilter(const std::string& filter) {
 
 bool isValidName(const QString& name) {
     for (const QChar c : name) {
-        if (c.unicode() < 0x20) return false;
+        if (c.unicode() < 0x20)
+            return false;
     }
     return true;
 }
@@ -68,9 +77,12 @@ platform::Answer QtDesktop::messageBox(const std::string& text, platform::Button
     box.setObjectName(QStringLiteral("MessageBox"));
     keepOnTop(box);
     switch (box.exec()) {
-        case QMessageBox::Yes: return platform::Answer::Yes;
-        case QMessageBox::No: return platform::Answer::No;
-        case QMessageBox::Cancel: return platform::Answer::Cancel;
+        case QMessageBox::Yes:
+            return platform::Answer::Yes;
+        case QMessageBox::No:
+            return platform::Answer::No;
+        case QMessageBox::Cancel:
+            return platform::Answer::Cancel;
         default:
             return buttons == platform::Buttons::YesNo ? platform::Answer::No
                                                        : platform::Answer::Ok;
@@ -85,7 +97,8 @@ std::string QtDesktop::inputBox(const std::string& prompt, const std::string& ti
     dialog.setLabelText(qs(prompt));
     dialog.setTextValue(qs(defaultText));
     keepOnTop(dialog);
-    if (dialog.exec() != QDialog::Accepted) return "";
+    if (dialog.exec() != QDialog::Accepted)
+        return "";
     return ss(dialog.textValue());
 }
 
@@ -102,7 +115,8 @@ platform::FileDialogResult QtDesktop::fileDialog(const platform::FileDialogReque
     dialog.setAcceptMode(request.kind == platform::FileDialogKind::Save ? QFileDialog::AcceptSave
                                                                         : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
-    if (!request.filter.empty()) dialog.setNameFilter(qtFilter(request.filter));
+    if (!request.filter.empty())
+        dialog.setNameFilter(qtFilter(request.filter));
     const QFileInfo info(proposed);
     if (!proposed.isEmpty()) {
         dialog.setDirectory(info.absolutePath());

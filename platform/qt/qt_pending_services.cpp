@@ -31,21 +31,31 @@ bool QtDesktop::savePictureAsBmp(const platform::Picture& picture, const std::st
 
 void QtDesktop::printerSetup() {}
 
-bool QtDesktop::printForm(platform::Form&) { return false; }
+bool QtDesktop::printForm(platform::Form&) {
+    return false;
+}
 
 std::optional<int> QtDesktop::startProgram(const std::string& commandLine) {
     QStringList words = QProcess::splitCommand(qs(commandLine));
-    if (words.isEmpty()) return std::nullopt;
+    if (words.isEmpty())
+        return std::nullopt;
     const QString program = words.takeFirst();
     qint64 pid = 0;
-    if (!QProcess::startDetached(program, words, {}, &pid)) return std::nullopt;
+    if (!QProcess::startDetached(program, words, {}, &pid))
+        return std::nullopt;
     return static_cast<int>(pid);
 }
 
-bool QtDesktop::activateTask(int) { return true; }
+bool QtDesktop::activateTask(int) {
+    return true;
+}
 
-bool QtDesktop::sendKeys(const std::string&) { return false; }
+bool QtDesktop::sendKeys(const std::string&) {
+    return false;
+}
 
-void QtDesktop::beep() { QApplication::beep(); }
+void QtDesktop::beep() {
+    QApplication::beep();
+}
 
 }  // namespace qtdesk

@@ -9,11 +9,11 @@ namespace qtdesk {
 // One running instance per program and user: a lock file in the user's runtime folder, held
 // while the program runs and released by the system if it dies.
 class SingleInstance {
-public:
+  public:
     // False when another instance holds the lock.
     bool claim(const QString& programName);
 
-private:
+  private:
     std::unique_ptr<QLockFile> lock_;
 };
 

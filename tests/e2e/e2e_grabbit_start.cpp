@@ -13,7 +13,7 @@ const QString kTitle = QStringLiteral("^GRABBIT W95 and NT$");
 const QString kAppTitle = QStringLiteral("^grabbit$");
 
 class GrabbitStartTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { session = new XSession(); }
     static void TearDownTestSuite() { delete session; }
 
@@ -31,7 +31,8 @@ protected:
         for (int box = 0; box < 5; ++box) {
             const auto help = waitForNewWindow(kAppTitle, answered);
             EXPECT_TRUE(help) << "help box " << box + 1 << " did not come up";
-            if (!help) return {};
+            if (!help)
+                return {};
             pressKeys(*help, {QStringLiteral("Return")});
             EXPECT_TRUE(waitUntil([&] { return windowGone(*help); })) << "box " << box + 1;
             answered << *help;

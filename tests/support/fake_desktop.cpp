@@ -87,9 +87,7 @@ void FakeDesktop::advance(double seconds) {
     now_ = std::max(now_, target);
 }
 
-void FakeDesktop::formCreated(platform::Form& form) {
-    forms_.push_back(&form);
-}
+void FakeDesktop::formCreated(platform::Form& form) { forms_.push_back(&form); }
 
 void FakeDesktop::formDestroyed(platform::Form& form) {
     forms_.erase(std::remove(forms_.begin(), forms_.end(), &form), forms_.end());
@@ -99,13 +97,9 @@ void FakeDesktop::timerChanged(platform::Timer& timer) {
     timers_[&timer].due = now_ + timer.interval() / 1000.0;
 }
 
-void FakeDesktop::timerDestroyed(platform::Timer& timer) {
-    timers_.erase(&timer);
-}
+void FakeDesktop::timerDestroyed(platform::Timer& timer) { timers_.erase(&timer); }
 
-void FakeDesktop::watchClipboard(platform::Control& watcher) {
-    watchers_.push_back(&watcher);
-}
+void FakeDesktop::watchClipboard(platform::Control& watcher) { watchers_.push_back(&watcher); }
 
 void FakeDesktop::unwatchClipboard(platform::Control& watcher) {
     watchers_.erase(std::remove(watchers_.begin(), watchers_.end(), &watcher), watchers_.end());
@@ -120,8 +114,8 @@ Answer FakeDesktop::messageBox(const std::string& text, platform::Buttons button
     }
     const ExpectedMessage expected = expectedMessages_.front();
     expectedMessages_.pop_front();
-    EXPECT_TRUE(matches(expected.text, text))
-        << "expected box: " << expected.text << "\nshown box: " << text;
+    EXPECT_TRUE(matches(expected.text, text)) << "expected box: " << expected.text
+                                              << "\nshown box: " << text;
     return expected.answer;
 }
 
@@ -133,8 +127,8 @@ std::string FakeDesktop::inputBox(const std::string& prompt, const std::string&,
     }
     const ExpectedInput expected = expectedInputs_.front();
     expectedInputs_.pop_front();
-    EXPECT_TRUE(matches(expected.prompt, prompt))
-        << "expected input box: " << expected.prompt << "\nshown input box: " << prompt;
+    EXPECT_TRUE(matches(expected.prompt, prompt)) << "expected input box: " << expected.prompt
+                                                  << "\nshown input box: " << prompt;
     return expected.answer;
 }
 
@@ -170,28 +164,16 @@ bool FakeDesktop::putClipboardPicture(const platform::Picture& picture) {
     return true;
 }
 
-platform::Picture FakeDesktop::loadPicture(const std::string&) {
-    return nullptr;
-}
+platform::Picture FakeDesktop::loadPicture(const std::string&) { return nullptr; }
 
-bool FakeDesktop::savePictureAsBmp(const platform::Picture&, const std::string&) {
-    return false;
-}
+bool FakeDesktop::savePictureAsBmp(const platform::Picture&, const std::string&) { return false; }
 
-bool FakeDesktop::printForm(platform::Form&) {
-    return false;
-}
+bool FakeDesktop::printForm(platform::Form&) { return false; }
 
-std::optional<int> FakeDesktop::startProgram(const std::string&) {
-    return std::nullopt;
-}
+std::optional<int> FakeDesktop::startProgram(const std::string&) { return std::nullopt; }
 
-bool FakeDesktop::activateTask(int) {
-    return false;
-}
+bool FakeDesktop::activateTask(int) { return false; }
 
-bool FakeDesktop::sendKeys(const std::string&) {
-    return false;
-}
+bool FakeDesktop::sendKeys(const std::string&) { return false; }
 
 }  // namespace fake

@@ -8,7 +8,7 @@ namespace {
 using platform::Answer;
 
 class TextCaptureTest : public fake::CaptureFixture {
-  protected:
+protected:
     void SetUp() override {
         helpOff();
         start(false);
@@ -19,8 +19,7 @@ class TextCaptureTest : public fake::CaptureFixture {
 };
 
 TEST_F(TextCaptureTest, DistinctTextsAreAppendedOnce) {
-    for (const char* text : {"A", "A", "B", "A"})
-        desktop.copyText(text);
+    for (const char* text : {"A", "A", "B", "A"}) desktop.copyText(text);
     EXPECT_EQ(textFile(), "A\r\nB\r\nA\r\n");
     EXPECT_EQ(program->lastText(), "A");
     EXPECT_EQ(program->textBuffer(), "A\r\nB\r\nA\r\n");

@@ -23,7 +23,8 @@ void PictureWidget::setFramed(bool framed) {
 
 void PictureWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (autoFillBackground()) painter.fillRect(rect(), palette().color(QPalette::Window));
+    if (autoFillBackground())
+        painter.fillRect(rect(), palette().color(QPalette::Window));
     if (!image_.isNull()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform, stretch_);
         if (stretch_) {

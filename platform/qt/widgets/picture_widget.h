@@ -10,16 +10,16 @@ namespace qtdesk {
 class PictureWidget : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit PictureWidget(QWidget* parent = nullptr);
     void setImage(QImage image);
     void setStretch(bool stretch);
     void setFramed(bool framed);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QImage image_;
     bool stretch_ = false;
     bool framed_ = false;
@@ -29,14 +29,14 @@ private:
 class LineWidget : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit LineWidget(QWidget* parent = nullptr);
     void setPen(QColor colour, int width);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QColor colour_ = Qt::black;
     int width_ = 1;
 };

@@ -20,8 +20,8 @@ void WrappingButton<Button>::paintEvent(QPaintEvent*) {
     QRect textRect = this->rect();
     textRect.setLeft(box.right() + 4);
     painter.setPen(this->palette().color(QPalette::WindowText));
-    painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap | Qt::TextShowMnemonic,
-                     text);
+    painter.drawText(
+        textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap | Qt::TextShowMnemonic, text);
 }
 
 template class WrappingButton<QCheckBox>;

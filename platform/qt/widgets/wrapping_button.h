@@ -9,10 +9,10 @@ namespace qtdesk {
 // such as "Capture Full Screen or Active Frame" must in a narrow control.
 template <typename Button>
 class WrappingButton : public Button {
-public:
+  public:
     using Button::Button;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };
 

@@ -12,7 +12,8 @@ namespace {
 
 QString makeTempFolder(const char* pattern) {
     QTemporaryDir dir(QDir::tempPath() + QLatin1Char('/') + QLatin1String(pattern));
-    if (!dir.isValid()) throw std::runtime_error("no temporary folder");
+    if (!dir.isValid())
+        throw std::runtime_error("no temporary folder");
     dir.setAutoRemove(false);
     return dir.path();
 }
@@ -40,10 +41,13 @@ QByteArray ProgramFolder::read(const QString& name) const {
 
 void ProgramFolder::write(const QString& name, const QByteArray& content) const {
     QFile out(file(name));
-    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) out.write(content);
+    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        out.write(content);
 }
 
-bool ProgramFolder::exists(const QString& name) const { return QFile::exists(file(name)); }
+bool ProgramFolder::exists(const QString& name) const {
+    return QFile::exists(file(name));
+}
 
 std::unique_ptr<QProcess> ProgramFolder::start(const QString& program) const {
     auto process = std::make_unique<QProcess>();

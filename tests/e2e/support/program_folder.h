@@ -9,7 +9,7 @@ namespace e2e {
 // A fresh program folder holding copies of the built executables and help files, as a user's
 // installation would; the programs keep their settings files there.
 class ProgramFolder {
-public:
+  public:
     ProgramFolder();
     ~ProgramFolder();
 
@@ -23,7 +23,7 @@ public:
     // other tests never see each other.
     std::unique_ptr<QProcess> start(const QString& program) const;
 
-private:
+  private:
     QString path_;
     QString runtime_;
 };

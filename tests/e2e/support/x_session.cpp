@@ -19,7 +19,8 @@ namespace e2e {
 
 XSession::XSession(int width, int height, int depth) {
     int fds[2];
-    if (::pipe(fds) != 0) throw std::runtime_error("pipe failed");
+    if (::pipe(fds) != 0)
+        throw std::runtime_error("pipe failed");
     const std::string screen =
         std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(depth);
     const std::string fd = std::to_string(fds[1]);
@@ -33,9 +34,11 @@ XSession::XSession(int width, int height, int depth) {
     ::close(fds[1]);
     std::string number;
     char c = 0;
-    while (::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    while (::read(fds[0], &c, 1) == 1 && c != '\n')
+        number += c;
     ::close(fds[0]);
-    if (pid_ < 0 || number.empty()) throw std::runtime_error("Xvfb did not start");
+    if (pid_ < 0 || number.empty())
+        throw std::runtime_error("Xvfb did not start");
     display_ = QStringLiteral(":") + QString::fromStdString(number);
     ::setenv("DISPLAY", display_.toLocal8Bit().constData(), 1);
 }
@@ -51,8 +54,10 @@ Output run(const QString& program, const QStringList& arguments, const QByteArra
            std::chrono::milliseconds timeout) {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForStarted(static_cast<int>(timeout.count()))) return {};
-    if (!input.isEmpty()) process.write(input);
+    if (!process.waitForStarted(static_cast<int>(timeout.count())))
+        return {};
+    if (!input.isEmpty())
+        process.write(input);
     process.closeWriteChannel();
     if (!process.waitForFinished(static_cast<int>(timeout.count()))) {
         process.kill();
@@ -65,16 +70,17 @@ Output run(const QString& program, const QStringList& arguments, const QByteArra
 bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < end) {
-        if (condition()) return true;
+        if (condition())
+            return true;
         QThread::msleep(50);
     }
     return condition();
 }
 
 QStringList visibleWindows(const QString& nameRegex) {
-    const Output found = run(QStringLiteral("xdotool"),
-                             {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                              QStringLiteral("--name"), nameRegex});
+    const Output found =
+        run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                        QStringLiteral("--name"), nameRegex});
     return QString::fromUtf8(found.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
@@ -88,8 +94,10 @@ std::optional<QString> waitForNewWindow(const QString& nameRegex, const QStringL
     waitUntil(
         [&] {
             QStringList windows = visibleWindows(nameRegex);
-            for (const QString& id : except) windows.removeAll(id);
-            if (windows.isEmpty()) return false;
+            for (const QString& id : except)
+                windows.removeAll(id);
+            if (windows.isEmpty())
+                return false;
             found = windows.last();
             return true;
         },
@@ -105,36 +113,41 @@ bool windowGone(const QString& id) {
 void pressKeys(const QString& window, const QStringList& keys) {
     run(QStringLiteral("xdotool"),
         {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-    run(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
-                                               QStringLiteral("50")} +
-                                       keys);
+    run(QStringLiteral("xdotool"),
+        QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")} + keys);
 }
 
 void clickInWindow(const QString& window, int x, int y) {
     run(QStringLiteral("xdotool"),
-        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
-         window, QString::number(x), QString::number(y), QStringLiteral("click"),
-         QStringLiteral("1")});
+        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"), window,
+         QString::number(x), QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
 }
 
 Geometry geometry(const QString& window) {
-    const Output shell = run(QStringLiteral("xdotool"),
-                             {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+    const Output shell = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"),
+                                                         QStringLiteral("--shell"), window});
     Geometry g;
     for (const QByteArray& line : shell.out.split('\n')) {
         const int eq = line.indexOf('=');
-        if (eq < 0) continue;
+        if (eq < 0)
+            continue;
         const QByteArray key = line.left(eq);
         const int value = line.mid(eq + 1).toInt();
-        if (key == "X") g.x = value;
-        if (key == "Y") g.y = value;
-        if (key == "WIDTH") g.width = value;
-        if (key == "HEIGHT") g.height = value;
+        if (key == "X")
+            g.x = value;
+        if (key == "Y")
+            g.y = value;
+        if (key == "WIDTH")
+            g.width = value;
+        if (key == "HEIGHT")
+            g.height = value;
     }
     return g;
 }
 
-void requestClose(const QString& window) { sendDeleteWindow(window.toULong()); }
+void requestClose(const QString& window) {
+    sendDeleteWindow(window.toULong());
+}
 
 void setClipboard(const QByteArray& data, const QString& mimeType) {
     run(QStringLiteral("xclip"),
@@ -143,7 +156,9 @@ void setClipboard(const QByteArray& data, const QString& mimeType) {
         data);
 }
 
-void setClipboardText(const QByteArray& text) { setClipboard(text, QStringLiteral("UTF8_STRING")); }
+void setClipboardText(const QByteArray& text) {
+    setClipboard(text, QStringLiteral("UTF8_STRING"));
+}
 
 QByteArray clipboard(const QString& mimeType) {
     return run(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),

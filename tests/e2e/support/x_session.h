@@ -15,7 +15,7 @@ using namespace std::chrono_literals;
 // A private X server for one test program: Xvfb on a free display, chosen by the server itself
 // (-displayfd). DISPLAY points at it for this process and every program it starts.
 class XSession {
-public:
+  public:
     explicit XSession(int width = 1280, int height = 1024, int depth = 24);
     ~XSession();
     XSession(const XSession&) = delete;
@@ -23,7 +23,7 @@ public:
 
     const QString& display() const { return display_; }
 
-private:
+  private:
     int pid_ = -1;
     QString display_;
 };

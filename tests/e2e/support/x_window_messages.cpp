@@ -6,7 +6,8 @@ namespace e2e {
 
 void sendDeleteWindow(unsigned long window) {
     Display* display = XOpenDisplay(nullptr);
-    if (!display) return;
+    if (!display)
+        return;
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
