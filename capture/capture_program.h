@@ -3,7 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "capture/bitmap_engine.h"
+#include "capture/capture_rect.h"
 #include "capture/capture_settings.h"
+#include "capture/definesize_window.h"
 #include "capture/grab2_window.h"
 #include "capture/main_window.h"
 #include "common/identity.h"
@@ -11,18 +14,9 @@
 
 namespace capture {
 
-// The predefined capture area, in screen pixels.
-struct CaptureRect {
-    int left = 100;
-    int top = 75;
-    int right = 200;
-    int bottom = 175;
-    friend bool operator==(const CaptureRect&, const CaptureRect&) = default;
-};
-
 // The capture program: its windows and its state record, on one desktop.
 class CaptureProgram {
-public:
+  public:
     explicit CaptureProgram(platform::Desktop& desktop);
     ~CaptureProgram();
     CaptureProgram(const CaptureProgram&) = delete;
@@ -40,6 +34,9 @@ public:
 
     MainWindow& mainWindow() const { return *main_; }
     Grab2Window& grab2() const { return *grab2_; }
+    BitmapEngine& bitmaps() { return bitmaps_; }
+    // The area window while it is open; nullptr otherwise.
+    DefinesizeWindow* definesize() const;
     const common::AppIdentity& identity() const { return identity_; }
     const common::ProgramPaths& paths() const { return paths_; }
 
@@ -55,7 +52,7 @@ public:
     const std::string& lastText() const;
     const std::string& textBuffer() const;
 
-private:
+  private:
     void wireMainWindow();
     void readHelpFlag();
     void writeHelpFlag();
@@ -66,6 +63,10 @@ private:
     void closing();
     void CloseAllWindows();
     void runTrigger();
+    // Predefined-area mode: the area goes onto the clipboard before the text and image steps.
+    void capturePredefinedArea();
+    void DefineATC();
+    void definesizeDone();
     // False when the text file could not be written and the trigger must stop.
     bool textStep();
     void imageStep();
@@ -82,6 +83,10 @@ private:
     common::ProgramPaths paths_;
     std::unique_ptr<MainWindow> main_;
     std::unique_ptr<Grab2Window> grab2_;
+    BitmapEngine bitmaps_;
+    // Closed area windows are only hidden, and destroyed when the next one opens: a window must
+    // not be destroyed inside its own button's or close box's handler.
+    std::unique_ptr<DefinesizeWindow> definesize_;
     bool closingUnderWay_ = false;
     bool writeFailureReported_ = false;
     bool triggerRunning_ = false;

@@ -5,11 +5,13 @@
 namespace capture {
 
 void CaptureProgram::OnCaptureTrigger() {
-    if (!grab2_) return;
+    if (!grab2_)
+        return;
     platform::Control& label = grab2_->dateLabel();
     label.setCaption(desktop_.generalDateNow());
     label.setVisible(main_->control("Check5").value() == 1);
-    if (clipboardBusy == 1) return;
+    if (clipboardBusy == 1)
+        return;
     // A trigger that arrives while one runs (during a wait or a message box) is not lost: the
     // running one goes round once more and takes the clipboard as it then is.
     if (triggerRunning_) {
@@ -25,14 +27,31 @@ void CaptureProgram::OnCaptureTrigger() {
 }
 
 void CaptureProgram::runTrigger() {
-    if (!textStep()) return;
+    if (main_->control("Option6").value() == 1)
+        capturePredefinedArea();
+    if (!textStep())
+        return;
     imageStep();
 }
 
+void CaptureProgram::capturePredefinedArea() {
+    BitmapRecord grabbed;
+    bitmaps_.CaptureBmp(captureRect, grabbed);
+    // The copy overwrites the last record: whatever it still owns (a hand-over to the clipboard
+    // that failed) is released first, so nothing leaks. What the clipboard took is left alone.
+    bitmaps_.ReleaseBmp(bitmaps_.lastCaptureRecord);
+    BitmapEngine::CopyBmp(grabbed, bitmaps_.lastCaptureRecord);
+    // The program's own clipboard write is not reported back, so it starts no further capture.
+    bitmaps_.Bmp2Clip(bitmaps_.lastCaptureRecord);
+    desktop_.wait(1);
+}
+
 bool CaptureProgram::textStep() {
-    if (!desktop_.clipboardHasText()) return true;
+    if (!desktop_.clipboardHasText())
+        return true;
     const std::string text = desktop_.clipboardText();
-    if (text == lastText() || main_->control("Check1").value() != 1) return true;
+    if (text == lastText() || main_->control("Check1").value() != 1)
+        return true;
     const bool stamp = main_->control("Check4").value() == 1;
     const std::string record = textRecord(text, stamp, stamp ? desktop_.generalDateNow() : "");
     if (!common::appendToFile(textFile, record)) {
@@ -50,7 +69,8 @@ bool CaptureProgram::textStep() {
 }
 
 void CaptureProgram::imageStep() {
-    if (main_->control("Check3").value() != 1) return;
+    if (main_->control("Check3").value() != 1)
+        return;
 }
 
 void CaptureProgram::textFileFailurePrompt() {
@@ -58,7 +78,8 @@ void CaptureProgram::textFileFailurePrompt() {
     const platform::Answer answer = message(
         "Cannot find the path for .txt file or cannot open the text file!  Do you want to retry?",
         platform::Buttons::YesNo, platform::Icon::Question);
-    if (answer != platform::Answer::Yes) desktop_.endProgram();
+    if (answer != platform::Answer::Yes)
+        desktop_.endProgram();
 }
 
 }  // namespace capture

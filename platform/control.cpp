@@ -47,6 +47,7 @@ void Control::setCaption(std::string caption) {
     if (caption == caption_)
         return;
     caption_ = std::move(caption);
+    textSelected_ = false;
     changed(ControlProperty::Caption);
     if (kind_ == ControlKind::TextBox)
         run(onChange);
@@ -190,6 +191,11 @@ void Control::gotFocus() {
 
 void Control::lostFocus() {
     run(onLostFocus);
+}
+
+void Control::selectAllText() {
+    textSelected_ = true;
+    changed(ControlProperty::Selection);
 }
 
 void Control::setFocus() {

@@ -98,6 +98,11 @@ class Control {
     int lineWidth = 1;
     std::string cursorName;  // a custom mouse pointer, by name
 
+    // Text box: all of its text is selected, so that what the user types next replaces it. A
+    // change of the text ends the selection.
+    bool textSelected() const { return textSelected_; }
+    void selectAllText();
+
     // Check box: 0 or 1. Option button: 1 while selected.
     int value() const { return value_; }
     void setValue(int value);
@@ -165,6 +170,7 @@ class Control {
     std::optional<Rgb> backColor_;
     Font font_;
     int value_ = 0;
+    bool textSelected_ = false;
     Picture picture_;
     bool stretch_ = false;
     std::vector<std::string> entries_;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/geometry.h"
 #include "platform/picture.h"
@@ -33,6 +35,11 @@ struct FileDialogResult {
     bool invalidName = false;
     std::string error;
 };
+
+// Bitmaps and palettes are objects of the desktop, named by handle; 0 names none. Handles are
+// never reused within a run.
+using BitmapHandle = std::uint32_t;
+using PaletteHandle = std::uint32_t;
 
 // Help viewer command: look a keyword up.
 inline constexpr int kHelpKey = 0x101;
@@ -73,11 +80,27 @@ class Desktop {
     virtual void clearClipboard() = 0;
     virtual bool putClipboardText(const std::string& text) = 0;
     virtual bool putClipboardPicture(const Picture& picture) = 0;
+    // Empties the clipboard and puts the bitmap on it, with the palette when it is not 0. On
+    // success the clipboard owns both and destroying them is a no-op; false when the clipboard
+    // could not be taken, and the caller still owns them.
+    virtual bool putClipboardBitmap(BitmapHandle bitmap, PaletteHandle palette) = 0;
 
     // Screen.
     virtual PixelSize screenPixels() = 0;
     virtual double twipsPerPixelX() = 0;
     virtual double twipsPerPixelY() = 0;
+    virtual int screenBitsPerPixel() = 0;
+    virtual int screenPlanes() = 0;
+    // The first `count` entries of the system palette.
+    virtual std::vector<Rgb> systemPalette(int count) = 0;
+    // A new bitmap holding the screen's pixels in the area; pixels outside the screen come out
+    // black. 0 when it cannot be made.
+    virtual BitmapHandle grabScreen(const PixelRect& area) = 0;
+    // A new palette; 0 when the platform makes none (no entries).
+    virtual PaletteHandle createPalette(const std::vector<Rgb>& entries) = 0;
+    // Destroying 0, or an object that the clipboard owns, does nothing.
+    virtual void destroyBitmap(BitmapHandle bitmap) = 0;
+    virtual void destroyPalette(PaletteHandle palette) = 0;
 
     // Pictures: .bmp, .wmf and .ico with their natural size; nullptr when the file is no
     // readable picture.

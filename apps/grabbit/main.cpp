@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "capture/capture_program.h"
+#include "platform/qt/print_key_grabber.h"
 #include "platform/qt/qt_desktop.h"
 
 int main(int argc, char** argv) {
@@ -10,5 +11,8 @@ int main(int argc, char** argv) {
     capture::CaptureProgram program(desktop);
     if (!program.start())
         return 0;
+    // Linux puts nothing on the clipboard for PrtSc: the capture program does it itself.
+    qtdesk::PrintKeyGrabber printKeys(
+        [&desktop](bool activeWindow) { desktop.copyScreenToClipboard(activeWindow); });
     return desktop.exec();
 }

@@ -432,6 +432,9 @@ void FormHost::apply(Control& control, ControlProperty property) {
                 combo->setCurrentIndex(control.listIndex());
             } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
                 list->setCurrentRow(control.listIndex());
+            } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+                if (control.textSelected())
+                    line->selectAll();
             }
             break;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QImage>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <map>
@@ -38,6 +40,9 @@ class QtDesktop : public QObject, public platform::Desktop {
     QWidget* widgetOf(platform::Form& form) const;
     double twipsToPixelsX(double twips);
     double twipsToPixelsY(double twips);
+    // What the original platform does on PrtSc (whole screen) and Alt+PrtSc (active window): the
+    // picture goes onto the clipboard, and the watchers hear of it as of another program's copy.
+    void copyScreenToClipboard(bool activeWindow);
 
     void formCreated(platform::Form& form) override;
     void formDestroyed(platform::Form& form) override;
@@ -61,10 +66,19 @@ class QtDesktop : public QObject, public platform::Desktop {
     void clearClipboard() override;
     bool putClipboardText(const std::string& text) override;
     bool putClipboardPicture(const platform::Picture& picture) override;
+    bool putClipboardBitmap(platform::BitmapHandle bitmap,
+                            platform::PaletteHandle palette) override;
 
     platform::PixelSize screenPixels() override;
     double twipsPerPixelX() override;
     double twipsPerPixelY() override;
+    int screenBitsPerPixel() override;
+    int screenPlanes() override;
+    std::vector<platform::Rgb> systemPalette(int count) override;
+    platform::BitmapHandle grabScreen(const platform::PixelRect& area) override;
+    platform::PaletteHandle createPalette(const std::vector<platform::Rgb>& entries) override;
+    void destroyBitmap(platform::BitmapHandle bitmap) override;
+    void destroyPalette(platform::PaletteHandle palette) override;
 
     platform::Picture loadPicture(const std::string& path) override;
     bool savePictureAsBmp(const platform::Picture& picture, const std::string& path) override;
@@ -86,6 +100,10 @@ class QtDesktop : public QObject, public platform::Desktop {
     void quit() override;
 
   private:
+    // The screen's pixels in the area, black where it lies off the screen; null when no such
+    // image can be made.
+    QImage grabScreenImage(const QRect& area);
+
     QApplication& app_;
     QElapsedTimer clock_;
     std::map<platform::Form*, std::unique_ptr<FormHost>> hosts_;
@@ -95,6 +113,9 @@ class QtDesktop : public QObject, public platform::Desktop {
     std::unique_ptr<SingleInstance> instance_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QObject> keyRouter_;
+    std::map<platform::BitmapHandle, QImage> bitmaps_;
+    std::map<platform::PaletteHandle, QList<QRgb>> palettes_;
+    std::uint32_t nextHandle_ = 1;
     bool quit_ = false;
 };
 

@@ -42,19 +42,20 @@ bool FakeDesktop::allAnswersUsed() const {
 
 platform::Form* FakeDesktop::findForm(const std::string& name) const {
     for (platform::Form* form : forms_) {
-        if (form->name() == name) return form;
+        if (form->name() == name)
+            return form;
     }
     return nullptr;
 }
 
 void FakeDesktop::copyText(const std::string& text) {
+    clearClipboard();
     clipboardText_ = text;
-    clipboardPicture_ = nullptr;
     notifyWatchers();
 }
 
 void FakeDesktop::copyPicture(const platform::Picture& picture) {
-    clipboardText_.reset();
+    clearClipboard();
     clipboardPicture_ = picture;
     notifyWatchers();
 }
@@ -79,7 +80,8 @@ void FakeDesktop::advance(double seconds) {
                 next = timer;
             }
         }
-        if (!next) break;
+        if (!next)
+            break;
         now_ = std::max(now_, due);
         timers_[next].due = now_ + next->interval() / 1000.0;
         next->tick();
@@ -87,7 +89,9 @@ void FakeDesktop::advance(double seconds) {
     now_ = std::max(now_, target);
 }
 
-void FakeDesktop::formCreated(platform::Form& form) { forms_.push_back(&form); }
+void FakeDesktop::formCreated(platform::Form& form) {
+    forms_.push_back(&form);
+}
 
 void FakeDesktop::formDestroyed(platform::Form& form) {
     forms_.erase(std::remove(forms_.begin(), forms_.end(), &form), forms_.end());
@@ -97,9 +101,13 @@ void FakeDesktop::timerChanged(platform::Timer& timer) {
     timers_[&timer].due = now_ + timer.interval() / 1000.0;
 }
 
-void FakeDesktop::timerDestroyed(platform::Timer& timer) { timers_.erase(&timer); }
+void FakeDesktop::timerDestroyed(platform::Timer& timer) {
+    timers_.erase(&timer);
+}
 
-void FakeDesktop::watchClipboard(platform::Control& watcher) { watchers_.push_back(&watcher); }
+void FakeDesktop::watchClipboard(platform::Control& watcher) {
+    watchers_.push_back(&watcher);
+}
 
 void FakeDesktop::unwatchClipboard(platform::Control& watcher) {
     watchers_.erase(std::remove(watchers_.begin(), watchers_.end(), &watcher), watchers_.end());
@@ -114,8 +122,8 @@ Answer FakeDesktop::messageBox(const std::string& text, platform::Buttons button
     }
     const ExpectedMessage expected = expectedMessages_.front();
     expectedMessages_.pop_front();
-    EXPECT_TRUE(matches(expected.text, text)) << "expected box: " << expected.text
-                                              << "\nshown box: " << text;
+    EXPECT_TRUE(matches(expected.text, text))
+        << "expected box: " << expected.text << "\nshown box: " << text;
     return expected.answer;
 }
 
@@ -127,8 +135,8 @@ std::string FakeDesktop::inputBox(const std::string& prompt, const std::string&,
     }
     const ExpectedInput expected = expectedInputs_.front();
     expectedInputs_.pop_front();
-    EXPECT_TRUE(matches(expected.prompt, prompt)) << "expected input box: " << expected.prompt
-                                                  << "\nshown input box: " << prompt;
+    EXPECT_TRUE(matches(expected.prompt, prompt))
+        << "expected input box: " << expected.prompt << "\nshown input box: " << prompt;
     return expected.answer;
 }
 
@@ -150,30 +158,146 @@ void FakeDesktop::showHelp(const std::string& file, int command, const std::stri
 void FakeDesktop::clearClipboard() {
     clipboardText_.reset();
     clipboardPicture_ = nullptr;
+    clipboardPalette_.clear();
+}
+
+bool FakeDesktop::takeClipboard() {
+    if (clipboardRefusals_ > 0) {
+        --clipboardRefusals_;
+        return false;
+    }
+    clearClipboard();
+    return true;
 }
 
 bool FakeDesktop::putClipboardText(const std::string& text) {
+    if (!takeClipboard())
+        return false;
     clipboardText_ = text;
-    clipboardPicture_ = nullptr;
     return true;
 }
 
 bool FakeDesktop::putClipboardPicture(const platform::Picture& picture) {
-    clipboardText_.reset();
+    if (!takeClipboard())
+        return false;
     clipboardPicture_ = picture;
     return true;
 }
 
-platform::Picture FakeDesktop::loadPicture(const std::string&) { return nullptr; }
+bool FakeDesktop::putClipboardBitmap(platform::BitmapHandle bitmap,
+                                     platform::PaletteHandle palette) {
+    const auto found = bitmaps_.find(bitmap);
+    EXPECT_NE(found, bitmaps_.end()) << "the program hands a bitmap it does not own";
+    if (found == bitmaps_.end() || !takeClipboard())
+        return false;
+    // The clipboard takes the objects over: they leave the program's table.
+    clipboardPicture_ = found->second;
+    bitmaps_.erase(found);
+    if (const auto entries = palettes_.find(palette); entries != palettes_.end()) {
+        clipboardPalette_ = entries->second;
+        palettes_.erase(entries);
+    }
+    return true;
+}
 
-bool FakeDesktop::savePictureAsBmp(const platform::Picture&, const std::string&) { return false; }
+void FakeDesktop::paintScreen(const std::function<std::uint32_t(int, int)>& colour) {
+    screenPixels_.assign(static_cast<std::size_t>(screen_.width) * screen_.height, 0);
+    for (int y = 0; y < screen_.height; ++y) {
+        for (int x = 0; x < screen_.width; ++x) {
+            screenPixels_[static_cast<std::size_t>(y) * screen_.width + x] = colour(x, y);
+        }
+    }
+}
 
-bool FakeDesktop::printForm(platform::Form&) { return false; }
+void FakeDesktop::setScreenDepth(int bitsPerPixel, int planes,
+                                 std::vector<platform::Rgb> systemPalette) {
+    bitsPerPixel_ = bitsPerPixel;
+    planes_ = planes;
+    systemPalette_ = std::move(systemPalette);
+}
 
-std::optional<int> FakeDesktop::startProgram(const std::string&) { return std::nullopt; }
+std::vector<platform::Rgb> FakeDesktop::systemPalette(int count) {
+    std::vector<platform::Rgb> entries(systemPalette_);
+    entries.resize(static_cast<std::size_t>(std::max(count, 0)));
+    return entries;
+}
 
-bool FakeDesktop::activateTask(int) { return false; }
+platform::BitmapHandle FakeDesktop::grabScreen(const platform::PixelRect& area) {
+    grabs_.push_back(area);
+    constexpr std::uint32_t kOpaqueBlack = 0xff000000;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(area.width) * area.height,
+                                      kOpaqueBlack);
+    for (int y = 0; y < area.height; ++y) {
+        for (int x = 0; x < area.width; ++x) {
+            const int sx = area.left + x;
+            const int sy = area.top + y;
+            if (sx < 0 || sy < 0 || sx >= screen_.width || sy >= screen_.height ||
+                screenPixels_.empty()) {
+                continue;
+            }
+            pixels[static_cast<std::size_t>(y) * area.width + x] =
+                screenPixels_[static_cast<std::size_t>(sy) * screen_.width + sx];
+        }
+    }
+    const platform::BitmapHandle handle = nextHandle_++;
+    bitmaps_[handle] = platform::makePicture(area.width, area.height, std::move(pixels), 15);
+    return handle;
+}
 
-bool FakeDesktop::sendKeys(const std::string&) { return false; }
+platform::PaletteHandle FakeDesktop::createPalette(const std::vector<platform::Rgb>& entries) {
+    if (entries.empty())
+        return 0;
+    const platform::PaletteHandle handle = nextHandle_++;
+    palettes_[handle] = entries;
+    return handle;
+}
+
+std::vector<platform::BitmapHandle> FakeDesktop::liveBitmaps() const {
+    std::vector<platform::BitmapHandle> handles;
+    for (const auto& [handle, picture] : bitmaps_)
+        handles.push_back(handle);
+    return handles;
+}
+
+std::vector<platform::PaletteHandle> FakeDesktop::livePalettes() const {
+    std::vector<platform::PaletteHandle> handles;
+    for (const auto& [handle, entries] : palettes_)
+        handles.push_back(handle);
+    return handles;
+}
+
+platform::Picture FakeDesktop::bitmapPicture(platform::BitmapHandle bitmap) const {
+    const auto found = bitmaps_.find(bitmap);
+    return found == bitmaps_.end() ? nullptr : found->second;
+}
+
+std::vector<platform::Rgb> FakeDesktop::paletteEntries(platform::PaletteHandle palette) const {
+    const auto found = palettes_.find(palette);
+    return found == palettes_.end() ? std::vector<platform::Rgb>{} : found->second;
+}
+
+platform::Picture FakeDesktop::loadPicture(const std::string&) {
+    return nullptr;
+}
+
+bool FakeDesktop::savePictureAsBmp(const platform::Picture&, const std::string&) {
+    return false;
+}
+
+bool FakeDesktop::printForm(platform::Form&) {
+    return false;
+}
+
+std::optional<int> FakeDesktop::startProgram(const std::string&) {
+    return std::nullopt;
+}
+
+bool FakeDesktop::activateTask(int) {
+    return false;
+}
+
+bool FakeDesktop::sendKeys(const std::string&) {
+    return false;
+}
 
 }  // namespace fake

@@ -32,7 +32,7 @@ struct ShownHelp {
 // A scripted, recording desktop. Answers to boxes and dialogs are queued by the test with the text
 // they expect; a box nobody expected fails the test. Time is a virtual clock that only waits move.
 class FakeDesktop : public platform::Desktop {
-public:
+  public:
     FakeDesktop();
     ~FakeDesktop() override;
 
@@ -53,6 +53,20 @@ public:
     void setExecutableFolder(std::string folder) { executableFolder_ = std::move(folder); }
     void setPreviousInstance(bool running) { previousInstance_ = running; }
     void setScreen(int width, int height) { screen_ = {width, height}; }
+    // Paints the screen: every pixel gets colour(x, y), 0xAARRGGBB.
+    void paintScreen(const std::function<std::uint32_t(int x, int y)>& colour);
+    void setScreenDepth(int bitsPerPixel, int planes, std::vector<platform::Rgb> systemPalette);
+    // The next `count` attempts to take the clipboard fail, as when another program holds it.
+    void refuseClipboard(int count) { clipboardRefusals_ = count; }
+    // Bitmaps and palettes that the program still owns, and what they hold.
+    std::vector<platform::BitmapHandle> liveBitmaps() const;
+    std::vector<platform::PaletteHandle> livePalettes() const;
+    platform::Picture bitmapPicture(platform::BitmapHandle bitmap) const;
+    std::vector<platform::Rgb> paletteEntries(platform::PaletteHandle palette) const;
+    // The palette that came with the clipboard's picture, if any.
+    const std::vector<platform::Rgb>& clipboardPaletteNow() const { return clipboardPalette_; }
+    // The areas grabbed from the screen, in order.
+    const std::vector<platform::PixelRect>& grabs() const { return grabs_; }
     void setDateText(std::string text) { dateText_ = std::move(text); }
 
     // Moves the virtual clock, firing due timers in order.
@@ -87,10 +101,19 @@ public:
     void clearClipboard() override;
     bool putClipboardText(const std::string& text) override;
     bool putClipboardPicture(const platform::Picture& picture) override;
+    bool putClipboardBitmap(platform::BitmapHandle bitmap,
+                            platform::PaletteHandle palette) override;
 
     platform::PixelSize screenPixels() override { return screen_; }
     double twipsPerPixelX() override { return 15; }
     double twipsPerPixelY() override { return 15; }
+    int screenBitsPerPixel() override { return bitsPerPixel_; }
+    int screenPlanes() override { return planes_; }
+    std::vector<platform::Rgb> systemPalette(int count) override;
+    platform::BitmapHandle grabScreen(const platform::PixelRect& area) override;
+    platform::PaletteHandle createPalette(const std::vector<platform::Rgb>& entries) override;
+    void destroyBitmap(platform::BitmapHandle bitmap) override { bitmaps_.erase(bitmap); }
+    void destroyPalette(platform::PaletteHandle palette) override { palettes_.erase(palette); }
 
     platform::Picture loadPicture(const std::string& path) override;
     bool savePictureAsBmp(const platform::Picture& picture, const std::string& path) override;
@@ -111,7 +134,7 @@ public:
     [[noreturn]] void endProgram() override { throw ProgramEnded{}; }
     void quit() override { quit_ = true; }
 
-private:
+  private:
     struct ExpectedMessage {
         std::string text;
         platform::Answer answer;
@@ -128,6 +151,7 @@ private:
         double due = 0;
     };
     void notifyWatchers();
+    bool takeClipboard();
 
     std::deque<ExpectedMessage> expectedMessages_;
     std::deque<ExpectedInput> expectedInputs_;
@@ -139,6 +163,16 @@ private:
     std::map<platform::Timer*, TimerState> timers_;
     std::optional<std::string> clipboardText_;
     platform::Picture clipboardPicture_;
+    std::vector<platform::Rgb> clipboardPalette_;
+    std::vector<std::uint32_t> screenPixels_;
+    int bitsPerPixel_ = 24;
+    int planes_ = 1;
+    std::vector<platform::Rgb> systemPalette_;
+    std::map<platform::BitmapHandle, platform::Picture> bitmaps_;
+    std::map<platform::PaletteHandle, std::vector<platform::Rgb>> palettes_;
+    std::uint32_t nextHandle_ = 1;
+    std::vector<platform::PixelRect> grabs_;
+    int clipboardRefusals_ = 0;
     std::string executableFolder_ = "/tmp";
     std::string dateText_ = "22/12/2026 10:00:00";
     platform::PixelSize screen_{1024, 768};

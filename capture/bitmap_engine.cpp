@@ -1,0 +1,81 @@
+#include "capture/bitmap_engine.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+
+namespace capture {
+
+namespace {
+
+constexpr int kMaxPaletteBits = 8;
+
+// The grabbed extent of one axis: |to - from|, or the whole screen's when that is 0. An extent
+// that no bitmap can have comes out 0, and then no bitmap is made.
+int extent(int from, int to, int screen) {
+    const std::int64_t span = std::llabs(static_cast<std::int64_t>(to) - from);
+    if (span == 0)
+        return screen;
+    return span > std::numeric_limits<int>::max() ? 0 : static_cast<int>(span);
+}
+
+}  // namespace
+
+BitmapEngine::BitmapEngine(platform::Desktop& desktop, std::string appTitle)
+    : desktop_(desktop), appTitle_(std::move(appTitle)) {}
+
+ResizeWindow& BitmapEngine::resize() {
+    if (!resize_)
+        resize_ = std::make_unique<ResizeWindow>(desktop_);
+    return *resize_;
+}
+
+void BitmapEngine::message(const std::string& text) {
+    desktop_.messageBox(text, platform::Buttons::Ok, platform::Icon::None, appTitle_);
+}
+
+void BitmapEngine::CaptureBmp(const CaptureRect& rect, BitmapRecord& record) {
+    const platform::PixelSize screen = desktop_.screenPixels();
+    const int width = extent(rect.left, rect.right, screen.width);
+    const int height = extent(rect.top, rect.bottom, screen.height);
+    const int bits = desktop_.screenBitsPerPixel() * desktop_.screenPlanes();
+    const int colours = bits > kMaxPaletteBits ? 0 : 1 << bits;
+
+    desktop_.destroyBitmap(record.bitmap);
+    record.bitmap =
+        width > 0 && height > 0 ? desktop_.grabScreen({rect.left, rect.top, width, height}) : 0;
+    desktop_.destroyPalette(record.palette);
+    record.palette = desktop_.createPalette(desktop_.systemPalette(colours));
+
+    if (record.bitmap == 0) {
+        message("BITMAP.BAS_CaptureBmp - Capture Bitmap Failed!!!");
+        return;
+    }
+    ResizeWindow& window = resize();
+    record.window = &window;
+    lastCaptureRecord.window = &window;
+    window.repaint();
+}
+
+void BitmapEngine::Bmp2Clip(BitmapRecord& record) {
+    // A record without a bitmap has nothing to hand over; the clipboard keeps what it holds.
+    if (record.bitmap == 0)
+        return;
+    if (!desktop_.putClipboardBitmap(record.bitmap, record.palette)) {
+        message("BITMAP.BAS_Bmp2Clip - Could not open clipboard!!!");
+    }
+}
+
+void BitmapEngine::ReleaseBmp(BitmapRecord& record) {
+    // Objects the clipboard took over are left alone by the desktop, so its picture survives.
+    desktop_.destroyBitmap(record.bitmap);
+    desktop_.destroyPalette(record.palette);
+    record.bitmap = 0;
+    record.palette = 0;
+}
+
+void BitmapEngine::CopyBmp(const BitmapRecord& source, BitmapRecord& destination) {
+    destination = source;
+}
+
+}  // namespace capture

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "capture/bitmap_record.h"
+#include "capture/capture_rect.h"
+#include "capture/resize_window.h"
+
+namespace capture {
+
+// The bitmap engine `BITMAP`: grabs screen areas into records and hands them to the clipboard.
+// It keeps the long-lived `lastCaptureRecord` and the hidden window `resize`.
+class BitmapEngine {
+  public:
+    BitmapEngine(platform::Desktop& desktop, std::string appTitle);
+
+    // Fills the record with the area of the whole screen.
+    void CaptureBmp(const CaptureRect& rect, BitmapRecord& record);
+    void Bmp2Clip(BitmapRecord& record);
+    void ReleaseBmp(BitmapRecord& record);
+    static void CopyBmp(const BitmapRecord& source, BitmapRecord& destination);
+
+    BitmapRecord lastCaptureRecord;
+
+    // The hidden window, made the first time its handle is needed; nullptr before.
+    ResizeWindow* resizeWindow() const { return resize_.get(); }
+    void closeResizeWindow() { resize_.reset(); }
+
+  private:
+    ResizeWindow& resize();
+    void message(const std::string& text);
+
+    platform::Desktop& desktop_;
+    std::string appTitle_;
+    std::unique_ptr<ResizeWindow> resize_;
+};
+
+}  // namespace capture

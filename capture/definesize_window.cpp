@@ -1,0 +1,135 @@
+#include "capture/definesize_window.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "common/palette.h"
+#include "platform/desktop.h"
+
+namespace capture {
+
+using platform::ControlKind;
+
+namespace {
+
+// The stand-in for the area, and the arrows that run to its edges.
+constexpr double kAreaLeft = 2400;
+constexpr double kAreaTop = 1800;
+constexpr double kAreaWidth = 2400;
+constexpr double kAreaHeight = 1500;
+constexpr double kAreaRight = kAreaLeft + kAreaWidth;
+constexpr double kAreaBottom = kAreaTop + kAreaHeight;
+constexpr double kBoxWidth = 1215;
+constexpr double kBoxHeight = 315;
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+}  // namespace
+
+std::optional<int> boxNumber(const std::string& text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    if (begin < end && text[begin] == '+')
+        ++begin;
+    double number = 0;
+    const auto [stop, error] =
+        std::from_chars(text.data() + begin, text.data() + end, number, std::chars_format::fixed);
+    if (begin == end || error != std::errc{} || stop != text.data() + end ||
+        !std::isfinite(number)) {
+        return std::nullopt;
+    }
+    // The default rounding mode sends halves to the even neighbour.
+    const double rounded = std::nearbyint(number);
+    if (rounded < std::numeric_limits<int>::min() || rounded > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(rounded);
+}
+
+DefinesizeWindow::DefinesizeWindow(platform::Desktop& desktop) : Form(desktop, "definesize") {
+    borderStyle = platform::BorderStyle::FixedSingle;
+    maxButton = false;
+    setCaption("DefineATC");
+    setRect({0, 0, kDesignWidth, kDesignHeight});
+    addControls();
+}
+
+void DefinesizeWindow::addControls() {
+    const auto box = [&](const char* name, double left, double top) {
+        add({ControlKind::TextBox, name, -1, {left, top, kBoxWidth, kBoxHeight}});
+    };
+    const auto arrow = [&](const char* name, platform::RectTwips rect) {
+        platform::Control& line = add({ControlKind::Line, name, -1, rect});
+        line.lineWidth = 2;
+    };
+    // Top: an arrow from the window's top edge down to the area's top edge, its box to the left.
+    box("Text1", 1440, 720);
+    arrow("Line1", {2880, 0, 0, kAreaTop});
+    // Left: level with the area's top, an arrow from the window's left edge to the area's left.
+    box("Text2", 480, kAreaTop);
+    arrow("Line2", {0, kAreaTop + 480, kAreaLeft, 0});
+    // Right: an arrow from the window's left edge to the area's right edge, its box below.
+    arrow("Line3", {0, kAreaBottom - 240, kAreaRight, 0});
+    box("Text3", 3000, kAreaBottom + 180);
+    // Bottom: top right, an arrow from the window's top edge down to the area's bottom edge.
+    box("Text4", 5040, 720);
+    arrow("Line4", {4440, 0, 0, kAreaBottom});
+
+    platform::Control& area = add({ControlKind::Label,
+                                   "Label1",
+                                   -1,
+                                   {kAreaLeft, kAreaTop, kAreaWidth, kAreaHeight},
+                                   "Capture Area"});
+    area.border = true;
+    area.alignment = platform::Alignment::Center;
+
+    platform::Control& help =
+        add({ControlKind::Label,
+             "Label2",
+             -1,
+             {1200, 4080, 4560, 615},
+             "Type in each box the distance in pixels unit. Defaults are 100, 75, 175, 200."});
+    help.setForeColor(common::kBlue);
+
+    add({ControlKind::CommandButton, "Command1", -1, {5280, 5160, 1095, 495}, "Done"});
+}
+
+void DefinesizeWindow::load(const std::string& title, const CaptureRect& rect) {
+    const double width = std::round(this->rect().width);
+    const double height = std::round(this->rect().height);
+    move((std::round(desktop().screenWidthTwips()) - width) / 2,
+         (std::round(desktop().screenHeightTwips()) - height) / 2);
+    setCaption(title);
+    control("Text1").setText(std::to_string(rect.top));
+    control("Text2").setText(std::to_string(rect.left));
+    control("Text3").setText(std::to_string(rect.right));
+    control("Text4").setText(std::to_string(rect.bottom));
+}
+
+CaptureRect DefinesizeWindow::typedRect(const CaptureRect& current,
+                                        platform::Control*& firstBadBox) const {
+    CaptureRect typed = current;
+    firstBadBox = nullptr;
+    const auto take = [&](const char* name, int& field) {
+        platform::Control& box = control(name);
+        if (const auto number = boxNumber(box.text())) {
+            field = *number;
+        } else if (!firstBadBox) {
+            firstBadBox = &box;
+        }
+    };
+    take("Text1", typed.top);
+    take("Text2", typed.left);
+    take("Text3", typed.right);
+    take("Text4", typed.bottom);
+    return typed;
+}
+
+}  // namespace capture

@@ -1,0 +1,137 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <cstring>
+
+#include "platform/qt/clipboard_watch.h"
+#include "platform/qt/qt_desktop.h"
+#include "platform/qt/x11_queries.h"
+
+namespace qtdesk {
+
+namespace {
+
+QScreen& screen() {
+    return *QGuiApplication::primaryScreen();
+}
+
+// No bitmap is made larger than this; such an area fails like a bitmap the platform refuses.
+constexpr qint64 kMaxGrabBytes = qint64{1} << 30;
+
+}  // namespace
+
+platform::PixelSize QtDesktop::screenPixels() {
+    const QSize size = screen().size();
+    return {size.width(), size.height()};
+}
+
+double QtDesktop::twipsPerPixelX() {
+    return platform::kTwipsPerInch / screen().logicalDotsPerInchX();
+}
+
+double QtDesktop::twipsPerPixelY() {
+    return platform::kTwipsPerInch / screen().logicalDotsPerInchY();
+}
+
+int QtDesktop::screenBitsPerPixel() {
+    return screen().depth();
+}
+
+int QtDesktop::screenPlanes() {
+    return 1;
+}
+
+std::vector<platform::Rgb> QtDesktop::systemPalette(int count) {
+    return systemColours(count);
+}
+
+QImage QtDesktop::grabScreenImage(const QRect& area) {
+    if (area.isEmpty() || qint64{area.width()} * area.height() * 4 > kMaxGrabBytes)
+        return {};
+    const QRect inside = area & screen().geometry();
+    // The whole area on the screen: the grab is the bitmap.
+    if (inside == area)
+        return screen()
+            .grabWindow(0, area.x(), area.y(), area.width(), area.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    QImage image(area.size(), QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    image.fill(Qt::black);
+    if (inside.isEmpty())
+        return image;
+    const QImage part = screen()
+                            .grabWindow(0, inside.x(), inside.y(), inside.width(), inside.height())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+    const int dx = inside.x() - area.x();
+    const int dy = inside.y() - area.y();
+    const int rows = std::min(part.height(), inside.height());
+    const auto bytes = static_cast<std::size_t>(std::min(part.width(), inside.width())) * 4;
+    for (int y = 0; y < rows; ++y) {
+        std::memcpy(image.scanLine(dy + y) + static_cast<std::ptrdiff_t>(dx) * 4,
+                    part.constScanLine(y), bytes);
+    }
+    return image;
+}
+
+platform::BitmapHandle QtDesktop::grabScreen(const platform::PixelRect& area) {
+    QImage image = grabScreenImage(QRect(area.left, area.top, area.width, area.height));
+    if (image.isNull())
+        return 0;
+    const platform::BitmapHandle handle = nextHandle_++;
+    bitmaps_[handle] = std::move(image);
+    return handle;
+}
+
+platform::PaletteHandle QtDesktop::createPalette(const std::vector<platform::Rgb>& entries) {
+    if (entries.empty())
+        return 0;
+    QList<QRgb> colours;
+    for (const platform::Rgb& entry : entries)
+        colours.append(qRgb(entry.red, entry.green, entry.blue));
+    const platform::PaletteHandle handle = nextHandle_++;
+    palettes_[handle] = std::move(colours);
+    return handle;
+}
+
+void QtDesktop::destroyBitmap(platform::BitmapHandle bitmap) {
+    bitmaps_.erase(bitmap);
+}
+
+void QtDesktop::destroyPalette(platform::PaletteHandle palette) {
+    palettes_.erase(palette);
+}
+
+bool QtDesktop::putClipboardBitmap(platform::BitmapHandle bitmap, platform::PaletteHandle palette) {
+    const auto found = bitmaps_.find(bitmap);
+    if (found == bitmaps_.end())
+        return false;
+    QImage image = found->second;
+    if (const auto colours = palettes_.find(palette); colours != palettes_.end())
+        image = image.convertToFormat(QImage::Format_Indexed8, colours->second);
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    clipboard.setImage(image);
+    if (!clipboard.ownsClipboard())
+        return false;
+    // The clipboard keeps its own copy for as long as it holds the picture: the handles go.
+    bitmaps_.erase(found);
+    palettes_.erase(palette);
+    return true;
+}
+
+void QtDesktop::copyScreenToClipboard(bool activeWindow) {
+    const QRect whole = screen().geometry();
+    const QRect area = activeWindow ? activeWindowRect().value_or(whole) : whole;
+    const QImage image = grabScreenImage(area);
+    if (image.isNull())
+        return;
+    QGuiApplication::clipboard()->setImage(image);
+    // This stands in for the platform's own PrtSc: the change is reported as another program's.
+    clipboard_->notify();
+}
+
+}  // namespace qtdesk
