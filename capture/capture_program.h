@@ -16,7 +16,7 @@ namespace capture {
 
 // The capture program: its windows and its state record, on one desktop.
 class CaptureProgram {
-  public:
+public:
     explicit CaptureProgram(platform::Desktop& desktop);
     ~CaptureProgram();
     CaptureProgram(const CaptureProgram&) = delete;
@@ -52,7 +52,7 @@ class CaptureProgram {
     const std::string& lastText() const;
     const std::string& textBuffer() const;
 
-  private:
+private:
     void wireMainWindow();
     void readHelpFlag();
     void writeHelpFlag();
@@ -84,7 +84,7 @@ class CaptureProgram {
     std::unique_ptr<MainWindow> main_;
     std::unique_ptr<Grab2Window> grab2_;
     BitmapEngine bitmaps_;
-    // Closed area windows are only hidden, and destroyed when the next one opens: a window must
+    // A closed area window is only hidden, and destroyed when the next one opens: a window must
     // not be destroyed inside its own button's or close box's handler.
     std::unique_ptr<DefinesizeWindow> definesize_;
     bool closingUnderWay_ = false;

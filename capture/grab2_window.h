@@ -7,7 +7,7 @@ namespace capture {
 // `GRAB2`: the borderless full-screen window that shows the last captured picture and through
 // which pictures are printed. Its date label sits on the picture's top-left corner.
 class Grab2Window : public platform::Form {
-  public:
+public:
     explicit Grab2Window(platform::Desktop& desktop);
 
     platform::Control& picture() const { return control("Picture1"); }

@@ -1,12 +1,14 @@
 #include "platform/qt/print_key_grabber.h"
 
-#include <X11/Xlib.h>
-#include <X11/keysym.h>
-#include <xcb/xcb.h>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstdlib>
 #include <vector>
+
+// Xlib last: its macros (None, Status) clash with Qt's names.
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+#include <xcb/xcb.h>
 
 namespace qtdesk {
 

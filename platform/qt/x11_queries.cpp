@@ -1,9 +1,11 @@
 #include "platform/qt/x11_queries.h"
 
+#include <QGuiApplication>
+
+// Xlib last: its macros (None, Status) clash with Qt's names.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <QGuiApplication>
 
 namespace qtdesk {
 

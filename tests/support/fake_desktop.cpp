@@ -42,8 +42,7 @@ bool FakeDesktop::allAnswersUsed() const {
 
 platform::Form* FakeDesktop::findForm(const std::string& name) const {
     for (platform::Form* form : forms_) {
-        if (form->name() == name)
-            return form;
+        if (form->name() == name) return form;
     }
     return nullptr;
 }
@@ -80,8 +79,7 @@ void FakeDesktop::advance(double seconds) {
                 next = timer;
             }
         }
-        if (!next)
-            break;
+        if (!next) break;
         now_ = std::max(now_, due);
         timers_[next].due = now_ + next->interval() / 1000.0;
         next->tick();
@@ -89,9 +87,7 @@ void FakeDesktop::advance(double seconds) {
     now_ = std::max(now_, target);
 }
 
-void FakeDesktop::formCreated(platform::Form& form) {
-    forms_.push_back(&form);
-}
+void FakeDesktop::formCreated(platform::Form& form) { forms_.push_back(&form); }
 
 void FakeDesktop::formDestroyed(platform::Form& form) {
     forms_.erase(std::remove(forms_.begin(), forms_.end(), &form), forms_.end());
@@ -101,13 +97,9 @@ void FakeDesktop::timerChanged(platform::Timer& timer) {
     timers_[&timer].due = now_ + timer.interval() / 1000.0;
 }
 
-void FakeDesktop::timerDestroyed(platform::Timer& timer) {
-    timers_.erase(&timer);
-}
+void FakeDesktop::timerDestroyed(platform::Timer& timer) { timers_.erase(&timer); }
 
-void FakeDesktop::watchClipboard(platform::Control& watcher) {
-    watchers_.push_back(&watcher);
-}
+void FakeDesktop::watchClipboard(platform::Control& watcher) { watchers_.push_back(&watcher); }
 
 void FakeDesktop::unwatchClipboard(platform::Control& watcher) {
     watchers_.erase(std::remove(watchers_.begin(), watchers_.end(), &watcher), watchers_.end());
@@ -122,8 +114,8 @@ Answer FakeDesktop::messageBox(const std::string& text, platform::Buttons button
     }
     const ExpectedMessage expected = expectedMessages_.front();
     expectedMessages_.pop_front();
-    EXPECT_TRUE(matches(expected.text, text))
-        << "expected box: " << expected.text << "\nshown box: " << text;
+    EXPECT_TRUE(matches(expected.text, text)) << "expected box: " << expected.text
+                                              << "\nshown box: " << text;
     return expected.answer;
 }
 
@@ -135,8 +127,8 @@ std::string FakeDesktop::inputBox(const std::string& prompt, const std::string&,
     }
     const ExpectedInput expected = expectedInputs_.front();
     expectedInputs_.pop_front();
-    EXPECT_TRUE(matches(expected.prompt, prompt))
-        << "expected input box: " << expected.prompt << "\nshown input box: " << prompt;
+    EXPECT_TRUE(matches(expected.prompt, prompt)) << "expected input box: " << expected.prompt
+                                                  << "\nshown input box: " << prompt;
     return expected.answer;
 }
 
@@ -171,15 +163,13 @@ bool FakeDesktop::takeClipboard() {
 }
 
 bool FakeDesktop::putClipboardText(const std::string& text) {
-    if (!takeClipboard())
-        return false;
+    if (!takeClipboard()) return false;
     clipboardText_ = text;
     return true;
 }
 
 bool FakeDesktop::putClipboardPicture(const platform::Picture& picture) {
-    if (!takeClipboard())
-        return false;
+    if (!takeClipboard()) return false;
     clipboardPicture_ = picture;
     return true;
 }
@@ -187,9 +177,8 @@ bool FakeDesktop::putClipboardPicture(const platform::Picture& picture) {
 bool FakeDesktop::putClipboardBitmap(platform::BitmapHandle bitmap,
                                      platform::PaletteHandle palette) {
     const auto found = bitmaps_.find(bitmap);
-    EXPECT_NE(found, bitmaps_.end()) << "the program hands a bitmap it does not own";
-    if (found == bitmaps_.end() || !takeClipboard())
-        return false;
+    EXPECT_NE(found, bitmaps_.end()) << "the program hands over a bitmap it does not own";
+    if (found == bitmaps_.end() || !takeClipboard()) return false;
     // The clipboard takes the objects over: they leave the program's table.
     clipboardPicture_ = found->second;
     bitmaps_.erase(found);
@@ -224,15 +213,21 @@ std::vector<platform::Rgb> FakeDesktop::systemPalette(int count) {
 
 platform::BitmapHandle FakeDesktop::grabScreen(const platform::PixelRect& area) {
     grabs_.push_back(area);
+    // As on the real desktop, a bitmap of more than 1 GiB is not made.
+    constexpr long long kMaxPixels = 1LL << 28;
+    if (area.width <= 0 || area.height <= 0 ||
+        static_cast<long long>(area.width) * area.height > kMaxPixels) {
+        return 0;
+    }
     constexpr std::uint32_t kOpaqueBlack = 0xff000000;
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(area.width) * area.height,
                                       kOpaqueBlack);
     for (int y = 0; y < area.height; ++y) {
         for (int x = 0; x < area.width; ++x) {
-            const int sx = area.left + x;
-            const int sy = area.top + y;
-            if (sx < 0 || sy < 0 || sx >= screen_.width || sy >= screen_.height ||
-                screenPixels_.empty()) {
+            const long long sx = static_cast<long long>(area.left) + x;
+            const long long sy = static_cast<long long>(area.top) + y;
+            if (screenPixels_.empty() || sx < 0 || sy < 0 || sx >= screen_.width ||
+                sy >= screen_.height) {
                 continue;
             }
             pixels[static_cast<std::size_t>(y) * area.width + x] =
@@ -245,8 +240,7 @@ platform::BitmapHandle FakeDesktop::grabScreen(const platform::PixelRect& area) 
 }
 
 platform::PaletteHandle FakeDesktop::createPalette(const std::vector<platform::Rgb>& entries) {
-    if (entries.empty())
-        return 0;
+    if (entries.empty()) return 0;
     const platform::PaletteHandle handle = nextHandle_++;
     palettes_[handle] = entries;
     return handle;
@@ -254,15 +248,13 @@ platform::PaletteHandle FakeDesktop::createPalette(const std::vector<platform::R
 
 std::vector<platform::BitmapHandle> FakeDesktop::liveBitmaps() const {
     std::vector<platform::BitmapHandle> handles;
-    for (const auto& [handle, picture] : bitmaps_)
-        handles.push_back(handle);
+    for (const auto& [handle, picture] : bitmaps_) handles.push_back(handle);
     return handles;
 }
 
 std::vector<platform::PaletteHandle> FakeDesktop::livePalettes() const {
     std::vector<platform::PaletteHandle> handles;
-    for (const auto& [handle, entries] : palettes_)
-        handles.push_back(handle);
+    for (const auto& [handle, entries] : palettes_) handles.push_back(handle);
     return handles;
 }
 
@@ -276,28 +268,16 @@ std::vector<platform::Rgb> FakeDesktop::paletteEntries(platform::PaletteHandle p
     return found == palettes_.end() ? std::vector<platform::Rgb>{} : found->second;
 }
 
-platform::Picture FakeDesktop::loadPicture(const std::string&) {
-    return nullptr;
-}
+platform::Picture FakeDesktop::loadPicture(const std::string&) { return nullptr; }
 
-bool FakeDesktop::savePictureAsBmp(const platform::Picture&, const std::string&) {
-    return false;
-}
+bool FakeDesktop::savePictureAsBmp(const platform::Picture&, const std::string&) { return false; }
 
-bool FakeDesktop::printForm(platform::Form&) {
-    return false;
-}
+bool FakeDesktop::printForm(platform::Form&) { return false; }
 
-std::optional<int> FakeDesktop::startProgram(const std::string&) {
-    return std::nullopt;
-}
+std::optional<int> FakeDesktop::startProgram(const std::string&) { return std::nullopt; }
 
-bool FakeDesktop::activateTask(int) {
-    return false;
-}
+bool FakeDesktop::activateTask(int) { return false; }
 
-bool FakeDesktop::sendKeys(const std::string&) {
-    return false;
-}
+bool FakeDesktop::sendKeys(const std::string&) { return false; }
 
 }  // namespace fake

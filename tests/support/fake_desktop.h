@@ -32,7 +32,7 @@ struct ShownHelp {
 // A scripted, recording desktop. Answers to boxes and dialogs are queued by the test with the text
 // they expect; a box nobody expected fails the test. Time is a virtual clock that only waits move.
 class FakeDesktop : public platform::Desktop {
-  public:
+public:
     FakeDesktop();
     ~FakeDesktop() override;
 
@@ -53,17 +53,17 @@ class FakeDesktop : public platform::Desktop {
     void setExecutableFolder(std::string folder) { executableFolder_ = std::move(folder); }
     void setPreviousInstance(bool running) { previousInstance_ = running; }
     void setScreen(int width, int height) { screen_ = {width, height}; }
-    // Paints the screen: every pixel gets colour(x, y), 0xAARRGGBB.
+    // Paints the screen: every pixel gets colour(x, y), 0xAARRGGBB. Unpainted, it is black.
     void paintScreen(const std::function<std::uint32_t(int x, int y)>& colour);
     void setScreenDepth(int bitsPerPixel, int planes, std::vector<platform::Rgb> systemPalette);
     // The next `count` attempts to take the clipboard fail, as when another program holds it.
     void refuseClipboard(int count) { clipboardRefusals_ = count; }
-    // Bitmaps and palettes that the program still owns, and what they hold.
+    // The bitmaps and palettes that the program still owns, and what they hold.
     std::vector<platform::BitmapHandle> liveBitmaps() const;
     std::vector<platform::PaletteHandle> livePalettes() const;
     platform::Picture bitmapPicture(platform::BitmapHandle bitmap) const;
     std::vector<platform::Rgb> paletteEntries(platform::PaletteHandle palette) const;
-    // The palette that came with the clipboard's picture, if any.
+    // The palette that came with the clipboard's picture; empty when none did.
     const std::vector<platform::Rgb>& clipboardPaletteNow() const { return clipboardPalette_; }
     // The areas grabbed from the screen, in order.
     const std::vector<platform::PixelRect>& grabs() const { return grabs_; }
@@ -101,8 +101,7 @@ class FakeDesktop : public platform::Desktop {
     void clearClipboard() override;
     bool putClipboardText(const std::string& text) override;
     bool putClipboardPicture(const platform::Picture& picture) override;
-    bool putClipboardBitmap(platform::BitmapHandle bitmap,
-                            platform::PaletteHandle palette) override;
+    bool putClipboardBitmap(platform::BitmapHandle bitmap, platform::PaletteHandle palette) override;
 
     platform::PixelSize screenPixels() override { return screen_; }
     double twipsPerPixelX() override { return 15; }
@@ -134,7 +133,7 @@ class FakeDesktop : public platform::Desktop {
     [[noreturn]] void endProgram() override { throw ProgramEnded{}; }
     void quit() override { quit_ = true; }
 
-  private:
+private:
     struct ExpectedMessage {
         std::string text;
         platform::Answer answer;
