@@ -40,7 +40,7 @@ std::optional<int> boxNumber(const std::string& text) {
         ++begin;
     double number = 0;
     const auto [stop, error] =
-        std::from_chars(text.data() + begin, text.data() + end, number, std::chars_format::fixed);
+        std::from_chars(text.data() + begin, text.data() + end, number, std::chars_format::general);
     if (begin == end || error != std::errc{} || stop != text.data() + end ||
         !std::isfinite(number)) {
         return std::nullopt;

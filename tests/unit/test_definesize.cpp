@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "tests/support/capture_fixture.h"
+
+namespace {
+
+using capture::CaptureRect;
+using platform::WindowState;
+
+class DefinesizeTest : public fake::CaptureFixture {
+  protected:
+    void SetUp() override {
+        helpOff();
+        start(false);
+    }
+    capture::DefinesizeWindow& open() {
+        program->mainWindow().menu("DefineATC").click();
+        EXPECT_NE(program->definesize(), nullptr);
+        return *program->definesize();
+    }
+    platform::Control& box(const char* name) { return program->definesize()->control(name); }
+    void done() { box("Command1").click(); }
+    WindowState mainState() const { return program->mainWindow().windowState(); }
+};
+
+TEST_F(DefinesizeTest, OpensCentredShowingTheAreaAndMinimisesTheMainWindow) {
+    capture::DefinesizeWindow& window = open();
+    EXPECT_TRUE(window.visible());
+    EXPECT_EQ(window.caption(), program->identity().title);
+    // The 1024 x 768 screen is 15360 x 11520 twips.
+    EXPECT_EQ(window.rect(), (platform::RectTwips{4335, 2790, 6690, 5940}));
+    EXPECT_EQ(box("Text1").text(), "75");
+    EXPECT_EQ(box("Text2").text(), "100");
+    EXPECT_EQ(box("Text3").text(), "200");
+    EXPECT_EQ(box("Text4").text(), "175");
+    EXPECT_EQ(window.control("Label2").foreColor(), common::kBlue);
+    EXPECT_EQ(window.control("Command1").caption(), "Done");
+    EXPECT_EQ(mainState(), WindowState::Minimized);
+}
+
+TEST_F(DefinesizeTest, DoneWithoutChangesKeepsTheAreaAndRestoresTheMainWindow) {
+    open();
+    done();
+    EXPECT_EQ(program->captureRect, CaptureRect{});
+    EXPECT_EQ(program->definesize(), nullptr);
+    EXPECT_EQ(mainState(), WindowState::Normal);
+}
+
+TEST_F(DefinesizeTest, DoneStoresEachBoxInItsFieldRoundingHalvesToEven) {
+    open();
+    box("Text1").userEdited("12.5");
+    box("Text2").userEdited(" 13.5 ");
+    box("Text3").userEdited("-2147483648");
+    box("Text4").userEdited("2147483647");
+    done();
+    EXPECT_EQ(program->captureRect, (CaptureRect{14, 12, INT_MIN, INT_MAX}));
+    open();
+    for (const char* name : {"Text1", "Text2", "Text3", "Text4"})
+        box(name).userEdited("0.5");
+    box("Text2").userEdited("+1e2");
+    done();
+    EXPECT_EQ(program->captureRect, (CaptureRect{100, 0, 0, 0}));
+}
+
+TEST_F(DefinesizeTest, ABoxWithoutAUsableNumberKeepsItsFieldAndStaysSelected) {
+    for (const char* bad :
+         {"", "abc", "12abc", "1.5.2", "2147483648", "-2147483649", "inf", "nan", "0x10"}) {
+        SCOPED_TRACE(bad);
+        program->captureRect = CaptureRect{};
+        open();
+        box("Text1").userEdited("5");
+        box("Text3").userEdited(bad);
+        box("Text4").userEdited(bad);
+        done();
+        // The good boxes are taken; the window stays open on the first bad one.
+        EXPECT_EQ(program->captureRect, (CaptureRect{100, 5, 200, 175}));
+        ASSERT_NE(program->definesize(), nullptr);
+        EXPECT_EQ(program->definesize()->focused(), &box("Text3"));
+        EXPECT_TRUE(box("Text3").textSelected());
+        EXPECT_EQ(mainState(), WindowState::Minimized);
+        box("Text3").userEdited("7");
+        box("Text4").userEdited("8");
+        done();
+        EXPECT_EQ(program->captureRect, (CaptureRect{100, 5, 7, 8}));
+        EXPECT_EQ(program->definesize(), nullptr);
+    }
+}
+
+TEST_F(DefinesizeTest, TheCloseBoxStoresNothingAndLeavesTheMainWindowMinimised) {
+    open();
+    box("Text1").userEdited("5");
+    program->definesize()->closeRequested(platform::CloseReason::User);
+    EXPECT_EQ(program->definesize(), nullptr);
+    EXPECT_EQ(program->captureRect, CaptureRect{});
+    EXPECT_EQ(mainState(), WindowState::Minimized);
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/capture_fixture.h"
+
+namespace {
+
+std::uint32_t pattern(int x, int y) {
+    return 0xff000000 | static_cast<std::uint32_t>(x) << 12 | static_cast<std::uint32_t>(y);
+}
+
+class PredefinedCaptureTest : public fake::CaptureFixture {
+  protected:
+    void SetUp() override {
+        helpOff();
+        desktop.paintScreen(pattern);
+        start(false);
+        control("Option6").setValue(1);
+    }
+    void TearDown() override {
+        // Closing releases the last record: nothing the program took is left behind.
+        desktop.expectMessage("Grabbit will no longer send output to the printer or file.");
+        program->mainWindow().closeRequested(platform::CloseReason::User);
+        EXPECT_TRUE(desktop.liveBitmaps().empty()) << "a bitmap leaked";
+        EXPECT_TRUE(desktop.livePalettes().empty()) << "a palette leaked";
+        EXPECT_TRUE(desktop.allAnswersUsed());
+    }
+};
+
+TEST_F(PredefinedCaptureTest, AClipboardChangePutsTheAreaOnTheClipboardAndWaitsASecond) {
+    desktop.copyText("copied text");
+    ASSERT_EQ(desktop.grabs(), (std::vector<platform::PixelRect>{{100, 75, 100, 100}}));
+    const platform::Picture picture = desktop.clipboardPictureNow();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 100);
+    EXPECT_EQ(picture->height, 100);
+    EXPECT_EQ(picture->pixel(0, 0), pattern(100, 75));
+    EXPECT_EQ(picture->pixel(99, 99), pattern(199, 174));
+    EXPECT_DOUBLE_EQ(desktop.now(), 1.0);
+    // The text step sees the new content, a picture without text: nothing is appended.
+    EXPECT_FALSE(desktop.clipboardTextNow());
+    EXPECT_FALSE(folder.exists("screen.TXT"));
+    EXPECT_EQ(program->lastText(), "");
+    EXPECT_EQ(program->bitmaps().lastCaptureRecord.window, program->bitmaps().resizeWindow());
+}
+
+TEST_F(PredefinedCaptureTest, TheTypedAreaIsWhatIsGrabbed) {
+    program->mainWindow().menu("DefineATC").click();
+    capture::DefinesizeWindow& window = *program->definesize();
+    window.control("Text2").userEdited("300");
+    window.control("Text3").userEdited("100");
+    window.control("Command1").click();
+    desktop.copyPicture(platform::makePicture(1, 1, {0xffffffff}, 15));
+    ASSERT_EQ(desktop.grabs(), (std::vector<platform::PixelRect>{{300, 75, 200, 100}}));
+    EXPECT_EQ(desktop.clipboardPictureNow()->pixel(0, 0), pattern(300, 75));
+}
+
+TEST_F(PredefinedCaptureTest, EachOutsideChangeGrabsOnceAndTheLastRecordOwnsNothingStale) {
+    desktop.setScreenDepth(8, 1, std::vector<platform::Rgb>(256, common::kBlue));
+    desktop.copyText("one");
+    desktop.copyText("two");
+    EXPECT_EQ(desktop.grabs().size(), 2u);
+    EXPECT_DOUBLE_EQ(desktop.now(), 2.0);
+    // Both went to the clipboard, which owns them; the program owns nothing.
+    EXPECT_TRUE(desktop.liveBitmaps().empty());
+    EXPECT_EQ(desktop.clipboardPaletteNow().size(), 256u);
+}
+
+TEST_F(PredefinedCaptureTest, AChangeDuringTheWaitIsCapturedAfterIt) {
+    // Another program copies while the handler waits: one more round follows, not a nested one.
+    bool copiedDuringWait = false;
+    program->mainWindow().addTimer("Copier", 500, true).onTick = [&] {
+        if (copiedDuringWait)
+            return;
+        copiedDuringWait = true;
+        EXPECT_EQ(desktop.grabs().size(), 1u);
+        desktop.copyText("during the wait");
+        EXPECT_EQ(desktop.grabs().size(), 1u) << "a nested capture started";
+    };
+    desktop.copyText("first");
+    EXPECT_TRUE(copiedDuringWait);
+    EXPECT_EQ(desktop.grabs().size(), 2u);
+    EXPECT_DOUBLE_EQ(desktop.now(), 2.0);
+}
+
+TEST_F(PredefinedCaptureTest, WhenTheClipboardCannotBeTakenTheOutsideContentIsCaptured) {
+    desktop.refuseClipboard(1);
+    desktop.expectMessage("BITMAP.BAS_Bmp2Clip - Could not open clipboard!!!");
+    desktop.copyText("still here");
+    EXPECT_EQ(folder.read("screen.TXT"), "\r\n22/12/2026 10:00:00\r\nstill here\r\n");
+    // The last record keeps its bitmap until the next capture or closing releases it.
+    EXPECT_EQ(desktop.liveBitmaps().size(), 1u);
+    desktop.copyText("next");
+    EXPECT_TRUE(desktop.liveBitmaps().empty());
+}
+
+TEST(FullScreenModeTest, TheClipboardPictureIsTakenAsItIs) {
+    fake::TempFolder folder;
+    fake::FakeDesktop desktop;
+    desktop.setExecutableFolder(folder.path() + "/");
+    folder.write("GRABBIT.sys", "0\r\n");
+    capture::CaptureProgram program(desktop);
+    ASSERT_TRUE(program.start());
+    desktop.copyPicture(platform::makePicture(1, 1, {0xffffffff}, 15));
+    EXPECT_TRUE(desktop.grabs().empty());
+}
+
+}  // namespace
