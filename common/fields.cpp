@@ -9,8 +9,10 @@ namespace common {
 namespace {
 
 std::string_view trimBlanks(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -20,36 +22,46 @@ std::vector<std::string> splitFields(std::string_view line) {
     std::vector<std::string> fields;
     std::size_t pos = 0;
     while (true) {
-        while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
+        while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t'))
+            ++pos;
         if (pos < line.size() && line[pos] == '"') {
             const std::size_t close = line.find('"', pos + 1);
             const std::size_t end = close == std::string_view::npos ? line.size() : close;
             fields.emplace_back(line.substr(pos + 1, end - pos - 1));
             // Anything between the closing quote and the next comma is dropped.
-            const std::size_t comma = close == std::string_view::npos ? close : line.find(',', close);
-            if (comma == std::string_view::npos) break;
+            const std::size_t comma =
+                close == std::string_view::npos ? close : line.find(',', close);
+            if (comma == std::string_view::npos)
+                break;
             pos = comma + 1;
         } else {
             const std::size_t comma = line.find(',', pos);
             const std::size_t end = comma == std::string_view::npos ? line.size() : comma;
             fields.emplace_back(trimBlanks(line.substr(pos, end - pos)));
-            if (comma == std::string_view::npos) break;
+            if (comma == std::string_view::npos)
+                break;
             pos = comma + 1;
         }
     }
     return fields;
 }
 
-std::string firstField(std::string_view line) { return splitFields(line).front(); }
+std::string firstField(std::string_view line) {
+    return splitFields(line).front();
+}
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 bool parseInt16(std::string_view field, int& value) {
     field = trimBlanks(field);
-    if (!field.empty() && field.front() == '+') field.remove_prefix(1);
+    if (!field.empty() && field.front() == '+')
+        field.remove_prefix(1);
     std::int64_t parsed = 0;
     const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), parsed);
-    if (field.empty() || error != std::errc() || end != field.data() + field.size()) return false;
+    if (field.empty() || error != std::errc() || end != field.data() + field.size())
+        return false;
     if (parsed < std::numeric_limits<std::int16_t>::min() ||
         parsed > std::numeric_limits<std::int16_t>::max()) {
         return false;

@@ -25,11 +25,13 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
 
 std::string matchInFolder(const fs::path& folder, const std::string& name) {
     std::error_code ec;
-    if (fs::exists(folder / name, ec)) return name;
+    if (fs::exists(folder / name, ec))
+        return name;
     for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end;
          !ec && it != end; it.increment(ec)) {
         const std::string entry = it->path().filename().string();
-        if (equalIgnoringCase(entry, name)) return entry;
+        if (equalIgnoringCase(entry, name))
+            return entry;
     }
     return name;
 }
@@ -38,7 +40,8 @@ bool writeAll(int fd, std::string_view content) {
     while (!content.empty()) {
         const ssize_t n = ::write(fd, content.data(), content.size());
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return false;
         }
         content.remove_prefix(static_cast<std::size_t>(n));
@@ -50,7 +53,8 @@ bool writeAll(int fd, std::string_view content) {
 
 std::string resolveName(const std::string& path) {
     std::error_code ec;
-    if (path.empty() || fs::exists(path, ec)) return path;
+    if (path.empty() || fs::exists(path, ec))
+        return path;
     const fs::path input(path);
     fs::path resolved = input.root_path();
     for (const fs::path& part : input.relative_path()) {
@@ -66,14 +70,17 @@ std::string resolveName(const std::string& path) {
 
 std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes) {
     std::ifstream in(resolveName(path), std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in)
+        return std::nullopt;
     std::string content;
     char buffer[8192];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
         content.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (content.size() > maxBytes) return std::nullopt;
+        if (content.size() > maxBytes)
+            return std::nullopt;
     }
-    if (in.bad()) return std::nullopt;
+    if (in.bad())
+        return std::nullopt;
     return content;
 }
 
@@ -82,9 +89,11 @@ std::vector<std::string> splitLines(std::string_view text) {
     while (!text.empty()) {
         const std::size_t lf = text.find('\n');
         std::string_view line = text.substr(0, lf);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
         lines.emplace_back(line);
-        if (lf == std::string_view::npos) break;
+        if (lf == std::string_view::npos)
+            break;
         text.remove_prefix(lf + 1);
     }
     return lines;
@@ -95,7 +104,8 @@ bool replaceFile(const std::string& path, std::string_view content) {
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     // mkstemp creates the file for its owner only; keep the old file's mode, or the usual one.
     struct stat old {};
     mode_t mode = 0;
@@ -116,8 +126,10 @@ bool replaceFile(const std::string& path, std::string_view content) {
 }
 
 bool appendToFile(const std::string& path, std::string_view content) {
-    const int fd = ::open(resolveName(path).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
+    const int fd =
+        ::open(resolveName(path).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
     const bool written = writeAll(fd, content);
     const bool closed = ::close(fd) == 0;
     return written && closed;
@@ -126,7 +138,8 @@ bool appendToFile(const std::string& path, std::string_view content) {
 std::optional<std::uint64_t> fileSize(const std::string& path) {
     std::error_code ec;
     const auto size = fs::file_size(resolveName(path), ec);
-    if (ec) return std::nullopt;
+    if (ec)
+        return std::nullopt;
     return size;
 }
 

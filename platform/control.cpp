@@ -14,10 +14,13 @@ Control::Control(Form& form, ControlSpec spec)
       rect_(spec.rect),
       caption_(std::move(spec.caption)) {}
 
-void Control::changed(ControlProperty property) { form_.controlChanged(*this, property); }
+void Control::changed(ControlProperty property) {
+    form_.controlChanged(*this, property);
+}
 
 void Control::setRect(const RectTwips& rect) {
-    if (rect == rect_) return;
+    if (rect == rect_)
+        return;
     rect_ = rect;
     changed(ControlProperty::Rect);
 }
@@ -27,38 +30,45 @@ void Control::move(double left, double top, double width, double height) {
 }
 
 void Control::setVisible(bool visible) {
-    if (visible == visible_) return;
+    if (visible == visible_)
+        return;
     visible_ = visible;
     changed(ControlProperty::Visible);
 }
 
 void Control::setEnabled(bool enabled) {
-    if (enabled == enabled_) return;
+    if (enabled == enabled_)
+        return;
     enabled_ = enabled;
     changed(ControlProperty::Enabled);
 }
 
 void Control::setCaption(std::string caption) {
-    if (caption == caption_) return;
+    if (caption == caption_)
+        return;
     caption_ = std::move(caption);
     changed(ControlProperty::Caption);
-    if (kind_ == ControlKind::TextBox) run(onChange);
+    if (kind_ == ControlKind::TextBox)
+        run(onChange);
 }
 
 void Control::setForeColor(std::optional<Rgb> colour) {
-    if (colour == foreColor_) return;
+    if (colour == foreColor_)
+        return;
     foreColor_ = colour;
     changed(ControlProperty::ForeColor);
 }
 
 void Control::setBackColor(std::optional<Rgb> colour) {
-    if (colour == backColor_) return;
+    if (colour == backColor_)
+        return;
     backColor_ = colour;
     changed(ControlProperty::BackColor);
 }
 
 void Control::setFont(Font font) {
-    if (font == font_) return;
+    if (font == font_)
+        return;
     font_ = std::move(font);
     changed(ControlProperty::Font);
 }
@@ -79,10 +89,12 @@ void Control::setValue(int value) {
         }
         return;
     }
-    if (value == value_) return;
+    if (value == value_)
+        return;
     value_ = value;
     changed(ControlProperty::Value);
-    if (kind_ == ControlKind::CheckBox) run(onClick);
+    if (kind_ == ControlKind::CheckBox)
+        run(onClick);
 }
 
 void Control::setPicture(Picture picture) {
@@ -96,7 +108,8 @@ void Control::setPicture(Picture picture) {
 }
 
 void Control::setStretch(bool stretch) {
-    if (stretch == stretch_) return;
+    if (stretch == stretch_)
+        return;
     stretch_ = stretch;
     changed(ControlProperty::Stretch);
 }
@@ -108,15 +121,18 @@ void Control::setEntries(std::vector<std::string> entries) {
 }
 
 void Control::setListIndex(int index) {
-    if (index < -1 || index >= static_cast<int>(entries_.size())) index = -1;
-    if (index == listIndex_) return;
+    if (index < -1 || index >= static_cast<int>(entries_.size()))
+        index = -1;
+    if (index == listIndex_)
+        return;
     listIndex_ = index;
     changed(ControlProperty::Selection);
     run(onClick);
 }
 
 void Control::click() {
-    if (!enabled_) return;
+    if (!enabled_)
+        return;
     switch (kind_) {
         case ControlKind::CheckBox:
             setValue(value_ == 1 ? 0 : 1);
@@ -130,40 +146,58 @@ void Control::click() {
 }
 
 void Control::doubleClick() {
-    if (enabled_) run(onDblClick);
+    if (enabled_)
+        run(onDblClick);
 }
 
 void Control::mouseDown(const MouseEvent& event) {
-    if (enabled_ && onMouseDown) onMouseDown(event);
+    if (enabled_ && onMouseDown)
+        onMouseDown(event);
 }
 
 void Control::mouseUp(const MouseEvent& event) {
-    if (enabled_ && onMouseUp) onMouseUp(event);
+    if (enabled_ && onMouseUp)
+        onMouseUp(event);
 }
 
 void Control::mouseMove(const MouseEvent& event) {
-    if (enabled_ && onMouseMove) onMouseMove(event);
+    if (enabled_ && onMouseMove)
+        onMouseMove(event);
 }
 
 void Control::keyDown(KeyEvent& event) {
-    if (onKeyDown) onKeyDown(event);
+    if (onKeyDown)
+        onKeyDown(event);
 }
 
 void Control::keyUp(KeyEvent& event) {
-    if (onKeyUp) onKeyUp(event);
+    if (onKeyUp)
+        onKeyUp(event);
 }
 
-void Control::gotFocus() { run(onGotFocus); }
+void Control::gotFocus() {
+    run(onGotFocus);
+}
 
-void Control::lostFocus() { run(onLostFocus); }
+void Control::lostFocus() {
+    run(onLostFocus);
+}
 
-void Control::setFocus() { form_.focusMoved(this); }
+void Control::setFocus() {
+    form_.focusMoved(this);
+}
 
-void Control::userEdited(std::string text) { setCaption(std::move(text)); }
+void Control::userEdited(std::string text) {
+    setCaption(std::move(text));
+}
 
-void Control::userSelected(int index) { setListIndex(index); }
+void Control::userSelected(int index) {
+    setListIndex(index);
+}
 
-void Control::clipboardChanged() { run(onChange); }
+void Control::clipboardChanged() {
+    run(onChange);
+}
 
 std::string displayedCaption(const std::string& caption) {
     std::string shown;

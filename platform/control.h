@@ -54,7 +54,7 @@ struct ControlSpec {
 // that mean something for it. Setting a check box's value or selecting an option button runs its
 // click handling as a user's click would.
 class Control {
-public:
+  public:
     Control(Form& form, ControlSpec spec);
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -144,10 +144,11 @@ public:
     std::function<void(KeyEvent&)> onKeyDown;
     std::function<void(KeyEvent&)> onKeyUp;
 
-private:
+  private:
     void changed(ControlProperty property);
     static void run(const std::function<void()>& handler) {
-        if (handler) handler();
+        if (handler)
+            handler();
     }
 
     Form& form_;

@@ -40,7 +40,7 @@ inline constexpr int kHelpKey = 0x101;
 // Everything the programs take from the operating system. The real desktop is built on Qt and
 // X11; the tests use a scripted fake. All calls are made on the one user-interface thread.
 class Desktop {
-public:
+  public:
     virtual ~Desktop() = default;
 
     // Window system: forms and timers announce themselves; the host renders and schedules them.

@@ -12,7 +12,8 @@ Form::Form(Desktop& desktop, std::string name) : desktop_(desktop), name_(std::m
 
 Form::~Form() {
     for (const auto& control : controls_) {
-        if (control->kind() == ControlKind::ClipboardWatcher) desktop_.unwatchClipboard(*control);
+        if (control->kind() == ControlKind::ClipboardWatcher)
+            desktop_.unwatchClipboard(*control);
     }
     timers_.clear();
     desktop_.formDestroyed(*this);
@@ -21,8 +22,10 @@ Form::~Form() {
 Control& Form::add(ControlSpec spec) {
     controls_.push_back(std::make_unique<Control>(*this, std::move(spec)));
     Control& control = *controls_.back();
-    if (control.kind() == ControlKind::ClipboardWatcher) desktop_.watchClipboard(control);
-    if (observer_) observer_->controlAdded(control);
+    if (control.kind() == ControlKind::ClipboardWatcher)
+        desktop_.watchClipboard(control);
+    if (observer_)
+        observer_->controlAdded(control);
     return control;
 }
 
@@ -38,37 +41,43 @@ Timer& Form::addTimer(std::string name, int intervalMs, bool enabled) {
 
 Control* Form::find(const std::string& name, int index) const {
     for (const auto& control : controls_) {
-        if (control->name() == name && control->index() == index) return control.get();
+        if (control->name() == name && control->index() == index)
+            return control.get();
     }
     return nullptr;
 }
 
 Control& Form::control(const std::string& name, int index) const {
-    if (Control* found = find(name, index)) return *found;
+    if (Control* found = find(name, index))
+        return *found;
     throw std::out_of_range(name_ + " has no control " + name);
 }
 
 MenuItem* Form::findMenu(const std::string& name) const {
     for (const auto& menu : menus_) {
-        if (MenuItem* found = menu->find(name)) return found;
+        if (MenuItem* found = menu->find(name))
+            return found;
     }
     return nullptr;
 }
 
 MenuItem& Form::menu(const std::string& name) const {
-    if (MenuItem* found = findMenu(name)) return *found;
+    if (MenuItem* found = findMenu(name))
+        return *found;
     throw std::out_of_range(name_ + " has no menu item " + name);
 }
 
 Timer& Form::timer(const std::string& name) const {
     for (const auto& timer : timers_) {
-        if (timer->name() == name) return *timer;
+        if (timer->name() == name)
+            return *timer;
     }
     throw std::out_of_range(name_ + " has no timer " + name);
 }
 
 void Form::changed(FormProperty property) {
-    if (observer_) observer_->formChanged(*this, property);
+    if (observer_)
+        observer_->formChanged(*this, property);
 }
 
 void Form::setCaption(std::string caption) {
@@ -81,7 +90,9 @@ void Form::setRect(const RectTwips& rect) {
     changed(FormProperty::Rect);
 }
 
-void Form::move(double left, double top) { setRect({left, top, rect_.width, rect_.height}); }
+void Form::move(double left, double top) {
+    setRect({left, top, rect_.width, rect_.height});
+}
 
 void Form::setWindowState(WindowState state) {
     windowState_ = state;
@@ -94,7 +105,8 @@ void Form::show() {
 }
 
 void Form::hide() {
-    if (!visible_) return;
+    if (!visible_)
+        return;
     visible_ = false;
     changed(FormProperty::Visible);
 }
@@ -115,18 +127,24 @@ void Form::setTopmost(bool topmost) {
 }
 
 void Form::repaint() {
-    if (observer_) observer_->repaint(*this);
+    if (observer_)
+        observer_->repaint(*this);
 }
 
 void Form::clientResized(double width, double height) {
     clientWidth_ = width;
     clientHeight_ = height;
-    if (onResize) onResize();
+    if (onResize)
+        onResize();
 }
 
-void Form::userChangedState(WindowState state) { windowState_ = state; }
+void Form::userChangedState(WindowState state) {
+    windowState_ = state;
+}
 
-void Form::userMoved(const RectTwips& rect) { rect_ = rect; }
+void Form::userMoved(const RectTwips& rect) {
+    rect_ = rect;
+}
 
 void Form::closeRequested(CloseReason reason) {
     if (onClose) {
@@ -138,9 +156,12 @@ void Form::closeRequested(CloseReason reason) {
 
 void Form::keyDown(int keyCode, int shift) {
     KeyEvent event{keyCode, shift};
-    if (keyPreview && onKeyDown) onKeyDown(event);
-    if (!event.handled && focused_) focused_->keyDown(event);
-    if (event.handled || keyCode != key::kEscape) return;
+    if (keyPreview && onKeyDown)
+        onKeyDown(event);
+    if (!event.handled && focused_)
+        focused_->keyDown(event);
+    if (event.handled || keyCode != key::kEscape)
+        return;
     for (const auto& control : controls_) {
         if (control->isCancel && control->visible() && control->enabled()) {
             control->click();
@@ -151,33 +172,42 @@ void Form::keyDown(int keyCode, int shift) {
 
 void Form::keyUp(int keyCode, int shift) {
     KeyEvent event{keyCode, shift};
-    if (keyPreview && onKeyUp) onKeyUp(event);
-    if (!event.handled && focused_) focused_->keyUp(event);
+    if (keyPreview && onKeyUp)
+        onKeyUp(event);
+    if (!event.handled && focused_)
+        focused_->keyUp(event);
 }
 
 void Form::doubleClick() {
-    if (onDblClick) onDblClick();
+    if (onDblClick)
+        onDblClick();
 }
 
 void Form::mouseUp(const MouseEvent& event) {
-    if (onMouseUp) onMouseUp(event);
+    if (onMouseUp)
+        onMouseUp(event);
 }
 
 void Form::focusMoved(Control* control) {
-    if (control == focused_) return;
+    if (control == focused_)
+        return;
     Control* previous = focused_;
     focused_ = control;
     changed(FormProperty::Focus);
-    if (previous) previous->lostFocus();
-    if (control) control->gotFocus();
+    if (previous)
+        previous->lostFocus();
+    if (control)
+        control->gotFocus();
 }
 
 void Form::controlChanged(Control& control, ControlProperty property) {
-    if (observer_) observer_->controlChanged(control, property);
+    if (observer_)
+        observer_->controlChanged(control, property);
 }
 
 void Form::menuChanged(MenuItem& item) {
-    if (observer_) observer_->menuChanged(item);
+    if (observer_)
+        observer_->menuChanged(item);
 }
 
 void Form::optionSelected(Control& option) {

@@ -24,7 +24,7 @@ enum class CloseReason { User, Program, System };
 // A window of a program: its properties, controls, menu bar and timers. A form is created when the
 // program loads it and destroyed when it unloads it; it may be created again later.
 class Form {
-public:
+  public:
     Form(Desktop& desktop, std::string name);
     virtual ~Form();
     Form(const Form&) = delete;
@@ -106,7 +106,7 @@ public:
     void menuChanged(MenuItem& item);
     void optionSelected(Control& option);
 
-private:
+  private:
     void changed(FormProperty property);
 
     Desktop& desktop_;

@@ -35,7 +35,7 @@ enum class FormProperty {
 // The one observer of a form (the host that renders it). Every change of the model is reported;
 // the model works the same with no observer attached.
 class FormObserver {
-public:
+  public:
     virtual ~FormObserver() = default;
     virtual void controlAdded(Control& control) = 0;
     virtual void controlChanged(Control& control, ControlProperty property) = 0;

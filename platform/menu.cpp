@@ -17,14 +17,18 @@ void MenuItem::addSeparator() {
 }
 
 MenuItem* MenuItem::find(const std::string& name) {
-    if (name_ == name) return this;
+    if (name_ == name)
+        return this;
     for (const auto& item : items_) {
-        if (MenuItem* found = item->find(name)) return found;
+        if (MenuItem* found = item->find(name))
+            return found;
     }
     return nullptr;
 }
 
-void MenuItem::changed() { form_.menuChanged(*this); }
+void MenuItem::changed() {
+    form_.menuChanged(*this);
+}
 
 void MenuItem::setCaption(std::string caption) {
     caption_ = std::move(caption);
@@ -32,25 +36,29 @@ void MenuItem::setCaption(std::string caption) {
 }
 
 void MenuItem::setChecked(bool checked) {
-    if (checked == checked_) return;
+    if (checked == checked_)
+        return;
     checked_ = checked;
     changed();
 }
 
 void MenuItem::setEnabled(bool enabled) {
-    if (enabled == enabled_) return;
+    if (enabled == enabled_)
+        return;
     enabled_ = enabled;
     changed();
 }
 
 void MenuItem::setVisible(bool visible) {
-    if (visible == visible_) return;
+    if (visible == visible_)
+        return;
     visible_ = visible;
     changed();
 }
 
 void MenuItem::click() {
-    if (enabled_ && visible_ && onClick) onClick();
+    if (enabled_ && visible_ && onClick)
+        onClick();
 }
 
 }  // namespace platform

@@ -11,7 +11,7 @@ class Form;
 
 // A menu of the menu bar, or an item in one. Captions use "&" for the access key.
 class MenuItem {
-public:
+  public:
     MenuItem(Form& form, std::string name, std::string caption, bool separator = false);
 
     MenuItem& add(std::string name, std::string caption);
@@ -35,7 +35,7 @@ public:
     void click();
     std::function<void()> onClick;
 
-private:
+  private:
     void changed();
 
     Form& form_;

@@ -9,10 +9,13 @@ Timer::Timer(Desktop& desktop, std::string name, int intervalMs, bool enabled)
     desktop_.timerChanged(*this);
 }
 
-Timer::~Timer() { desktop_.timerDestroyed(*this); }
+Timer::~Timer() {
+    desktop_.timerDestroyed(*this);
+}
 
 void Timer::setInterval(int intervalMs) {
-    if (intervalMs < 0) intervalMs = 0;
+    if (intervalMs < 0)
+        intervalMs = 0;
     intervalMs_ = intervalMs;
     desktop_.timerChanged(*this);
 }
@@ -23,7 +26,8 @@ void Timer::setEnabled(bool enabled) {
 }
 
 void Timer::tick() {
-    if (ticking() && onTick) onTick();
+    if (ticking() && onTick)
+        onTick();
 }
 
 }  // namespace platform

@@ -10,7 +10,7 @@ class Desktop;
 // A window timer: ticks every interval while enabled; an interval of 0 never ticks. The desktop
 // schedules the ticks, on the one user-interface thread.
 class Timer {
-public:
+  public:
     Timer(Desktop& desktop, std::string name, int intervalMs = 0, bool enabled = false);
     ~Timer();
     Timer(const Timer&) = delete;
@@ -28,7 +28,7 @@ public:
     void tick();
     std::function<void()> onTick;
 
-private:
+  private:
     Desktop& desktop_;
     std::string name_;
     int intervalMs_;

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "capture/capture_settings.h"
+#include "capture/grab2_window.h"
+#include "capture/main_window.h"
+#include "common/identity.h"
+#include "platform/desktop.h"
+
+namespace capture {
+
+// The predefined capture area, in screen pixels.
+struct CaptureRect {
+    int left = 100;
+    int top = 75;
+    int right = 200;
+    int bottom = 175;
+    friend bool operator==(const CaptureRect&, const CaptureRect&) = default;
+};
+
+// The capture program: its windows and its state record, on one desktop.
+class CaptureProgram {
+public:
+    explicit CaptureProgram(platform::Desktop& desktop);
+    ~CaptureProgram();
+    CaptureProgram(const CaptureProgram&) = delete;
+    CaptureProgram& operator=(const CaptureProgram&) = delete;
+
+    // Start-up; false when another instance runs already, and this one must end without a trace.
+    bool start();
+
+    // Every capture enters here: a clipboard change, or a tick of continuous capture.
+    void OnCaptureTrigger();
+
+    void LoadCaptureSettings();
+    void SaveCaptureSettings();
+    void exitCommand();
+
+    MainWindow& mainWindow() const { return *main_; }
+    Grab2Window& grab2() const { return *grab2_; }
+    const common::AppIdentity& identity() const { return identity_; }
+    const common::ProgramPaths& paths() const { return paths_; }
+
+    int clipboardBusy = 0;
+    bool exitConfirmed = false;
+    int showOnlineHelp = 1;
+    int pictureCounter = 0;
+    CaptureRect captureRect;
+    std::string bitmapBase;
+    std::string textFile;
+
+    // lastText and textBuffer, held in the main window's hidden text boxes.
+    const std::string& lastText() const;
+    const std::string& textBuffer() const;
+
+private:
+    void wireMainWindow();
+    void readHelpFlag();
+    void writeHelpFlag();
+    void applySettingValues(const CaptureSettings& settings);
+    void ShowStartupHelp();
+    void ShowHelpContents();
+    void toggleOnlineHelp();
+    void closing();
+    void CloseAllWindows();
+    void runTrigger();
+    // False when the text file could not be written and the trigger must stop.
+    bool textStep();
+    void imageStep();
+    void textFileFailurePrompt();
+    // A settings file that cannot be written is reported once; the program goes on.
+    void storeFile(const std::string& path, const std::string& content);
+    platform::Answer message(const std::string& text, platform::Buttons buttons,
+                             platform::Icon icon = platform::Icon::None);
+    // Boxes that give no title of their own carry the application title.
+    void untitledMessage(const std::string& text);
+
+    platform::Desktop& desktop_;
+    common::AppIdentity identity_;
+    common::ProgramPaths paths_;
+    std::unique_ptr<MainWindow> main_;
+    std::unique_ptr<Grab2Window> grab2_;
+    bool closingUnderWay_ = false;
+    bool writeFailureReported_ = false;
+    bool triggerRunning_ = false;
+    bool triggerPending_ = false;
+};
+
+}  // namespace capture

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/form.h"
+
+namespace capture {
+
+// `GRAB2`: the borderless full-screen window that shows the last captured picture and through
+// which pictures are printed. Its date label sits on the picture's top-left corner.
+class Grab2Window : public platform::Form {
+public:
+    explicit Grab2Window(platform::Desktop& desktop);
+
+    platform::Control& picture() const { return control("Picture1"); }
+    platform::Control& dateLabel() const { return control("Label1"); }
+};
+
+}  // namespace capture

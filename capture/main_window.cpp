@@ -1,0 +1,128 @@
+#include "capture/main_window.h"
+
+#include "capture/program_icon.h"
+#include "common/palette.h"
+
+namespace capture {
+
+using platform::Control;
+using platform::ControlKind;
+using platform::ControlSpec;
+
+namespace {
+
+constexpr common::Rgb kGrey{192, 192, 192};
+
+}  // namespace
+
+MainWindow::MainWindow(platform::Desktop& desktop) : Form(desktop, "startfrm") {
+    borderStyle = platform::BorderStyle::FixedSingle;
+    maxButton = false;
+    keyPreview = true;
+    setRect({0, 0, kDesignWidth, kDesignHeight});
+    setBackColor(common::kWhite);
+    addControls();
+    addMenus();
+    addTimer("Timer2", 3000, true);
+    addTimer("Timer3", 1000, false);
+}
+
+void MainWindow::addControls() {
+    Control& bar = add({ControlKind::TextBox, "Text4", -1, {0, 0, 2175, 285}});
+    bar.setBackColor(common::kBlue);
+    bar.readOnly = true;
+
+    Control& options =
+        add({ControlKind::Frame, "Options", -1, {0, 0, 5055, 2415}, "Bitmap Options"});
+    const auto option = [&](const char* name, platform::RectTwips rect, const char* caption) {
+        Control& button = add({ControlKind::OptionButton, name, -1, rect, caption, &options});
+        button.setBackColor(kGrey);
+    };
+    option("Option1", {240, 240, 1935, 375}, "Print to a printer");
+    option("Option2", {240, 600, 1935, 375}, "Save to a file");
+    option("Option3", {240, 960, 1935, 375}, "Both Print + Save");
+    option("Option4", {240, 1320, 3615, 435}, "Capture to Graphic Program / Editing");
+    find("Option3")->setValue(1);
+    add({ControlKind::Label, "Label2", -1, {0, 1500, 2775, 15}, "", &options}).border = true;
+    add({ControlKind::CheckBox, "Check3", -1, {240, 1800, 2655, 255}, "Capture Screen Image",
+         &options});
+    add({ControlKind::Label, "Label6", -1, {3780, 240, 1095, 375}, "Click ICON for hot keys",
+         &options});
+    Control& icon = add({ControlKind::Image, "Image1", -1, {4080, 660, 480, 480}, "", &options});
+    icon.setStretch(true);
+    icon.setPicture(programIcon());
+    icon.cursorName = "pointing-hand";
+
+    add({ControlKind::CheckBox, "Check2", -1, {3000, 1800, 1935, 255}, "Overwrite Prompt"});
+    add({ControlKind::CheckBox, "Check5", -1, {3000, 2040, 1935, 255}, "Insert Date && Time"});
+
+    Control& mode = add({ControlKind::Frame, "Frame2", -1, {0, 2400, 5055, 1095}});
+    add({ControlKind::OptionButton, "Option5", -1, {120, 240, 1575, 735},
+         "Capture Full Screen or Active Frame", &mode})
+        .setValue(1);
+    add({ControlKind::OptionButton, "Option6", -1, {1920, 240, 1455, 735},
+         "Capture Predefined Screen Area", &mode});
+    add({ControlKind::OptionButton, "Option7", -1, {3360, 240, 1575, 735},
+         "Capture by Define Screen Area", &mode});
+
+    add({ControlKind::Label, "Label4", -1, {0, 3480, 5055, 255}, " Saved Image File Name:"});
+    Control& saved = add({ControlKind::TextBox, "Text5", -1, {0, 3720, 5055, 585}});
+    saved.multiLine = true;
+    saved.scrollBars = platform::ScrollBars::Horizontal;
+
+    Control& text = add({ControlKind::Frame, "Frame1", -1, {0, 4260, 5055, 915}, "Text Options"});
+    add({ControlKind::CheckBox, "Check1", -1, {240, 4560, 2535, 375}, "Capture text to text file"});
+    add({ControlKind::CheckBox, "Check4", -1, {3000, 360, 1935, 255}, "Insert Time && Date", &text});
+
+    Control& line = add({ControlKind::Line, "Line1", -1, {0, 5040, 5040, 0}});
+    line.lineWidth = 6;
+    line.setForeColor(common::kBlue);
+    add({ControlKind::Label, "Label3", -1, {0, 5160, 5055, 255}, " Appended Text File Name:"});
+    Control& appended = add({ControlKind::TextBox, "Text3", -1, {0, 5400, 5055, 585}});
+    appended.multiLine = true;
+    appended.scrollBars = platform::ScrollBars::Horizontal;
+
+    add({ControlKind::CommandButton, "Command7", -1, {0, 6000, 2535, 495}, "Continuously Capture"})
+        .isCancel = true;
+    add({ControlKind::CommandButton, "Command2", -1, {2520, 6000, 2535, 495}, "Lumora 4.00"});
+
+    // lastText and textBuffer live in two text boxes that are never shown.
+    add({ControlKind::TextBox, "Text1"}).setVisible(false);
+    add({ControlKind::TextBox, "Text2"}).setVisible(false);
+    add({ControlKind::ClipboardWatcher, "CSForm1"}).setVisible(false);
+
+    for (const char* name : kColouredChecks) {
+        Control& box = control(name);
+        box.setValue(1);
+        box.setForeColor(common::kBlue);
+    }
+}
+
+void MainWindow::addMenus() {
+    platform::MenuItem& utilities = addMenu("mnuUtilities", "Utilities");
+    utilities.add("ViewLCT", "View Last Capture Text");
+    utilities.add("ViewATF", "View Captured Text File");
+    utilities.add("ctdd", "Change .TXT Default Name and Directory");
+    utilities.add("DeleteTXT", "&Delete  Single .&TXT File");
+    utilities.addSeparator();
+    utilities.add("ViewLCB", "View Last Capture Bitmap");
+    utilities.add("mcbdd", "Change .BMP Default Name and Directory");
+    utilities.add("mnucbmp", "Delete All Files XXXXXX1.BMP to XXXXXX999.BMP");
+    utilities.add("DeleteBMP", "Delete  Single .&BMP File");
+    utilities.addSeparator();
+    utilities.add("InsertDoc", "Insert Bitmaps into Document / Email / Fax");
+    utilities.addSeparator();
+    utilities.add("DefineATC", "Define Screen Area to be Captured");
+    utilities.addSeparator();
+    utilities.add("PrinterSetup", "Printer Setup");
+
+    platform::MenuItem& help = addMenu("mnuHelp", "&Help");
+    help.add("OnlineHelp", "Online Help").setChecked(true);
+    help.add("HelpContents", "&Contents");
+    help.addSeparator();
+    help.add("HelpAbout", "&About");
+
+    addMenu("mnuExit", "E&xit");
+}
+
+}  // namespace capture

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace capture {
+
+inline constexpr std::size_t kTextBufferLimit = 31500;
+
+// What one text capture appends to the text file, its closing CR LF included. A stamped record
+// starts with an empty line and the date line.
+std::string textRecord(std::string_view text, bool stamp, std::string_view dateTime);
+
+// Characters, not bytes: the clipboard text is UTF-8.
+std::size_t characterCount(std::string_view text);
+
+// Adds a record to the buffer of text captured since start-up: the buffer is emptied first when
+// it and the new text together pass the limit, and a single record longer than the limit keeps
+// only its last characters.
+void appendToTextBuffer(std::string& buffer, std::string_view text, std::string_view record);
+
+}  // namespace capture

@@ -1,0 +1,179 @@
+#include "tests/support/fake_desktop.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace fake {
+
+using platform::Answer;
+
+namespace {
+
+// An expected text ending in "*" matches every text that starts with the rest.
+bool matches(const std::string& expected, const std::string& actual) {
+    if (!expected.empty() && expected.back() == '*') {
+        return actual.rfind(expected.substr(0, expected.size() - 1), 0) == 0;
+    }
+    return expected == actual;
+}
+
+}  // namespace
+
+FakeDesktop::FakeDesktop() = default;
+
+FakeDesktop::~FakeDesktop() = default;
+
+void FakeDesktop::expectMessage(std::string text, Answer answer) {
+    expectedMessages_.push_back({std::move(text), answer});
+}
+
+void FakeDesktop::expectInput(std::string prompt, std::string answer) {
+    expectedInputs_.push_back({std::move(prompt), std::move(answer)});
+}
+
+void FakeDesktop::expectFileDialog(std::string title, platform::FileDialogResult result) {
+    expectedDialogs_.push_back({std::move(title), std::move(result)});
+}
+
+bool FakeDesktop::allAnswersUsed() const {
+    return expectedMessages_.empty() && expectedInputs_.empty() && expectedDialogs_.empty();
+}
+
+platform::Form* FakeDesktop::findForm(const std::string& name) const {
+    for (platform::Form* form : forms_) {
+        if (form->name() == name) return form;
+    }
+    return nullptr;
+}
+
+void FakeDesktop::copyText(const std::string& text) {
+    clipboardText_ = text;
+    clipboardPicture_ = nullptr;
+    notifyWatchers();
+}
+
+void FakeDesktop::copyPicture(const platform::Picture& picture) {
+    clipboardText_.reset();
+    clipboardPicture_ = picture;
+    notifyWatchers();
+}
+
+void FakeDesktop::notifyWatchers() {
+    const auto watchers = watchers_;
+    for (platform::Control* watcher : watchers) {
+        if (std::find(watchers_.begin(), watchers_.end(), watcher) != watchers_.end()) {
+            watcher->clipboardChanged();
+        }
+    }
+}
+
+void FakeDesktop::advance(double seconds) {
+    const double target = now_ + seconds;
+    while (true) {
+        platform::Timer* next = nullptr;
+        double due = target;
+        for (auto& [timer, state] : timers_) {
+            if (timer->ticking() && state.due <= due) {
+                due = state.due;
+                next = timer;
+            }
+        }
+        if (!next) break;
+        now_ = std::max(now_, due);
+        timers_[next].due = now_ + next->interval() / 1000.0;
+        next->tick();
+    }
+    now_ = std::max(now_, target);
+}
+
+void FakeDesktop::formCreated(platform::Form& form) { forms_.push_back(&form); }
+
+void FakeDesktop::formDestroyed(platform::Form& form) {
+    forms_.erase(std::remove(forms_.begin(), forms_.end(), &form), forms_.end());
+}
+
+void FakeDesktop::timerChanged(platform::Timer& timer) {
+    timers_[&timer].due = now_ + timer.interval() / 1000.0;
+}
+
+void FakeDesktop::timerDestroyed(platform::Timer& timer) { timers_.erase(&timer); }
+
+void FakeDesktop::watchClipboard(platform::Control& watcher) { watchers_.push_back(&watcher); }
+
+void FakeDesktop::unwatchClipboard(platform::Control& watcher) {
+    watchers_.erase(std::remove(watchers_.begin(), watchers_.end(), &watcher), watchers_.end());
+}
+
+Answer FakeDesktop::messageBox(const std::string& text, platform::Buttons buttons,
+                               platform::Icon icon, const std::string& title) {
+    messages_.push_back({text, buttons, icon, title});
+    if (expectedMessages_.empty()) {
+        ADD_FAILURE() << "unexpected message box: " << text;
+        return buttons == platform::Buttons::Ok ? Answer::Ok : Answer::Cancel;
+    }
+    const ExpectedMessage expected = expectedMessages_.front();
+    expectedMessages_.pop_front();
+    EXPECT_TRUE(matches(expected.text, text)) << "expected box: " << expected.text
+                                              << "\nshown box: " << text;
+    return expected.answer;
+}
+
+std::string FakeDesktop::inputBox(const std::string& prompt, const std::string&,
+                                  const std::string&) {
+    if (expectedInputs_.empty()) {
+        ADD_FAILURE() << "unexpected input box: " << prompt;
+        return "";
+    }
+    const ExpectedInput expected = expectedInputs_.front();
+    expectedInputs_.pop_front();
+    EXPECT_TRUE(matches(expected.prompt, prompt)) << "expected input box: " << expected.prompt
+                                                  << "\nshown input box: " << prompt;
+    return expected.answer;
+}
+
+platform::FileDialogResult FakeDesktop::fileDialog(const platform::FileDialogRequest& request) {
+    if (expectedDialogs_.empty()) {
+        ADD_FAILURE() << "unexpected file dialog: " << request.title;
+        return {request.fileName};
+    }
+    ExpectedDialog expected = expectedDialogs_.front();
+    expectedDialogs_.pop_front();
+    EXPECT_EQ(expected.title, request.title);
+    return expected.result;
+}
+
+void FakeDesktop::showHelp(const std::string& file, int command, const std::string& keyword) {
+    helps_.push_back({file, command, keyword});
+}
+
+void FakeDesktop::clearClipboard() {
+    clipboardText_.reset();
+    clipboardPicture_ = nullptr;
+}
+
+bool FakeDesktop::putClipboardText(const std::string& text) {
+    clipboardText_ = text;
+    clipboardPicture_ = nullptr;
+    return true;
+}
+
+bool FakeDesktop::putClipboardPicture(const platform::Picture& picture) {
+    clipboardText_.reset();
+    clipboardPicture_ = picture;
+    return true;
+}
+
+platform::Picture FakeDesktop::loadPicture(const std::string&) { return nullptr; }
+
+bool FakeDesktop::savePictureAsBmp(const platform::Picture&, const std::string&) { return false; }
+
+bool FakeDesktop::printForm(platform::Form&) { return false; }
+
+std::optional<int> FakeDesktop::startProgram(const std::string&) { return std::nullopt; }
+
+bool FakeDesktop::activateTask(int) { return false; }
+
+bool FakeDesktop::sendKeys(const std::string&) { return false; }
+
+}  // namespace fake

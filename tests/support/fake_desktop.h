@@ -1,0 +1,152 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/control.h"
+#include "platform/desktop.h"
+#include "platform/form.h"
+
+namespace fake {
+
+// Thrown by endProgram(): the test sees the program end where it would have exited.
+struct ProgramEnded {};
+
+struct ShownMessage {
+    std::string text;
+    platform::Buttons buttons;
+    platform::Icon icon;
+    std::string title;
+};
+
+struct ShownHelp {
+    std::string file;
+    int command;
+    std::string keyword;
+};
+
+// A scripted, recording desktop. Answers to boxes and dialogs are queued by the test with the text
+// they expect; a box nobody expected fails the test. Time is a virtual clock that only waits move.
+class FakeDesktop : public platform::Desktop {
+public:
+    FakeDesktop();
+    ~FakeDesktop() override;
+
+    // --- set-up and inspection (the test's side) ---
+    void expectMessage(std::string text, platform::Answer answer = platform::Answer::Ok);
+    void expectInput(std::string prompt, std::string answer);
+    void expectFileDialog(std::string title, platform::FileDialogResult result);
+    bool allAnswersUsed() const;
+    const std::vector<ShownMessage>& messages() const { return messages_; }
+    const std::vector<ShownHelp>& helps() const { return helps_; }
+
+    // Another program changes the clipboard: the watchers hear of it.
+    void copyText(const std::string& text);
+    void copyPicture(const platform::Picture& picture);
+    std::optional<std::string> clipboardTextNow() const { return clipboardText_; }
+    platform::Picture clipboardPictureNow() const { return clipboardPicture_; }
+
+    void setExecutableFolder(std::string folder) { executableFolder_ = std::move(folder); }
+    void setPreviousInstance(bool running) { previousInstance_ = running; }
+    void setScreen(int width, int height) { screen_ = {width, height}; }
+    void setDateText(std::string text) { dateText_ = std::move(text); }
+
+    // Moves the virtual clock, firing due timers in order.
+    void advance(double seconds);
+    double now() const { return now_; }
+    bool quitCalled() const { return quit_; }
+    int beeps() const { return beeps_; }
+    int printerSetups() const { return printerSetups_; }
+    const std::vector<platform::Form*>& forms() const { return forms_; }
+    platform::Form* findForm(const std::string& name) const;
+
+    // --- platform::Desktop ---
+    void formCreated(platform::Form& form) override;
+    void formDestroyed(platform::Form& form) override;
+    void timerChanged(platform::Timer& timer) override;
+    void timerDestroyed(platform::Timer& timer) override;
+    void watchClipboard(platform::Control& watcher) override;
+    void unwatchClipboard(platform::Control& watcher) override;
+
+    platform::Answer messageBox(const std::string& text, platform::Buttons buttons,
+                                platform::Icon icon, const std::string& title) override;
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText) override;
+    platform::FileDialogResult fileDialog(const platform::FileDialogRequest& request) override;
+    void printerSetup() override { ++printerSetups_; }
+    void showHelp(const std::string& file, int command, const std::string& keyword) override;
+
+    bool clipboardHasText() override { return clipboardText_.has_value(); }
+    std::string clipboardText() override { return clipboardText_.value_or(""); }
+    bool clipboardHasPicture() override { return clipboardPicture_ != nullptr; }
+    platform::Picture clipboardPicture() override { return clipboardPicture_; }
+    void clearClipboard() override;
+    bool putClipboardText(const std::string& text) override;
+    bool putClipboardPicture(const platform::Picture& picture) override;
+
+    platform::PixelSize screenPixels() override { return screen_; }
+    double twipsPerPixelX() override { return 15; }
+    double twipsPerPixelY() override { return 15; }
+
+    platform::Picture loadPicture(const std::string& path) override;
+    bool savePictureAsBmp(const platform::Picture& picture, const std::string& path) override;
+    bool printForm(platform::Form& form) override;
+
+    std::optional<int> startProgram(const std::string& commandLine) override;
+    bool activateTask(int task) override;
+    bool sendKeys(const std::string& keys) override;
+    void beep() override { ++beeps_; }
+
+    std::string generalDateNow() override { return dateText_; }
+    double elapsedSeconds() override { return now_; }
+    void wait(double seconds) override { advance(seconds); }
+    void processEvents() override {}
+
+    std::string executableFolder() override { return executableFolder_; }
+    bool previousInstance(const std::string&) override { return previousInstance_; }
+    [[noreturn]] void endProgram() override { throw ProgramEnded{}; }
+    void quit() override { quit_ = true; }
+
+private:
+    struct ExpectedMessage {
+        std::string text;
+        platform::Answer answer;
+    };
+    struct ExpectedInput {
+        std::string prompt;
+        std::string answer;
+    };
+    struct ExpectedDialog {
+        std::string title;
+        platform::FileDialogResult result;
+    };
+    struct TimerState {
+        double due = 0;
+    };
+    void notifyWatchers();
+
+    std::deque<ExpectedMessage> expectedMessages_;
+    std::deque<ExpectedInput> expectedInputs_;
+    std::deque<ExpectedDialog> expectedDialogs_;
+    std::vector<ShownMessage> messages_;
+    std::vector<ShownHelp> helps_;
+    std::vector<platform::Form*> forms_;
+    std::vector<platform::Control*> watchers_;
+    std::map<platform::Timer*, TimerState> timers_;
+    std::optional<std::string> clipboardText_;
+    platform::Picture clipboardPicture_;
+    std::string executableFolder_ = "/tmp";
+    std::string dateText_ = "22/12/2026 10:00:00";
+    platform::PixelSize screen_{1024, 768};
+    bool previousInstance_ = false;
+    bool quit_ = false;
+    double now_ = 0;
+    int beeps_ = 0;
+    int printerSetups_ = 0;
+};
+
+}  // namespace fake

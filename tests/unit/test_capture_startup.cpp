@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "common/files.h"
+#include "tests/support/capture_fixture.h"
+
+namespace {
+
+using platform::Answer;
+
+class CaptureStartupTest : public fake::CaptureFixture {
+protected:
+    std::string selectedOutput() const {
+        std::string selected;
+        for (const char* name : capture::MainWindow::kOutputOptions) {
+            if (control(name).value() == 1) selected += name;
+        }
+        return selected;
+    }
+    std::string tickedChecks() const {
+        std::string ticked;
+        for (const char* name : {"Check1", "Check2", "Check3", "Check4"}) {
+            if (control(name).value() == 1) ticked += name;
+        }
+        return ticked;
+    }
+};
+
+TEST_F(CaptureStartupTest, FirstStartInAnEmptyFolder) {
+    start();
+    const std::string p = folder.path();
+    EXPECT_EQ(folder.read("GRABBIT.sys"), "1\r\n");
+    EXPECT_EQ(folder.read("GRABBIT.INI"),
+              p + "/screen\r\n" + p + "/screen.TXT\r\n0,1,0,0,1,1,1,1\r\n");
+    for (const auto& box : desktop.messages()) EXPECT_EQ(box.title, "grabbit");
+    EXPECT_EQ(selectedOutput(), "Option2");
+    EXPECT_EQ(tickedChecks(), "Check1Check2Check3Check4");
+    EXPECT_EQ(control("Check5").value(), 1);
+    EXPECT_EQ(control("Option5").value(), 1);
+    for (const char* name : capture::MainWindow::kColouredChecks) {
+        EXPECT_EQ(control(name).foreColor(), common::kBlue) << name;
+    }
+    auto& window = program->mainWindow();
+    EXPECT_TRUE(window.visible());
+    EXPECT_TRUE(window.topmost());
+    EXPECT_EQ(window.caption(), "GRABBIT W95 and NT");
+    EXPECT_EQ(window.rect().left, (1024 * 15 - 5055) / 2.0);
+    EXPECT_EQ(window.rect().top, (768 * 15 - 6480) / 2.0);
+    EXPECT_TRUE(window.menu("OnlineHelp").checked());
+    EXPECT_EQ(program->captureRect, (capture::CaptureRect{100, 75, 200, 175}));
+    EXPECT_TRUE(desktop.allAnswersUsed());
+}
+
+struct SettingsCase {
+    const char* line3;
+    const char* selected;
+    const char* ticked;
+    const char* writtenBack;  // line 3 after a save
+};
+
+TEST_F(CaptureStartupTest, SettingsLineThreeIsApplied) {
+    helpOff();
+    const SettingsCase cases[] = {
+        {"1,0,0,1,1,0,0,0", "Option4", "Check1", "0,0,0,1,1,0,0,0"},
+        {"0,0,0,0,0,0,0,0", "", "", "0,0,0,0,0,0,0,0"},
+        {"1,0,1,0,0,1,0,1", "Option3", "Check2Check4", "0,0,1,0,0,1,0,1"},
+        {"2,0,0,0,1,1,5,1", "", "Check1Check2Check4", "0,0,0,0,1,1,0,1"},
+        // Too few values, or a value that is no number: the defaults, written back.
+        {"0,1,0,0,1", "Option2", "Check1Check2Check3Check4", "0,1,0,0,1,1,1,1"},
+        {"0,1,0,0,1,1,one,1", "Option2", "Check1Check2Check3Check4", "0,1,0,0,1,1,1,1"},
+    };
+    for (const SettingsCase& c : cases) {
+        folder.write("GRABBIT.INI", "/x/shot\r\n/x/notes.txt\r\n" + std::string(c.line3) + "\r\n");
+        start(false);
+        EXPECT_EQ(selectedOutput(), c.selected) << c.line3;
+        EXPECT_EQ(tickedChecks(), c.ticked) << c.line3;
+        EXPECT_EQ(control("Check3").foreColor(),
+                  control("Check3").value() == 1 ? common::kBlue : common::kRed);
+        program->SaveCaptureSettings();
+        const auto lines = common::splitLines(folder.read("GRABBIT.INI"));
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(lines[2], c.writtenBack) << c.line3;
+    }
+}
+
+TEST_F(CaptureStartupTest, BadSettingsFilesGiveTheDefaults) {
+    helpOff();
+    const std::string defaults = folder.path() + "/screen\r\n" + folder.path() +
+                                 "/screen.TXT\r\n0,1,0,0,1,1,1,1\r\n";
+    const std::string cases[] = {
+        "", "/a\r\n", std::string("\0\0\0\xff\xfe", 5),
+        "/a\r\n/b\r\n" + std::string(2 << 20, '1'),  // overlong
+    };
+    for (const std::string& content : cases) {
+        folder.write("GRABBIT.INI", content);
+        start(false);
+        EXPECT_EQ(folder.read("GRABBIT.INI"), defaults);
+        EXPECT_EQ(program->bitmapBase, folder.path() + "/screen");
+    }
+}
+
+TEST_F(CaptureStartupTest, HelpFlagValues) {
+    // 0: no boxes, item unticked; another number: no boxes, item ticked; unreadable: rewritten 1.
+    folder.write("GRABBIT.sys", "0\r\n");
+    start(false);
+    EXPECT_FALSE(program->mainWindow().menu("OnlineHelp").checked());
+    folder.write("GRABBIT.sys", "7\r\n");
+    start(false);
+    EXPECT_TRUE(program->mainWindow().menu("OnlineHelp").checked());
+    folder.write("GRABBIT.sys", "garbage");
+    start(true);
+    EXPECT_EQ(folder.read("GRABBIT.sys"), "1\r\n");
+    EXPECT_TRUE(desktop.allAnswersUsed());
+}
+
+TEST_F(CaptureStartupTest, TogglingOnlineHelpOffIsKeptForTheNextStart) {
+    start();
+    program->mainWindow().menu("OnlineHelp").click();
+    desktop.expectMessage("Grabbit will no longer send output to the printer or file.");
+    program->mainWindow().closeRequested(platform::CloseReason::User);
+    EXPECT_EQ(folder.read("GRABBIT.sys"), "0\r\n");
+    start(false);
+    EXPECT_FALSE(program->mainWindow().menu("OnlineHelp").checked());
+    EXPECT_TRUE(desktop.allAnswersUsed());
+}
+
+TEST_F(CaptureStartupTest, ASecondInstanceLeavesEverythingAlone) {
+    desktop.setPreviousInstance(true);
+    capture::CaptureProgram second(desktop);
+    EXPECT_FALSE(second.start());
+    EXPECT_FALSE(second.mainWindow().visible());
+    EXPECT_FALSE(folder.exists("GRABBIT.INI"));
+    EXPECT_FALSE(folder.exists("GRABBIT.sys"));
+    EXPECT_TRUE(desktop.messages().empty());
+}
+
+TEST_F(CaptureStartupTest, ClosingShowsTheNoticeAndStoresThePanel) {
+    helpOff();
+    start(false);
+    control("Option1").click();
+    control("Check2").click();
+    EXPECT_EQ(control("Check2").foreColor(), common::kRed);
+    desktop.expectMessage("Grabbit will no longer send output to the printer or file.");
+    program->mainWindow().closeRequested(platform::CloseReason::User);
+    EXPECT_TRUE(desktop.quitCalled());
+    EXPECT_TRUE(desktop.allAnswersUsed());
+    EXPECT_EQ(common::splitLines(folder.read("GRABBIT.INI"))[2], "1,0,0,0,1,0,1,1");
+    EXPECT_EQ(folder.read("GRABBIT.sys"), "0\r\n");
+}
+
+TEST_F(CaptureStartupTest, ExitAsksFirst) {
+    helpOff();
+    start(false);
+    const std::string question =
+        "If you press \"Yes\" Grabbit will no longer send output to the printer or file.  If you "
+        "press \"No\" Grabbit will capture and send output to the printer.";
+    desktop.expectMessage(question, Answer::No);
+    control("Check4").click();
+    program->mainWindow().menu("mnuExit").click();
+    EXPECT_FALSE(desktop.quitCalled());
+    EXPECT_TRUE(program->mainWindow().visible());
+    EXPECT_EQ(common::splitLines(folder.read("GRABBIT.INI"))[2], "0,1,0,0,1,1,1,1");
+
+    desktop.expectMessage(question, Answer::Yes);
+    program->mainWindow().menu("mnuExit").click();
+    EXPECT_TRUE(desktop.quitCalled());
+    EXPECT_EQ(common::splitLines(folder.read("GRABBIT.INI"))[2], "0,1,0,0,1,1,1,0");
+    const auto& last = desktop.messages().back();
+    EXPECT_EQ(last.title, "GRABBIT W95 and NT");
+    EXPECT_EQ(last.text, question);
+    EXPECT_TRUE(desktop.allAnswersUsed());
+}
+
+TEST_F(CaptureStartupTest, AnUnwritableFolderIsReportedOnceAndTheDefaultsRun) {
+    desktop.setExecutableFolder(folder.path() + "/missing/");
+    desktop.expectMessage("Grabbit cannot write its settings*");
+    for (const auto& text : capture::startupHelpTexts()) desktop.expectMessage(text);
+    program = std::make_unique<capture::CaptureProgram>(desktop);
+    ASSERT_TRUE(program->start());
+    EXPECT_EQ(control("Option2").value(), 1);
+    desktop.expectMessage("Grabbit will no longer send output to the printer or file.");
+    program->mainWindow().closeRequested(platform::CloseReason::User);
+    EXPECT_TRUE(desktop.quitCalled());
+    EXPECT_TRUE(desktop.allAnswersUsed());
+}
+
+TEST_F(CaptureStartupTest, HelpContentsAndF1OpenTheHelpFile) {
+    helpOff();
+    start(false);
+    control("Check2").setFocus();
+    program->mainWindow().keyDown(platform::key::kF1, 0);
+    program->mainWindow().menu("HelpContents").click();
+    ASSERT_EQ(desktop.helps().size(), 2u);
+    for (const auto& help : desktop.helps()) {
+        EXPECT_EQ(help.file, folder.path() + "/GRABBIT.hlp");
+        EXPECT_EQ(help.command, 0x101);
+        EXPECT_EQ(help.keyword, "contents");
+    }
+}
+
+}  // namespace
