@@ -1,6 +1,8 @@
 #include "platform/qt/pictures/dib_image.h"
 
 #include <QtEndian>
+#include <array>
+#include <bit>
 
 #include "platform/qt/pictures/picture_limits.h"
 
@@ -11,8 +13,63 @@ constexpr qsizetype kCoreHeaderSize = 12;
 constexpr qsizetype kInfoHeaderSize = 40;
 constexpr qsizetype kFileHeaderSize = 14;
 constexpr std::uint32_t kBitfields = 3;
+constexpr std::uint32_t kRgb = 0;
+
+using ChannelMasks = std::array<quint32, 3>;
+
+std::optional<ChannelMasks> channelMasks(const ByteView& dib) {
+    const quint16 bits = dib.u16(14);
+    const quint32 compression = dib.u32(16);
+    if (dib.u32(0) < kInfoHeaderSize || (bits != 16 && bits != 32)) {
+        return std::nullopt;
+    }
+    if (compression == kRgb && bits == 16) {
+        return ChannelMasks{0x7C00, 0x03E0, 0x001F};
+    }
+    // Masks follow an info header and sit at the same place inside the later headers.
+    if (compression == kBitfields && dib.has(kInfoHeaderSize, 12)) {
+        return ChannelMasks{dib.u32(40), dib.u32(44), dib.u32(48)};
+    }
+    return std::nullopt;
+}
+
+std::array<uchar, 256> widening(quint32 mask) {
+    std::array<uchar, 256> table{};
+    const int bits = std::popcount(mask);
+    for (int value = 0; value < 256; ++value) {
+        if (bits == 0 || bits >= 8) {
+            table[static_cast<std::size_t>(value)] = static_cast<uchar>(value);
+        } else {
+            const int level = value >> (8 - bits);
+            const int top = (1 << bits) - 1;
+            table[static_cast<std::size_t>(value)] =
+                static_cast<uchar>((level * 255 + top / 2) / top);
+        }
+    }
+    return table;
+}
 
 }  // namespace
+
+void widenShortChannels(QImage& image, const ByteView& dib) {
+    const std::optional<ChannelMasks> masks = channelMasks(dib);
+    if (!masks) {
+        return;
+    }
+    const std::array<uchar, 256> red = widening((*masks)[0]);
+    const std::array<uchar, 256> green = widening((*masks)[1]);
+    const std::array<uchar, 256> blue = widening((*masks)[2]);
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = line[x];
+            line[x] = qRgba(red[static_cast<std::size_t>(qRed(pixel))],
+                            green[static_cast<std::size_t>(qGreen(pixel))],
+                            blue[static_cast<std::size_t>(qBlue(pixel))], qAlpha(pixel));
+        }
+    }
+}
 
 std::optional<DibSize> dibSize(const ByteView& dib) {
     const qsizetype headerSize = dib.u32(0);
@@ -69,6 +126,7 @@ std::optional<QImage> decodePackedDib(const ByteView& dib) {
     if (image.isNull()) {
         return std::nullopt;
     }
+    widenShortChannels(image, dib);
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 

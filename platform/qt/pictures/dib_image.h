@@ -20,6 +20,10 @@ struct DibSize {
 // Nothing when the header is no DIB header or its size is 0 or negative in either direction.
 std::optional<DibSize> dibSize(const ByteView& dib);
 
+// Qt scales an n-bit colour channel by 2^(8-n), so the white of a 16-bit bitmap comes out as
+// (248, 248, 248); this spreads such channels over the full range, as GDI shows them.
+void widenShortChannels(QImage& image, const ByteView& dib);
+
 // Decodes a packed DIB (header, colour table, bits) as metafiles embed them.
 std::optional<QImage> decodePackedDib(const ByteView& dib);
 

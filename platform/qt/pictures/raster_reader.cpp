@@ -81,7 +81,11 @@ std::optional<QImage> readBmp(const QByteArray& bytes) {
     if (!size || size->pixels() > kMaxPicturePixels) {
         return std::nullopt;
     }
-    return readWithQt(bytes, "bmp", 0);
+    std::optional<QImage> image = readWithQt(bytes, "bmp", 0);
+    if (image) {
+        widenShortChannels(*image, file.from(kBmpFileHeaderSize));
+    }
+    return image;
 }
 
 std::optional<QImage> readIco(const QByteArray& bytes) {
