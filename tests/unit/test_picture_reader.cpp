@@ -273,6 +273,7 @@ TEST(PictureReader, RefusesWhatIsNoReadablePictureQuickly) {
         {"empty", {}},
         {"wrong magic", wrongMagic},
         {"truncated bmp", bmp.left(40)},
+        {"bits short of the last row", bmp.left(bmp.size() - 4)},
         {"absurd bmp size", withDimensions(1'000'000, 1'000'000)},
         {"above the pixel limit", withDimensions(20'000, 10'000)},
         {"zero width", withDimensions(0, 3)},

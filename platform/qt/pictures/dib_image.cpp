@@ -14,6 +14,11 @@ constexpr qsizetype kInfoHeaderSize = 40;
 constexpr qsizetype kFileHeaderSize = 14;
 constexpr std::uint32_t kBitfields = 3;
 constexpr std::uint32_t kRgb = 0;
+constexpr qint64 kMaxEmbeddedSide = 32767;
+
+qint64 rowBytes(qint64 width, int bits) {
+    return (width * bits + 31) / 32 * 4;
+}
 
 using ChannelMasks = std::array<quint32, 3>;
 
@@ -59,7 +64,7 @@ void widenShortChannels(QImage& image, const ByteView& dib) {
     const std::array<uchar, 256> red = widening((*masks)[0]);
     const std::array<uchar, 256> green = widening((*masks)[1]);
     const std::array<uchar, 256> blue = widening((*masks)[2]);
-    image = image.convertToFormat(QImage::Format_ARGB32);
+    image.convertTo(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
@@ -81,6 +86,7 @@ std::optional<DibSize> dibSize(const ByteView& dib) {
         size.height = dib.u16(6);
         bits = dib.u16(10);
         size.bitsOffset = kCoreHeaderSize + (bits <= 8 ? (qsizetype{1} << bits) * 3 : 0);
+        size.bitsBytes = rowBytes(size.width, bits) * size.height;
         return size.width > 0 && size.height > 0 ? std::optional(size) : std::nullopt;
     }
     if (headerSize < kInfoHeaderSize || !dib.has(0, kInfoHeaderSize)) {
@@ -103,15 +109,26 @@ std::optional<DibSize> dibSize(const ByteView& dib) {
     // An info header is followed by its three masks; later headers hold them inside.
     const qsizetype masks = headerSize == kInfoHeaderSize && dib.u32(16) == kBitfields ? 12 : 0;
     size.bitsOffset = headerSize + masks + colours * 4;
-    if (size.width <= 0 || size.height <= 0) {
+    if (size.width <= 0 || size.height <= 0 || bits > 32) {
         return std::nullopt;
+    }
+    const quint32 compression = dib.u32(16);
+    // Past the pixel limit the picture is refused anyway, and the product could overflow.
+    if ((compression == kRgb || compression == kBitfields) && size.pixels() <= kMaxPicturePixels) {
+        size.bitsBytes = rowBytes(size.width, bits) * size.height;
     }
     return size;
 }
 
+bool holdsItsBits(const DibSize& size, qsizetype bytesAfterTable) {
+    return bytesAfterTable >= size.bitsBytes;
+}
+
 std::optional<QImage> decodePackedDib(const ByteView& dib) {
     const std::optional<DibSize> size = dibSize(dib);
-    if (!size || size->pixels() > kMaxPicturePixels || !dib.has(0, size->bitsOffset)) {
+    if (!size || size->pixels() > kMaxPicturePixels || size->width > kMaxEmbeddedSide ||
+        size->height > kMaxEmbeddedSide || !dib.has(0, size->bitsOffset) ||
+        !holdsItsBits(*size, dib.size() - size->bitsOffset)) {
         return std::nullopt;
     }
     // Qt reads DIBs only inside a file, so give it the file header that a .bmp would have.

@@ -44,11 +44,8 @@ std::optional<LoadedPicture> readPictureFile(const QString& path, double twipsPe
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPictureFileBytes) {
         return std::nullopt;
     }
-    // The size is checked again on the bytes read: a file may grow, or report no size at all.
-    const QByteArray bytes = file.read(kMaxPictureFileBytes + 1);
-    if (bytes.size() > kMaxPictureFileBytes) {
-        return std::nullopt;
-    }
+    // Read what the size said, so a file growing meanwhile cannot pass the limit.
+    const QByteArray bytes = file.read(file.size());
     return readPictureData(bytes, twipsPerPixelX, twipsPerPixelY);
 }
 

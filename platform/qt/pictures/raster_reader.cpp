@@ -38,7 +38,9 @@ std::optional<QImage> readWithQt(const QByteArray& bytes, const char* format, in
     if (image.isNull()) {
         return std::nullopt;
     }
-    return image.convertToFormat(QImage::Format_ARGB32);
+    // In place: from the RGB32 that Qt gives most bitmaps this changes nothing but the format.
+    image.convertTo(QImage::Format_ARGB32);
+    return image;
 }
 
 struct IconEntry {
@@ -78,7 +80,9 @@ bool looksLikeIco(const QByteArray& bytes) {
 std::optional<QImage> readBmp(const QByteArray& bytes) {
     const ByteView file(bytes);
     const std::optional<DibSize> size = dibSize(file.from(kBmpFileHeaderSize));
-    if (!size || size->pixels() > kMaxPicturePixels) {
+    const qint64 bitsOffset = file.u32(10);
+    if (!size || size->pixels() > kMaxPicturePixels || bitsOffset > file.size() ||
+        !holdsItsBits(*size, file.size() - bitsOffset)) {
         return std::nullopt;
     }
     std::optional<QImage> image = readWithQt(bytes, "bmp", 0);

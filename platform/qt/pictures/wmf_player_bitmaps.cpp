@@ -170,8 +170,20 @@ void WmfPlayer::drawDib(const QRectF& target, QRectF source, const ByteView& dib
                         source.height());
         *image = image->mirrored(mirrorX, mirrorY);
     }
+    // Qt reads past the bitmap for a source reaching beyond it, so only the part inside is drawn,
+    // onto the matching part of the target.
+    const QRectF dest = target.normalized();
+    const QRectF inside = source.intersected(QRectF(image->rect()));
+    if (inside.isEmpty()) {
+        return;
+    }
+    const double scaleX = dest.width() / source.width();
+    const double scaleY = dest.height() / source.height();
+    const QRectF shown(dest.x() + (inside.x() - source.x()) * scaleX,
+                       dest.y() + (inside.y() - source.y()) * scaleY, inside.width() * scaleX,
+                       inside.height() * scaleY);
     painter_.setCompositionMode(sourceMode(rop));
-    painter_.drawImage(target.normalized(), *image, source);
+    painter_.drawImage(shown, *image, inside);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
