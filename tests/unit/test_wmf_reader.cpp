@@ -82,6 +82,10 @@ struct DrawCase {
     std::vector<Probe> probes;
 };
 
+void PrintTo(const DrawCase& drawing, std::ostream* out) {
+    *out << drawing.name;
+}
+
 class WmfDrawing : public testing::TestWithParam<DrawCase> {};
 
 TEST_P(WmfDrawing, PaintsWhereTheRecordsSay) {
@@ -264,6 +268,17 @@ INSTANTIATE_TEST_SUITE_P(
                                           quadrantDib()));
                  },
                  kSmallQuadrants},
+        DrawCase{"bitmapShortOfItsRowsIsLeftOut",
+                 [] {
+                     QByteArray dib = quadrantDib();
+                     qToLittleEndian<qint32>(196610, dib.data() + 4);
+                     WmfBuilder b = filledCanvas();
+                     box(b, kRectangle, 0, 0, 100, 100);
+                     return b.raw(kStretchDib, withDib({kSrcCopy & 0xFFFF, kSrcCopy >> 16, 0, 2, 2,
+                                                        0, 0, 100, 100, 0, 0},
+                                                       dib));
+                 },
+                 {{{50, 50}, Qt::red}}},
         DrawCase{
             "setDibToDev",
             [] {
