@@ -46,7 +46,8 @@ std::optional<LoadedPicture> readWmf(const QByteArray& bytes, double twipsPerPix
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
+        // Shapes stay aliased, as GDI draws them; Qt's antialiasing rasterizer also works through
+        // a path's whole extent, so one very wide pen far off the picture took it minutes.
         WmfPlayer player(painter, file->frame, size);
         for (const WmfRecord& record : file->records) {
             if (!player.play(record)) {
