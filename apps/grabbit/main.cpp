@@ -9,10 +9,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("grabbit"));
     qtdesk::QtDesktop desktop(app);
     capture::CaptureProgram program(desktop);
-    if (!program.start())
-        return 0;
-    // Linux puts nothing on the clipboard for PrtSc: the capture program does it itself.
+    // Linux puts nothing on the clipboard for PrtSc: the capture program does it itself, from
+    // before its window shows. An instance that finds another running ends before any press.
     qtdesk::PrintKeyGrabber printKeys(
         [&desktop](bool activeWindow) { desktop.copyScreenToClipboard(activeWindow); });
+    if (!program.start())
+        return 0;
     return desktop.exec();
 }

@@ -192,6 +192,8 @@ void FormHost::createWidget(Control& control) {
             auto* label = new QLabel(parent);
             label->setWordWrap(!control.autoSize);
             label->setTextFormat(Qt::PlainText);
+            if (control.border)
+                label->setFrameShape(QFrame::Box);
             widget = label;
             break;
         }

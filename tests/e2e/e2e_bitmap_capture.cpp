@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QThread>
+#include <optional>
+
+#include "tests/e2e/support/program_folder.h"
+#include "tests/e2e/support/x_session.h"
+#include "tests/e2e/support/x_test_client.h"
+
+namespace {
+
+using namespace e2e;
+
+const QString kTitle = QStringLiteral("^GRABBIT W95 and NT$");
+constexpr double kMainWidthTwips = 5055;
+constexpr double kMainHeightTwips = 6480;
+
+// Every pixel of the screen tells where it is.
+std::uint32_t rootPattern(int x, int y) {
+    return static_cast<std::uint32_t>((x & 0xff) << 16 | (y & 0xff) << 8 | (x >> 8) << 4 |
+                                      (y >> 8));
+}
+
+std::uint32_t windowPattern(int x, int y) {
+    return 0x800000u | rootPattern(y, x);
+}
+
+QImage clipboardImage() {
+    return QImage::fromData(clipboard(QStringLiteral("image/png")));
+}
+
+// Waits for a picture of that size on the clipboard.
+QImage waitForClipboardImage(QSize size) {
+    QImage image;
+    waitUntil([&] {
+        image = clipboardImage();
+        return image.size() == size;
+    });
+    return image;
+}
+
+// The first pixel where the picture differs from the expected colours, or nothing.
+std::optional<QPoint> firstDifference(const QImage& image, const Pattern& expected) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) & 0xffffff) != expected(x, y))
+                return QPoint(x, y);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QPoint> firstDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return QPoint(-1, -1);
+    return firstDifference(a, [&](int x, int y) { return b.pixel(x, y) & 0xffffff; });
+}
+
+class BitmapCaptureTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        session = new XSession();
+        client = new XTestClient();
+        client->paintRoot(rootPattern);
+    }
+    static void TearDownTestSuite() {
+        delete client;
+        delete session;
+    }
+
+    void TearDown() override {
+        if (grabbit && grabbit->state() != QProcess::NotRunning) {
+            grabbit->kill();
+            grabbit->waitForFinished();
+        }
+        client->setActiveWindow(0);
+        // xdotool's synchronous move waits for a motion that never comes when the pointer is
+        // already where the next test clicks.
+        run(QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+    }
+
+    // Starts grabbit without the start-up help; returns the main window.
+    QString start() {
+        folder.write(QStringLiteral("GRABBIT.sys"), "0\r\n");
+        grabbit = folder.start(QStringLiteral("grabbit"));
+        const auto main = waitForWindow(kTitle);
+        EXPECT_TRUE(main) << "the main window did not come up";
+        mainWindow = main.value_or(QString());
+        return mainWindow;
+    }
+
+    // Clicks at a place of the main window's client area given in twips.
+    void clickMain(double xTwips, double yTwips) {
+        const Geometry g = geometry(mainWindow);
+        const double perPixel = kMainWidthTwips / g.width;
+        const int clientTop = g.height - static_cast<int>(kMainHeightTwips / perPixel + 0.5);
+        clickInWindow(mainWindow, static_cast<int>(xTwips / perPixel),
+                      clientTop + static_cast<int>(yTwips / perPixel));
+    }
+
+    // "Capture Predefined Screen Area": Option6 at (1920, 240) in Frame2 at (0, 2400).
+    void selectPredefinedMode() { clickMain(1920 + 300, 2400 + 240 + 360); }
+
+    // The grabbed area must equal the screen pattern there.
+    void expectArea(const QImage& image, int left, int top) {
+        EXPECT_EQ(
+            firstDifference(image, [&](int x, int y) { return rootPattern(left + x, top + y); }),
+            std::nullopt);
+    }
+
+    static XSession* session;
+    static XTestClient* client;
+    ProgramFolder folder;
+    std::unique_ptr<QProcess> grabbit;
+    QString mainWindow;
+};
+
+XSession* BitmapCaptureTest::session = nullptr;
+XTestClient* BitmapCaptureTest::client = nullptr;
+
+TEST_F(BitmapCaptureTest, InPredefinedModeACopyLeavesTheDefaultAreaOnTheClipboard) {
+    ASSERT_FALSE(start().isEmpty());
+    selectPredefinedMode();
+    setClipboardText("any text");
+    const QImage image = waitForClipboardImage({100, 100});
+    ASSERT_EQ(image.size(), QSize(100, 100)) << "no area on the clipboard";
+    expectArea(image, 100, 75);
+    // The program's own hand-over starts no further capture: with the screen changed, the
+    // clipboard still holds the first grab after the next one would have come.
+    client->paintRoot(windowPattern);
+    QThread::msleep(2500);
+    EXPECT_EQ(firstDifference(clipboardImage(), image), std::nullopt);
+    client->paintRoot(rootPattern);
+    EXPECT_EQ(grabbit->state(), QProcess::Running);
+}
+
+TEST_F(BitmapCaptureTest, TheAreaTypedInDefinesizeIsWhatIsGrabbed) {
+    ASSERT_FALSE(start().isEmpty());
+    selectPredefinedMode();
+    // Utilities, then its tenth command: "Define Screen Area to be Captured".
+    const Geometry g = geometry(mainWindow);
+    clickInWindow(mainWindow, 20, (g.height - 432) / 2);
+    QStringList keys;
+    for (int i = 0; i < 10; ++i)
+        keys << QStringLiteral("Down");
+    keys << QStringLiteral("Return");
+    run(QStringLiteral("xdotool"),
+        QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")} + keys);
+    const auto window = waitForNewWindow(kTitle, {mainWindow});
+    ASSERT_TRUE(window) << "definesize did not open";
+    const double perPixel = 15;
+    const auto type = [&](double xTwips, double yTwips, const char* text) {
+        clickInWindow(*window, static_cast<int>(xTwips / perPixel) + 10,
+                      static_cast<int>(yTwips / perPixel) + 10);
+        run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+a")});
+        run(QStringLiteral("xdotool"), {QStringLiteral("type"), QString::fromLatin1(text)});
+    };
+    type(480, 1800, "300");                                  // Text2: left
+    type(3000, 3480, "99.5");                                // Text3: right, rounded to 100
+    type(1440, 720, "40");                                   // Text1: top
+    clickInWindow(*window, 5280 / 15 + 20, 5160 / 15 + 15);  // Done
+    ASSERT_TRUE(waitUntil([&] { return windowGone(*window); })) << "definesize stayed open";
+    setClipboardText("after the change");
+    const QImage image = waitForClipboardImage({200, 135});
+    ASSERT_EQ(image.size(), QSize(200, 135));
+    expectArea(image, 300, 40);
+}
+
+TEST_F(BitmapCaptureTest, PrintPutsTheWholeScreenOnTheClipboard) {
+    ASSERT_FALSE(start().isEmpty());
+    const QSize screen(client->screenWidth(), client->screenHeight());
+    ASSERT_GT(client->timePrintToClipboard(false, 10), 0) << "Print changed nothing";
+    const QImage image = waitForClipboardImage(screen);
+    ASSERT_EQ(image.size(), screen);
+    EXPECT_EQ(firstDifference(image, screenshot()), std::nullopt);
+    // Away from grabbit's window it is the known picture.
+    expectArea(image.copy(0, 0, 300, 300), 0, 0);
+}
+
+TEST_F(BitmapCaptureTest, AltPrintPutsTheActiveWindowOnTheClipboard) {
+    ASSERT_FALSE(start().isEmpty());
+    const unsigned long window = client->showWindow(40, 600, 210, 150, windowPattern);
+    client->setActiveWindow(window);
+    ASSERT_GT(client->timePrintToClipboard(true, 10), 0) << "Alt+Print changed nothing";
+    const QImage image = waitForClipboardImage({210, 150});
+    ASSERT_EQ(image.size(), QSize(210, 150));
+    EXPECT_EQ(firstDifference(image, windowPattern), std::nullopt);
+
+    // No active window: the whole screen.
+    client->setActiveWindow(0);
+    ASSERT_GT(client->timePrintToClipboard(true, 10), 0);
+    EXPECT_EQ(waitForClipboardImage({client->screenWidth(), client->screenHeight()}).width(),
+              client->screenWidth());
+}
+
+}  // namespace
