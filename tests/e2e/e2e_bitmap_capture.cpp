@@ -103,11 +103,16 @@ class BitmapCaptureTest : public ::testing::Test {
     // "Capture Predefined Screen Area": Option6 at (1920, 240) in Frame2 at (0, 2400).
     void selectPredefinedMode() { clickMain(1920 + 300, 2400 + 240 + 360); }
 
-    // The grabbed area must equal the screen pattern there.
+    // The grabbed area must equal the screen pattern there, and be black past the screen's edge.
     void expectArea(const QImage& image, int left, int top) {
-        EXPECT_EQ(
-            firstDifference(image, [&](int x, int y) { return rootPattern(left + x, top + y); }),
-            std::nullopt);
+        const auto expected = [&](int x, int y) {
+            const int sx = left + x;
+            const int sy = top + y;
+            const bool onScreen =
+                sx >= 0 && sy >= 0 && sx < client->screenWidth() && sy < client->screenHeight();
+            return onScreen ? rootPattern(sx, sy) : 0u;
+        };
+        EXPECT_EQ(firstDifference(image, expected), std::nullopt);
     }
 
     static XSession* session;
@@ -157,15 +162,16 @@ TEST_F(BitmapCaptureTest, TheAreaTypedInDefinesizeIsWhatIsGrabbed) {
         run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+a")});
         run(QStringLiteral("xdotool"), {QStringLiteral("type"), QString::fromLatin1(text)});
     };
-    type(480, 1800, "300");                                  // Text2: left
-    type(3000, 3480, "99.5");                                // Text3: right, rounded to 100
-    type(1440, 720, "40");                                   // Text1: top
+    // 100 x 825 pixels from (1200, 1000): past the right and the bottom edge of the screen.
+    type(480, 1800, "1200");     // Text2: left
+    type(3000, 3480, "1299.5");  // Text3: right, rounded to the even 1300
+    type(1440, 720, "1000");     // Text1: top; bottom stays 175
     clickInWindow(*window, 5280 / 15 + 20, 5160 / 15 + 15);  // Done
     ASSERT_TRUE(waitUntil([&] { return windowGone(*window); })) << "definesize stayed open";
     setClipboardText("after the change");
-    const QImage image = waitForClipboardImage({200, 135});
-    ASSERT_EQ(image.size(), QSize(200, 135));
-    expectArea(image, 300, 40);
+    const QImage image = waitForClipboardImage({100, 825});
+    ASSERT_EQ(image.size(), QSize(100, 825));
+    expectArea(image, 1200, 1000);
 }
 
 TEST_F(BitmapCaptureTest, PrintPutsTheWholeScreenOnTheClipboard) {
