@@ -102,7 +102,7 @@ class QtDesktop : public QObject, public platform::Desktop {
   private:
     // The screen's pixels in the area, black where it lies off the screen; null when no such
     // image can be made.
-    QImage grabScreenImage(const QRect& area);
+    QImage grabScreenImage(const platform::PixelRect& area);
 
     QApplication& app_;
     QElapsedTimer clock_;

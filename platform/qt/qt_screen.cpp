@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <algorithm>
 #include <cstring>
 
 #include "platform/qt/clipboard_watch.h"
@@ -47,28 +48,38 @@ std::vector<platform::Rgb> QtDesktop::systemPalette(int count) {
     return systemColours(count);
 }
 
-QImage QtDesktop::grabScreenImage(const QRect& area) {
-    if (area.isEmpty() || qint64{area.width()} * area.height() * 4 > kMaxGrabBytes)
+QImage QtDesktop::grabScreenImage(const platform::PixelRect& area) {
+    if (area.width <= 0 || area.height <= 0 || qint64{area.width} * area.height * 4 > kMaxGrabBytes)
         return {};
-    const QRect inside = area & screen().geometry();
-    // The whole area on the screen: the grab is the bitmap.
-    if (inside == area)
+    // The part on the screen, reckoned in 64 bits: an area may reach past the 32-bit range.
+    const QRect bounds = screen().geometry();
+    const qint64 left = std::max<qint64>(area.left, bounds.left());
+    const qint64 top = std::max<qint64>(area.top, bounds.top());
+    const qint64 right = std::min<qint64>(qint64{area.left} + area.width, bounds.right() + 1);
+    const qint64 bottom = std::min<qint64>(qint64{area.top} + area.height, bounds.bottom() + 1);
+    const QRect inside = right > left && bottom > top
+                             ? QRect(static_cast<int>(left), static_cast<int>(top),
+                                     static_cast<int>(right - left), static_cast<int>(bottom - top))
+                             : QRect();
+    const auto grab = [](const QRect& rect) {
         return screen()
-            .grabWindow(0, area.x(), area.y(), area.width(), area.height())
+            .grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height())
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
-    QImage image(area.size(), QImage::Format_RGB32);
+    };
+    // The whole area on the screen: the grab is the bitmap.
+    if (left == area.left && top == area.top && right - left == area.width &&
+        bottom - top == area.height)
+        return grab(inside);
+    QImage image(area.width, area.height, QImage::Format_RGB32);
     if (image.isNull())
         return {};
     image.fill(Qt::black);
     if (inside.isEmpty())
         return image;
-    const QImage part = screen()
-                            .grabWindow(0, inside.x(), inside.y(), inside.width(), inside.height())
-                            .toImage()
-                            .convertToFormat(QImage::Format_RGB32);
-    const int dx = inside.x() - area.x();
-    const int dy = inside.y() - area.y();
+    const QImage part = grab(inside);
+    const int dx = inside.x() - area.left;
+    const int dy = inside.y() - area.top;
     const int rows = std::min(part.height(), inside.height());
     const auto bytes = static_cast<std::size_t>(std::min(part.width(), inside.width())) * 4;
     for (int y = 0; y < rows; ++y) {
@@ -79,7 +90,7 @@ QImage QtDesktop::grabScreenImage(const QRect& area) {
 }
 
 platform::BitmapHandle QtDesktop::grabScreen(const platform::PixelRect& area) {
-    QImage image = grabScreenImage(QRect(area.left, area.top, area.width, area.height));
+    QImage image = grabScreenImage(area);
     if (image.isNull())
         return 0;
     const platform::BitmapHandle handle = nextHandle_++;
@@ -126,7 +137,7 @@ bool QtDesktop::putClipboardBitmap(platform::BitmapHandle bitmap, platform::Pale
 void QtDesktop::copyScreenToClipboard(bool activeWindow) {
     const QRect whole = screen().geometry();
     const QRect area = activeWindow ? activeWindowRect().value_or(whole) : whole;
-    const QImage image = grabScreenImage(area);
+    const QImage image = grabScreenImage({area.x(), area.y(), area.width(), area.height()});
     if (image.isNull())
         return;
     QGuiApplication::clipboard()->setImage(image);

@@ -100,6 +100,37 @@ class BitmapCaptureTest : public ::testing::Test {
                       clientTop + static_cast<int>(yTwips / perPixel));
     }
 
+    // Opens definesize from the Utilities menu, types top, left and right, and clicks "Done";
+    // true when the window closed.
+    bool defineArea(const char* top, const char* left, const char* right) {
+        run(QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+        // Utilities, then its tenth command: "Define Screen Area to be Captured".
+        const Geometry g = geometry(mainWindow);
+        clickInWindow(mainWindow, 20, (g.height - 432) / 2);
+        QStringList keys{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")};
+        for (int i = 0; i < 10; ++i)
+            keys << QStringLiteral("Down");
+        keys << QStringLiteral("Return");
+        run(QStringLiteral("xdotool"), keys);
+        const auto window = waitForNewWindow(kTitle, {mainWindow});
+        EXPECT_TRUE(window) << "definesize did not open";
+        if (!window)
+            return false;
+        // definesize is laid out at 15 twips per pixel like the main window.
+        const auto type = [&](double xTwips, double yTwips, const char* text) {
+            clickInWindow(*window, static_cast<int>(xTwips / 15) + 10,
+                          static_cast<int>(yTwips / 15) + 10);
+            run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+a")});
+            run(QStringLiteral("xdotool"), {QStringLiteral("type"), QString::fromLatin1(text)});
+        };
+        type(1440, 720, top);                                    // Text1
+        type(480, 1800, left);                                   // Text2
+        type(3000, 3480, right);                                 // Text3
+        clickInWindow(*window, 5280 / 15 + 20, 5160 / 15 + 15);  // Done
+        return waitUntil([&] { return windowGone(*window); });
+    }
+
     // "Capture Predefined Screen Area": Option6 at (1920, 240) in Frame2 at (0, 2400).
     void selectPredefinedMode() { clickMain(1920 + 300, 2400 + 240 + 360); }
 
@@ -144,34 +175,20 @@ TEST_F(BitmapCaptureTest, InPredefinedModeACopyLeavesTheDefaultAreaOnTheClipboar
 TEST_F(BitmapCaptureTest, TheAreaTypedInDefinesizeIsWhatIsGrabbed) {
     ASSERT_FALSE(start().isEmpty());
     selectPredefinedMode();
-    // Utilities, then its tenth command: "Define Screen Area to be Captured".
-    const Geometry g = geometry(mainWindow);
-    clickInWindow(mainWindow, 20, (g.height - 432) / 2);
-    QStringList keys;
-    for (int i = 0; i < 10; ++i)
-        keys << QStringLiteral("Down");
-    keys << QStringLiteral("Return");
-    run(QStringLiteral("xdotool"),
-        QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")} + keys);
-    const auto window = waitForNewWindow(kTitle, {mainWindow});
-    ASSERT_TRUE(window) << "definesize did not open";
-    const double perPixel = 15;
-    const auto type = [&](double xTwips, double yTwips, const char* text) {
-        clickInWindow(*window, static_cast<int>(xTwips / perPixel) + 10,
-                      static_cast<int>(yTwips / perPixel) + 10);
-        run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+a")});
-        run(QStringLiteral("xdotool"), {QStringLiteral("type"), QString::fromLatin1(text)});
-    };
-    // 100 x 825 pixels from (1200, 1000): past the right and the bottom edge of the screen.
-    type(480, 1800, "1200");     // Text2: left
-    type(3000, 3480, "1299.5");  // Text3: right, rounded to the even 1300
-    type(1440, 720, "1000");     // Text1: top; bottom stays 175
-    clickInWindow(*window, 5280 / 15 + 20, 5160 / 15 + 15);  // Done
-    ASSERT_TRUE(waitUntil([&] { return windowGone(*window); })) << "definesize stayed open";
+    // 100 x 825 pixels from (1200, 1000), past the right and the bottom edge of the screen; the
+    // right edge rounded to the even 1300.
+    ASSERT_TRUE(defineArea("1000", "1200", "1299.5"));
     setClipboardText("after the change");
     const QImage image = waitForClipboardImage({100, 825});
     ASSERT_EQ(image.size(), QSize(100, 825));
     expectArea(image, 1200, 1000);
+
+    // At the end of the coordinate range, reaching past it: all of it off the screen.
+    ASSERT_TRUE(defineArea("165", "2147483600", "2147483500"));
+    setClipboardText("far away");
+    const QImage far = waitForClipboardImage({100, 10});
+    ASSERT_EQ(far.size(), QSize(100, 10));
+    EXPECT_EQ(firstDifference(far, [](int, int) { return 0u; }), std::nullopt);
 }
 
 TEST_F(BitmapCaptureTest, PrintPutsTheWholeScreenOnTheClipboard) {
