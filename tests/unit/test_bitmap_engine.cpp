@@ -65,10 +65,11 @@ TEST_P(CaptureAreaTest, GrabsFromLeftTopWithTheWidthAndHeightRules) {
     ASSERT_EQ(picture->height, c.grabbed.height);
     for (int y = 0; y < picture->height; ++y) {
         for (int x = 0; x < picture->width; ++x) {
-            const int sx = c.grabbed.left + x;
-            const int sy = c.grabbed.top + y;
+            const long long sx = static_cast<long long>(c.grabbed.left) + x;
+            const long long sy = static_cast<long long>(c.grabbed.top) + y;
             const bool onScreen = sx >= 0 && sy >= 0 && sx < kScreenWidth && sy < kScreenHeight;
-            ASSERT_EQ(picture->pixel(x, y), onScreen ? pattern(sx, sy) : kBlack)
+            ASSERT_EQ(picture->pixel(x, y),
+                      onScreen ? pattern(static_cast<int>(sx), static_cast<int>(sy)) : kBlack)
                 << "at " << x << "," << y;
         }
     }
@@ -85,7 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
         AreaCase{"BottomAboveTopStillStartsAtTop", {100, 300, 200, 250}, {100, 300, 100, 50}},
         AreaCase{"PastTheRightAndBottomEdges", {1000, 700, 1100, 800}, {1000, 700, 100, 100}},
         AreaCase{"BeforeTheLeftAndTopEdges", {-50, -20, 50, 80}, {-50, -20, 100, 100}},
-        AreaCase{"WhollyOffTheScreen", {2000, 2000, 2010, 2005}, {2000, 2000, 10, 5}}),
+        AreaCase{"WhollyOffTheScreen", {2000, 2000, 2010, 2005}, {2000, 2000, 10, 5}},
+        AreaCase{"PastTheEndOfTheCoordinateRange",
+                 {INT_MAX - 10, 0, INT_MAX - 110, 10},
+                 {INT_MAX - 10, 0, 100, 10}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BitmapEngineTest, TheRecordAndTheLastRecordGetTheHiddenResizeWindow) {
