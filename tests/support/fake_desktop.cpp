@@ -145,6 +145,7 @@ std::string FakeDesktop::inputBox(const std::string& prompt, const std::string&,
 }
 
 platform::FileDialogResult FakeDesktop::fileDialog(const platform::FileDialogRequest& request) {
+    fileDialogs_.push_back(request);
     if (expectedDialogs_.empty()) {
         ADD_FAILURE() << "unexpected file dialog: " << request.title;
         return {request.fileName};

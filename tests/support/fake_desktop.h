@@ -52,6 +52,7 @@ class FakeDesktop : public platform::Desktop {
     bool allAnswersUsed() const;
     const std::vector<ShownMessage>& messages() const { return messages_; }
     const std::vector<ShownHelp>& helps() const { return helps_; }
+    const std::vector<platform::FileDialogRequest>& fileDialogs() const { return fileDialogs_; }
 
     // Another program changes the clipboard: the watchers hear of it.
     void copyText(const std::string& text);
@@ -151,6 +152,7 @@ class FakeDesktop : public platform::Desktop {
     std::deque<ExpectedDialog> expectedDialogs_;
     std::vector<ShownMessage> messages_;
     std::vector<ShownHelp> helps_;
+    std::vector<platform::FileDialogRequest> fileDialogs_;
     std::vector<platform::Form*> forms_;
     std::vector<platform::Control*> watchers_;
     std::map<platform::Timer*, TimerState> timers_;
