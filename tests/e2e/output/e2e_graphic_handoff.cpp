@@ -13,7 +13,7 @@
 #include <QThread>
 
 #include "platform/qt/process_control.h"
-#include "tests/e2e/output/xvfb_server.h"
+#include "tests/e2e/support/x_session.h"
 
 namespace {
 
@@ -29,9 +29,7 @@ QImage pattern() {
 class GraphicHandOffTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        xvfb_ = new e2e::XvfbServer;
-        if (!xvfb_->ok())
-            return;
+        xvfb_ = new e2e::XSession;
         qputenv("QT_QPA_PLATFORM", "xcb");
         static int argc = 1;
         static char name[] = "e2e_graphic_handoff";
@@ -42,7 +40,6 @@ class GraphicHandOffTest : public ::testing::Test {
         delete app_;
         delete xvfb_;
     }
-    void SetUp() override { ASSERT_TRUE(xvfb_->ok()) << "Xvfb did not start"; }
     void TearDown() override {
         for (qint64 pid : started_)
             ::kill(static_cast<pid_t>(pid), SIGTERM);
@@ -54,12 +51,12 @@ class GraphicHandOffTest : public ::testing::Test {
         return pid;
     }
 
-    static e2e::XvfbServer* xvfb_;
+    static e2e::XSession* xvfb_;
     static QApplication* app_;
     std::vector<qint64> started_;
 };
 
-e2e::XvfbServer* GraphicHandOffTest::xvfb_ = nullptr;
+e2e::XSession* GraphicHandOffTest::xvfb_ = nullptr;
 QApplication* GraphicHandOffTest::app_ = nullptr;
 
 TEST_F(GraphicHandOffTest, StartActivateKeystrokeAndPasteReachThePaintProgram) {
