@@ -204,3 +204,83 @@ TEST_F(ImageOutputTest, MeasuredAFullHdPictureAgainstOnePlainWrite) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace e2e;
+
+// The bitmap viewer: full screen, the picture centred, double-click and Esc give the main window
+// back.
+class BitmapViewerTest : public ImageOutputTest {
+  protected:
+    // Utilities, then the item that many places down the menu.
+    void openUtilitiesItem(const QString& main, int downs) {
+        clickInWindow(main, 25, 10);
+        QThread::msleep(300);
+        QStringList keys;
+        for (int i = 0; i < downs; ++i)
+            keys << QStringLiteral("Down");
+        keys << QStringLiteral("Return");
+        run(QStringLiteral("xdotool"),
+            QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")} +
+                keys);
+    }
+    // The program's window that covers the screen (GRAB2 has no caption to search by).
+    static QString fullScreenWindow() {
+        const Output found =
+            run(QStringLiteral("xdotool"),
+                {QStringLiteral("search"), QStringLiteral("--class"), QStringLiteral("^grabbit$")});
+        for (const QString& id :
+             QString::fromUtf8(found.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const Geometry g = geometry(id);
+            if (g.width == 1280 && g.height == 1024)
+                return id;
+        }
+        return {};
+    }
+    // The picture shows centred on the screen (its lower right part: the date label covers the
+    // upper left corner).
+    static bool centredOnScreen(const QImage& source) {
+        const QImage screen = screenshot().convertToFormat(QImage::Format_RGB32);
+        const QPoint origin((screen.width() - source.width()) / 2,
+                            (screen.height() - source.height()) / 2);
+        for (int y = source.height() / 2; y < source.height(); y += 7) {
+            for (int x = source.width() / 2; x < source.width(); x += 7) {
+                if (screen.pixel(origin + QPoint(x, y)) != source.pixel(x, y))
+                    return false;
+            }
+        }
+        return true;
+    }
+};
+
+TEST_F(BitmapViewerTest, ViewLastCaptureBitmapShowsThePictureCentredUntilDoubleClickOrEsc) {
+    const QString main = start("0,1,0,0,1,1,1,1");
+    ASSERT_FALSE(main.isEmpty());
+    const QImage source = pattern(300, 200, 9);
+    copyImage(source);
+    ASSERT_TRUE(waitForFile(QStringLiteral("screen1.BMP")));
+
+    openUtilitiesItem(main, 5);
+    ASSERT_TRUE(waitUntil([&] { return centredOnScreen(source); }, 10s))
+        << "the picture is not shown centred";
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("640"),
+         QStringLiteral("512"), QStringLiteral("click"), QStringLiteral("--repeat"),
+         QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("80"),
+         QStringLiteral("1")});
+    EXPECT_TRUE(waitUntil([&] { return !centredOnScreen(source); }));
+    EXPECT_TRUE(waitUntil([&] { return visibleWindows(kTitle).contains(main); }))
+        << "the main window did not come back";
+
+    openUtilitiesItem(main, 5);
+    ASSERT_TRUE(waitUntil([&] { return centredOnScreen(source); }, 10s));
+    // Focusing the viewer stands in for the window manager, which gives a new window the keyboard.
+    const QString viewer = fullScreenWindow();
+    ASSERT_FALSE(viewer.isEmpty());
+    pressKeys(viewer, {QStringLiteral("Escape")});
+    EXPECT_TRUE(waitUntil([&] { return !centredOnScreen(source); })) << "Esc did not close it";
+    EXPECT_TRUE(waitUntil([&] { return visibleWindows(kTitle).contains(main); }));
+}
+
+}  // namespace
