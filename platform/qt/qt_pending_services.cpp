@@ -1,5 +1,4 @@
 #include <QGuiApplication>
-#include <QImage>
 #include <QScreen>
 
 #include "platform/qt/conversions.h"
@@ -18,10 +17,6 @@ double QtDesktop::twipsPerPixelX() {
 
 double QtDesktop::twipsPerPixelY() {
     return platform::kTwipsPerInch / QGuiApplication::primaryScreen()->logicalDotsPerInchY();
-}
-
-platform::Picture QtDesktop::loadPicture(const std::string& path) {
-    return toPicture(QImage(qs(path)), twipsPerPixelX(), twipsPerPixelY());
 }
 
 }  // namespace qtdesk
