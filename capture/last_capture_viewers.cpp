@@ -16,7 +16,10 @@ void CaptureProgram::wireViewers() {
         event.handled = true;
         returnToMainWindow();
     };
-    viewer.onClose = [this](platform::CloseReason) { returnToMainWindow(); };
+    viewer.onClose = [this](platform::CloseReason) {
+        grab2_->hide();
+        main_->show();
+    };
     // Only printing runs the timer: a page that never finishes still gives the screen back.
     viewer.hideTimer().onTick = [this] {
         if (grab2_)
@@ -36,13 +39,15 @@ void CaptureProgram::ViewLastCaptureText() {
         grab4_ = std::make_unique<Grab4Window>(desktop_);
         grab4_->setCaption(identity_.title);
         Grab4Window& viewer = *grab4_;
-        const auto back = [this] {
+        viewer.text().onDblClick = [this] {
             grab4_->hide();
             main_->setWindowState(WindowState::Normal);
             main_->show();
         };
-        viewer.text().onDblClick = back;
-        viewer.onClose = [back](platform::CloseReason) { back(); };
+        viewer.onClose = [this](platform::CloseReason) {
+            grab4_->hide();
+            main_->setWindowState(WindowState::Normal);
+        };
     }
     grab4_->text().setText(textBuffer());
     main_->repaint();

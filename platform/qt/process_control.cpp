@@ -22,8 +22,46 @@ constexpr int kPollMs = 25;
 // After the window has appeared, the focus follows within this time or not at all.
 constexpr int kFocusTimeoutMs = 2000;
 
+// The state letter and the parent of a process, from /proc (after the name in parentheses).
+struct ProcessStat {
+    char state = '?';
+    qint64 parent = 0;
+};
+
+std::optional<ProcessStat> processStat(qint64 pid) {
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray line = file.readAll();
+    const qsizetype end = line.lastIndexOf(')');
+    if (end < 0)
+        return std::nullopt;
+    const QList<QByteArray> fields = line.mid(end + 2).split(' ');
+    if (fields.size() < 2 || fields[0].isEmpty())
+        return std::nullopt;
+    return ProcessStat{fields[0][0], fields[1].toLongLong()};
+}
+
+// A process that ended but was not reaped yet (no reaper runs in some containers) is a zombie.
 bool running(qint64 pid) {
-    return ::kill(static_cast<pid_t>(pid), 0) == 0;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0)
+        return false;
+    const auto stat = processStat(pid);
+    return !stat || stat->state != 'Z';
+}
+
+// Launchers (a script that starts the real program) leave the window to a descendant.
+bool descendantOf(qint64 pid, qint64 ancestor) {
+    constexpr int kMaxDepth = 32;
+    for (int depth = 0; depth < kMaxDepth && pid > 1; ++depth) {
+        if (pid == ancestor)
+            return true;
+        const auto stat = processStat(pid);
+        if (!stat)
+            return false;
+        pid = stat->parent;
+    }
+    return false;
 }
 
 void pause() {
@@ -50,7 +88,8 @@ bool activateProcessWindow(qint64 pid, int timeoutMs) {
         return false;
     QDeadlineTimer deadline(timeoutMs);
     std::optional<unsigned long> window;
-    while (!(window = session.windowOfProcess(static_cast<long>(pid)))) {
+    const auto ours = [pid](long owner) { return descendantOf(owner, pid); };
+    while (!(window = session.windowOfProcess(ours))) {
         if (deadline.hasExpired() || !running(pid))
             return false;
         pause();

@@ -79,15 +79,16 @@ bool viewable(Display* display, Window window) {
 // Window managers put a frame or two around each top-level window.
 constexpr int kFrameDepth = 3;
 
-std::optional<Window> findWindow(Display* display, Window parent, Atom pidAtom, long pid,
-                                 int depth) {
+std::optional<Window> findWindow(Display* display, Window parent, Atom pidAtom,
+                                 const std::function<bool(long)>& ours, int depth) {
     for (Window child : children(display, parent)) {
         if (!viewable(display, child))
             continue;
-        if (cardinalProperty(display, child, pidAtom) == pid)
+        const auto pid = cardinalProperty(display, child, pidAtom);
+        if (pid && ours(*pid))
             return child;
         if (depth > 1) {
-            if (auto found = findWindow(display, child, pidAtom, pid, depth - 1))
+            if (auto found = findWindow(display, child, pidAtom, ours, depth - 1))
                 return found;
         }
     }
@@ -103,13 +104,13 @@ X11Session::~X11Session() {
         XCloseDisplay(display_);
 }
 
-std::optional<unsigned long> X11Session::windowOfProcess(long pid) {
+std::optional<unsigned long> X11Session::windowOfProcess(const std::function<bool(long)>& ours) {
     if (!display_)
         return std::nullopt;
     ErrorTrap trap(display_);
     const Atom pidAtom = XInternAtom(display_, "_NET_WM_PID", False);
     const auto window =
-        findWindow(display_, DefaultRootWindow(display_), pidAtom, pid, kFrameDepth);
+        findWindow(display_, DefaultRootWindow(display_), pidAtom, ours, kFrameDepth);
     if (trap.failed())
         return std::nullopt;
     return window;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 struct _XDisplay;
@@ -19,8 +20,8 @@ class X11Session {
     bool ok() const { return display_ != nullptr; }
     _XDisplay* display() const { return display_; }
 
-    // A mapped top-level window that the process announces as its own (_NET_WM_PID).
-    std::optional<unsigned long> windowOfProcess(long pid);
+    // A mapped top-level window whose process (_NET_WM_PID) is one of `ours`.
+    std::optional<unsigned long> windowOfProcess(const std::function<bool(long)>& ours);
     // Raises the window and gives it the keyboard focus; through the window manager when one
     // runs, directly otherwise.
     bool activate(unsigned long window);

@@ -82,6 +82,22 @@ TEST_F(GraphicHandOffTest, StartActivateKeystrokeAndPasteReachThePaintProgram) {
     EXPECT_EQ(pasted.convertToFormat(QImage::Format_RGB32), source);
 }
 
+TEST_F(GraphicHandOffTest, AWindowOfALaunchersChildIsTheProgramsWindow) {
+    // A launch script that starts the paint program as its child and waits for it.
+    QTemporaryDir folder;
+    const QString script = folder.filePath(QStringLiteral("launch-paint"));
+    QFile file(script);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n\"" TEST_PAINT_PROGRAM "\" /dev/null\nexit 0\n");
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const auto pid = start(script);
+    ASSERT_TRUE(pid.has_value());
+    EXPECT_TRUE(qtdesk::activateProcessWindow(*pid, 15000));
+    // Ctrl+V makes the paint program quit, so it does not outlive the test.
+    ASSERT_TRUE(qtdesk::typeKeyNotation("^v"));
+}
+
 TEST_F(GraphicHandOffTest, ProgramsThatCannotBeActivatedFail) {
     EXPECT_FALSE(start(QStringLiteral("/no/such/paint --new")).has_value());
     EXPECT_FALSE(start(QString()).has_value());
