@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
@@ -281,6 +282,42 @@ TEST_F(BitmapViewerTest, ViewLastCaptureBitmapShowsThePictureCentredUntilDoubleC
     pressKeys(viewer, {QStringLiteral("Escape")});
     EXPECT_TRUE(waitUntil([&] { return !centredOnScreen(source); })) << "Esc did not close it";
     EXPECT_TRUE(waitUntil([&] { return visibleWindows(kTitle).contains(main); }));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace e2e;
+
+using NameCommandTest = BitmapViewerTest;
+
+TEST_F(NameCommandTest, TheBitmapCommandRejectsADigitThenTakesTheNewSeries) {
+    const QString main = start("0,1,0,0,1,1,1,1");
+    ASSERT_FALSE(main.isEmpty());
+    QDir(folder.path()).mkdir(QStringLiteral("caps"));
+    const QString caps = folder.file(QStringLiteral("caps"));
+    openUtilitiesItem(main, 6);
+    for (const QString& chosen :
+         {caps + QStringLiteral("/shot2.bmp"), caps + QStringLiteral("/shot.bmp")}) {
+        const auto rule = waitForNewWindow(kTitle, {main});
+        ASSERT_TRUE(rule) << "no rule message";
+        pressKeys(*rule, {QStringLiteral("Return")});
+        const auto dialog = waitForWindow(QStringLiteral("^Save As$"));
+        ASSERT_TRUE(dialog) << "no file dialog";
+        pressKeys(*dialog, {QStringLiteral("ctrl+a")});
+        answer(*dialog, chosen);
+        ASSERT_TRUE(waitUntil([&] { return windowGone(*dialog); }));
+    }
+    ASSERT_TRUE(waitUntil([&] {
+        return folder.read(QStringLiteral("GRABBIT.INI"))
+            .startsWith((caps + QStringLiteral("/shot\r\n")).toUtf8());
+    })) << folder.read(QStringLiteral("GRABBIT.INI")).toStdString();
+    const QImage source = pattern(50, 40, 11);
+    copyImage(source);
+    ASSERT_TRUE(waitForFile(QStringLiteral("caps/shot1.BMP")));
+    EXPECT_EQ(QImage(caps + QStringLiteral("/shot1.BMP")).convertToFormat(QImage::Format_RGB32),
+              source);
 }
 
 }  // namespace
