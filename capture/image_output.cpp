@@ -79,6 +79,9 @@ void CaptureProgram::bitmapFailurePrompt() {
 }
 
 bool CaptureProgram::PrintCapture() {
+    // The program may have closed its windows while the overwrite question was open.
+    if (!grab2_)
+        return false;
     const platform::Picture picture =
         desktop_.clipboardHasPicture() ? desktop_.clipboardPicture() : nullptr;
     if (!picture)
