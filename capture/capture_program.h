@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "capture/bitmap_engine.h"
@@ -8,15 +9,17 @@
 #include "capture/capture_settings.h"
 #include "capture/definesize_window.h"
 #include "capture/grab2_window.h"
+#include "capture/grab4_window.h"
 #include "capture/main_window.h"
 #include "common/identity.h"
+#include "platform/common_dialog.h"
 #include "platform/desktop.h"
 
 namespace capture {
 
 // The capture program: its windows and its state record, on one desktop.
 class CaptureProgram {
-public:
+  public:
     explicit CaptureProgram(platform::Desktop& desktop);
     ~CaptureProgram();
     CaptureProgram(const CaptureProgram&) = delete;
@@ -32,11 +35,24 @@ public:
     void SaveCaptureSettings();
     void exitCommand();
 
+    // The image output, in the order the image step runs them; false when the trigger stops.
+    bool SaveNextBitmap();
+    bool PrintCapture();
+    void SendToGraphicProgram();
+
+    // Utilities: where captures go ("ctdd", "mcbdd") and the last-capture viewers.
+    void ChangeTextFileName();
+    void ChangeBitmapName();
+    void ViewLastCaptureText();
+    void ViewLastCaptureBitmap();
+
     MainWindow& mainWindow() const { return *main_; }
     Grab2Window& grab2() const { return *grab2_; }
     BitmapEngine& bitmaps() { return bitmaps_; }
     // The area window while it is open; nullptr otherwise.
     DefinesizeWindow* definesize() const;
+    // The text viewer, made when it is first opened.
+    Grab4Window* grab4() const { return grab4_.get(); }
     const common::AppIdentity& identity() const { return identity_; }
     const common::ProgramPaths& paths() const { return paths_; }
 
@@ -52,7 +68,7 @@ public:
     const std::string& lastText() const;
     const std::string& textBuffer() const;
 
-private:
+  private:
     void wireMainWindow();
     void readHelpFlag();
     void writeHelpFlag();
@@ -71,6 +87,17 @@ private:
     bool textStep();
     void imageStep();
     void textFileFailurePrompt();
+    void bitmapFailurePrompt();
+    void wireOutputCommands();
+    void wireViewers();
+    // The current picture: the main window's background and GRAB2's picture box.
+    void takeClipboardPicture(const platform::Picture& picture);
+    // Re-reads the settings file into the names and the five panel values they go with; the
+    // reason when it cannot.
+    std::optional<platform::DialogFailure> rereadNameSettings();
+    void applyNameSettingValues(const CaptureSettings& settings);
+    void writeDefaultSettings();
+    void returnToMainWindow();
     // A settings file that cannot be written is reported once; the program goes on.
     void storeFile(const std::string& path, const std::string& content);
     platform::Answer message(const std::string& text, platform::Buttons buttons,
@@ -87,6 +114,7 @@ private:
     // A closed area window is only hidden, and destroyed when the next one opens: a window must
     // not be destroyed inside its own button's or close box's handler.
     std::unique_ptr<DefinesizeWindow> definesize_;
+    std::unique_ptr<Grab4Window> grab4_;
     bool closingUnderWay_ = false;
     bool writeFailureReported_ = false;
     bool triggerRunning_ = false;

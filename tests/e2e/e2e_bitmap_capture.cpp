@@ -163,6 +163,10 @@ TEST_F(BitmapCaptureTest, InPredefinedModeACopyLeavesTheDefaultAreaOnTheClipboar
     const QImage image = waitForClipboardImage({100, 100});
     ASSERT_EQ(image.size(), QSize(100, 100)) << "no area on the clipboard";
     expectArea(image, 100, 75);
+    // The image output took the area from the clipboard into the series.
+    QImage saved;
+    EXPECT_TRUE(waitUntil([&] { return saved.load(folder.file(QStringLiteral("screen1.BMP"))); }));
+    EXPECT_EQ(firstDifference(saved, image), std::nullopt);
     // The program's own hand-over starts no further capture: with the screen changed, the
     // clipboard still holds the first grab after the next one would have come.
     client->paintRoot(windowPattern);
@@ -194,10 +198,12 @@ TEST_F(BitmapCaptureTest, TheAreaTypedInDefinesizeIsWhatIsGrabbed) {
 TEST_F(BitmapCaptureTest, PrintPutsTheWholeScreenOnTheClipboard) {
     ASSERT_FALSE(start().isEmpty());
     const QSize screen(client->screenWidth(), client->screenHeight());
+    // The screen as the press finds it: the capture that follows changes grabbit's window.
+    const QImage before = screenshot();
     ASSERT_GT(client->timePrintToClipboard(false, 10), 0) << "Print changed nothing";
     const QImage image = waitForClipboardImage(screen);
     ASSERT_EQ(image.size(), screen);
-    EXPECT_EQ(firstDifference(image, screenshot()), std::nullopt);
+    EXPECT_EQ(firstDifference(image, before), std::nullopt);
     // Away from grabbit's window it is the known picture.
     expectArea(image.copy(0, 0, 300, 300), 0, 0);
 }

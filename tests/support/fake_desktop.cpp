@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#include "common/bmp_file.h"
+#include "common/files.h"
+#include "common/key_notation.h"
+
 namespace fake {
 
 using platform::Answer;
@@ -42,7 +46,8 @@ bool FakeDesktop::allAnswersUsed() const {
 
 platform::Form* FakeDesktop::findForm(const std::string& name) const {
     for (platform::Form* form : forms_) {
-        if (form->name() == name) return form;
+        if (form->name() == name)
+            return form;
     }
     return nullptr;
 }
@@ -79,7 +84,8 @@ void FakeDesktop::advance(double seconds) {
                 next = timer;
             }
         }
-        if (!next) break;
+        if (!next)
+            break;
         now_ = std::max(now_, due);
         timers_[next].due = now_ + next->interval() / 1000.0;
         next->tick();
@@ -87,7 +93,9 @@ void FakeDesktop::advance(double seconds) {
     now_ = std::max(now_, target);
 }
 
-void FakeDesktop::formCreated(platform::Form& form) { forms_.push_back(&form); }
+void FakeDesktop::formCreated(platform::Form& form) {
+    forms_.push_back(&form);
+}
 
 void FakeDesktop::formDestroyed(platform::Form& form) {
     forms_.erase(std::remove(forms_.begin(), forms_.end(), &form), forms_.end());
@@ -97,9 +105,13 @@ void FakeDesktop::timerChanged(platform::Timer& timer) {
     timers_[&timer].due = now_ + timer.interval() / 1000.0;
 }
 
-void FakeDesktop::timerDestroyed(platform::Timer& timer) { timers_.erase(&timer); }
+void FakeDesktop::timerDestroyed(platform::Timer& timer) {
+    timers_.erase(&timer);
+}
 
-void FakeDesktop::watchClipboard(platform::Control& watcher) { watchers_.push_back(&watcher); }
+void FakeDesktop::watchClipboard(platform::Control& watcher) {
+    watchers_.push_back(&watcher);
+}
 
 void FakeDesktop::unwatchClipboard(platform::Control& watcher) {
     watchers_.erase(std::remove(watchers_.begin(), watchers_.end(), &watcher), watchers_.end());
@@ -114,8 +126,8 @@ Answer FakeDesktop::messageBox(const std::string& text, platform::Buttons button
     }
     const ExpectedMessage expected = expectedMessages_.front();
     expectedMessages_.pop_front();
-    EXPECT_TRUE(matches(expected.text, text)) << "expected box: " << expected.text
-                                              << "\nshown box: " << text;
+    EXPECT_TRUE(matches(expected.text, text))
+        << "expected box: " << expected.text << "\nshown box: " << text;
     return expected.answer;
 }
 
@@ -127,12 +139,13 @@ std::string FakeDesktop::inputBox(const std::string& prompt, const std::string&,
     }
     const ExpectedInput expected = expectedInputs_.front();
     expectedInputs_.pop_front();
-    EXPECT_TRUE(matches(expected.prompt, prompt)) << "expected input box: " << expected.prompt
-                                                  << "\nshown input box: " << prompt;
+    EXPECT_TRUE(matches(expected.prompt, prompt))
+        << "expected input box: " << expected.prompt << "\nshown input box: " << prompt;
     return expected.answer;
 }
 
 platform::FileDialogResult FakeDesktop::fileDialog(const platform::FileDialogRequest& request) {
+    fileDialogs_.push_back(request);
     if (expectedDialogs_.empty()) {
         ADD_FAILURE() << "unexpected file dialog: " << request.title;
         return {request.fileName};
@@ -163,13 +176,15 @@ bool FakeDesktop::takeClipboard() {
 }
 
 bool FakeDesktop::putClipboardText(const std::string& text) {
-    if (!takeClipboard()) return false;
+    if (!takeClipboard())
+        return false;
     clipboardText_ = text;
     return true;
 }
 
 bool FakeDesktop::putClipboardPicture(const platform::Picture& picture) {
-    if (!takeClipboard()) return false;
+    if (!takeClipboard())
+        return false;
     clipboardPicture_ = picture;
     return true;
 }
@@ -178,7 +193,8 @@ bool FakeDesktop::putClipboardBitmap(platform::BitmapHandle bitmap,
                                      platform::PaletteHandle palette) {
     const auto found = bitmaps_.find(bitmap);
     EXPECT_NE(found, bitmaps_.end()) << "the program hands over a bitmap it does not own";
-    if (found == bitmaps_.end() || !takeClipboard()) return false;
+    if (found == bitmaps_.end() || !takeClipboard())
+        return false;
     // The clipboard takes the objects over: they leave the program's table.
     clipboardPicture_ = found->second;
     bitmaps_.erase(found);
@@ -240,7 +256,8 @@ platform::BitmapHandle FakeDesktop::grabScreen(const platform::PixelRect& area) 
 }
 
 platform::PaletteHandle FakeDesktop::createPalette(const std::vector<platform::Rgb>& entries) {
-    if (entries.empty()) return 0;
+    if (entries.empty())
+        return 0;
     const platform::PaletteHandle handle = nextHandle_++;
     palettes_[handle] = entries;
     return handle;
@@ -248,13 +265,15 @@ platform::PaletteHandle FakeDesktop::createPalette(const std::vector<platform::R
 
 std::vector<platform::BitmapHandle> FakeDesktop::liveBitmaps() const {
     std::vector<platform::BitmapHandle> handles;
-    for (const auto& [handle, picture] : bitmaps_) handles.push_back(handle);
+    for (const auto& [handle, picture] : bitmaps_)
+        handles.push_back(handle);
     return handles;
 }
 
 std::vector<platform::PaletteHandle> FakeDesktop::livePalettes() const {
     std::vector<platform::PaletteHandle> handles;
-    for (const auto& [handle, entries] : palettes_) handles.push_back(handle);
+    for (const auto& [handle, entries] : palettes_)
+        handles.push_back(handle);
     return handles;
 }
 
@@ -268,16 +287,47 @@ std::vector<platform::Rgb> FakeDesktop::paletteEntries(platform::PaletteHandle p
     return found == palettes_.end() ? std::vector<platform::Rgb>{} : found->second;
 }
 
-platform::Picture FakeDesktop::loadPicture(const std::string&) { return nullptr; }
+platform::Picture FakeDesktop::loadPicture(const std::string&) {
+    return nullptr;
+}
 
-bool FakeDesktop::savePictureAsBmp(const platform::Picture&, const std::string&) { return false; }
+bool FakeDesktop::savePictureAsBmp(const platform::Picture& picture, const std::string& path) {
+    if (!picture)
+        return false;
+    const auto bytes = common::encodeBmp24(picture->width, picture->height, picture->pixels);
+    return bytes && common::replaceFile(path, *bytes);
+}
 
-bool FakeDesktop::printForm(platform::Form&) { return false; }
+bool FakeDesktop::printForm(platform::Form& form) {
+    if (!printerReady_)
+        return false;
+    PrintedPage page{form.name(), nullptr, {}, form.visible()};
+    if (const platform::Control* box = form.find("Picture1")) {
+        page.picture = box->picture();
+        page.pictureRect = box->rect();
+    }
+    printed_.push_back(page);
+    return true;
+}
 
-std::optional<int> FakeDesktop::startProgram(const std::string&) { return std::nullopt; }
+std::optional<int> FakeDesktop::startProgram(const std::string& commandLine) {
+    started_.push_back(commandLine);
+    const auto known = std::find(programs_.begin(), programs_.end(), commandLine);
+    if (known == programs_.end())
+        return std::nullopt;
+    return static_cast<int>(started_.size());
+}
 
-bool FakeDesktop::activateTask(int) { return false; }
+bool FakeDesktop::activateTask(int task) {
+    if (task < 1 || task > static_cast<int>(started_.size()))
+        return false;
+    activeProgram_ = started_[static_cast<std::size_t>(task - 1)];
+    return true;
+}
 
-bool FakeDesktop::sendKeys(const std::string&) { return false; }
+bool FakeDesktop::sendKeys(const std::string& keys) {
+    sentKeys_.emplace_back(activeProgram_, keys);
+    return common::parseKeyNotation(keys).has_value();
+}
 
 }  // namespace fake

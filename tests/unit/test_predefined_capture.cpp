@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/bmp_reader.h"
 #include "tests/support/capture_fixture.h"
 
 namespace {
@@ -40,6 +41,10 @@ TEST_F(PredefinedCaptureTest, AClipboardChangePutsTheAreaOnTheClipboardAndWaitsA
     EXPECT_FALSE(desktop.clipboardTextNow());
     EXPECT_FALSE(folder.exists("screen.TXT"));
     EXPECT_EQ(program->lastText(), "");
+    // The image step saves the grabbed area as the first picture of the series.
+    const auto saved = fake::readBmp24(folder.file("screen1.BMP"));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->pixels, picture->pixels);
     EXPECT_EQ(program->bitmaps().lastCaptureRecord.window, program->bitmaps().resizeWindow());
 }
 
