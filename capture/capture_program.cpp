@@ -209,11 +209,14 @@ DefinesizeWindow* CaptureProgram::definesize() const {
 }
 
 void CaptureProgram::DefineATC() {
-    definesize_ = std::make_unique<DefinesizeWindow>(desktop_);
-    definesize_->load(identity_.title, captureRect);
-    definesize_->control("Command1").onClick = [this] { definesizeDone(); };
-    // The close box stores nothing and leaves the main window as it is.
-    definesize_->onClose = [this](platform::CloseReason) { definesize_->hide(); };
+    // An open window is only brought up again, with what is typed in it.
+    if (!definesize()) {
+        definesize_ = std::make_unique<DefinesizeWindow>(desktop_);
+        definesize_->load(identity_.title, captureRect);
+        definesize_->control("Command1").onClick = [this] { definesizeDone(); };
+        // The close box stores nothing and leaves the main window as it is.
+        definesize_->onClose = [this](platform::CloseReason) { definesize_->hide(); };
+    }
     definesize_->show();
     main_->setWindowState(platform::WindowState::Minimized);
 }

@@ -88,6 +88,15 @@ TEST_F(DefinesizeTest, ABoxWithoutAUsableNumberKeepsItsFieldAndStaysSelected) {
     }
 }
 
+TEST_F(DefinesizeTest, TheMenuBringsAnOpenWindowBackWithWhatIsTyped) {
+    const capture::DefinesizeWindow* first = &open();
+    box("Text1").userEdited("5");
+    program->mainWindow().setWindowState(WindowState::Normal);
+    EXPECT_EQ(&open(), first);
+    EXPECT_EQ(box("Text1").text(), "5");
+    EXPECT_EQ(mainState(), WindowState::Minimized);
+}
+
 TEST_F(DefinesizeTest, TheCloseBoxStoresNothingAndLeavesTheMainWindowMinimised) {
     open();
     box("Text1").userEdited("5");
