@@ -1,6 +1,8 @@
 #include "capture/capture_program.h"
 
+#include "capture/program_icon.h"
 #include "capture/startup_help.h"
+#include "common/fields.h"
 #include "common/files.h"
 #include "common/palette.h"
 
@@ -28,22 +30,27 @@ CaptureProgram::CaptureProgram(platform::Desktop& desktop)
 
 CaptureProgram::~CaptureProgram() = default;
 
-const std::string& CaptureProgram::lastText() const { return main_->control("Text1").text(); }
+const std::string& CaptureProgram::lastText() const {
+    return main_->control("Text1").text();
+}
 
-const std::string& CaptureProgram::textBuffer() const { return main_->control("Text2").text(); }
+const std::string& CaptureProgram::textBuffer() const {
+    return main_->control("Text2").text();
+}
 
 void CaptureProgram::wireMainWindow() {
     MainWindow& w = *main_;
     for (const char* name : MainWindow::kColouredChecks) {
         platform::Control& box = w.control(name);
-        box.onClick = [&box] {
-            box.setForeColor(box.value() == 1 ? common::kBlue : common::kRed);
-        };
+        box.onClick = [&box] { box.setForeColor(box.value() == 1 ? common::kBlue : common::kRed); };
     }
     w.control("CSForm1").onChange = [this] { OnCaptureTrigger(); };
     w.control("Image1").onClick = [this] { untitledMessage(hotKeyText()); };
     w.menu("OnlineHelp").onClick = [this] { toggleOnlineHelp(); };
     w.menu("HelpContents").onClick = [this] { ShowHelpContents(); };
+    w.menu("HelpAbout").onClick = [this] { showAbout(); };
+    w.timer("Timer2").onTick = [this] { closeAboutOnce(); };
+    w.control("Command2").onClick = [this] { startViewer(); };
     w.menu("PrinterSetup").onClick = [this] { desktop_.printerSetup(); };
     w.menu("mnuExit").onClick = [this] { exitCommand(); };
     w.onKeyDown = [this](platform::KeyEvent& event) {
@@ -57,7 +64,8 @@ void CaptureProgram::wireMainWindow() {
 
 bool CaptureProgram::start() {
     exitConfirmed = false;
-    if (desktop_.previousInstance("grabbit")) return false;
+    if (desktop_.previousInstance("grabbit"))
+        return false;
     main_->setTopmost(true);
     captureRect = CaptureRect{};
     identity_ = common::identityFor(common::kCaptureProduct).value();
@@ -94,11 +102,37 @@ void CaptureProgram::writeHelpFlag() {
 }
 
 void CaptureProgram::ShowStartupHelp() {
-    for (const std::string& text : startupHelpTexts()) untitledMessage(text);
+    for (const std::string& text : startupHelpTexts())
+        untitledMessage(text);
 }
 
 void CaptureProgram::ShowHelpContents() {
     desktop_.showHelp(paths_.helpFile, platform::kHelpKey, "contents");
+}
+
+void CaptureProgram::showAbout() {
+    about_ = std::make_unique<platform::AboutBox>(desktop_, identity_, programIcon());
+    about_->show();
+}
+
+void CaptureProgram::closeAboutOnce() {
+    if (about_)
+        about_->hide();
+    main_->repaint();
+    main_->timer("Timer2").setEnabled(false);
+}
+
+void CaptureProgram::startViewer() {
+    // The viewer is the executable beside this one; quoted, so a folder with blanks stays one
+    // argument.
+    const std::string viewer = paths_.programFolder + "/lumora";
+    const std::optional<int> task = desktop_.startProgram(common::quoted(viewer));
+    if (!task) {
+        message("The viewer " + viewer + " cannot be started.", Buttons::Ok, Icon::Exclamation);
+        return;
+    }
+    desktop_.activateTask(*task);
+    desktop_.wait(0.5);
 }
 
 void CaptureProgram::toggleOnlineHelp() {
@@ -121,13 +155,15 @@ void CaptureProgram::LoadCaptureSettings() {
 
 void CaptureProgram::applySettingValues(const CaptureSettings& settings) {
     MainWindow& w = *main_;
-    for (const char* name : MainWindow::kOutputOptions) w.control(name).setValue(0);
+    for (const char* name : MainWindow::kOutputOptions)
+        w.control(name).setValue(0);
     for (int i = kCaptureText; i <= kStampText; ++i) {
         w.control(MainWindow::kColouredChecks[i - kCaptureText]).setValue(0);
     }
     // Several options set to 1: the last of them stays selected.
     for (int i = kOutPrint; i <= kOutGraphic; ++i) {
-        if (settings.values[i] == 1) w.control(MainWindow::kOutputOptions[i]).setValue(1);
+        if (settings.values[i] == 1)
+            w.control(MainWindow::kOutputOptions[i]).setValue(1);
     }
     for (int i = kCaptureText; i <= kStampText; ++i) {
         if (settings.values[i] == 1) {
@@ -149,7 +185,8 @@ void CaptureProgram::SaveCaptureSettings() {
 }
 
 void CaptureProgram::storeFile(const std::string& path, const std::string& content) {
-    if (common::replaceFile(path, content) || writeFailureReported_) return;
+    if (common::replaceFile(path, content) || writeFailureReported_)
+        return;
     writeFailureReported_ = true;
     message("Grabbit cannot write its settings in the folder " + paths_.programFolder +
                 ". It goes on with the settings it has, but changes will not be kept.",
@@ -166,21 +203,25 @@ void CaptureProgram::untitledMessage(const std::string& text) {
 
 void CaptureProgram::exitCommand() {
     writeHelpFlag();
-    if (message(kExitQuestion, Buttons::YesNo) != Answer::Yes) return;
+    if (message(kExitQuestion, Buttons::YesNo) != Answer::Yes)
+        return;
     exitConfirmed = true;
     closing();
 }
 
 void CaptureProgram::closing() {
-    if (closingUnderWay_) return;
+    if (closingUnderWay_)
+        return;
     closingUnderWay_ = true;
     writeHelpFlag();
-    if (!exitConfirmed) message(kClosingNotice, Buttons::Ok);
+    if (!exitConfirmed)
+        message(kClosingNotice, Buttons::Ok);
     SaveCaptureSettings();
     CloseAllWindows();
 }
 
 void CaptureProgram::CloseAllWindows() {
+    about_.reset();
     grab2_.reset();
     main_->hide();
     desktop_.quit();

@@ -7,6 +7,7 @@
 #include "capture/grab2_window.h"
 #include "capture/main_window.h"
 #include "common/identity.h"
+#include "platform/about_box.h"
 #include "platform/desktop.h"
 
 namespace capture {
@@ -22,7 +23,7 @@ struct CaptureRect {
 
 // The capture program: its windows and its state record, on one desktop.
 class CaptureProgram {
-public:
+  public:
     explicit CaptureProgram(platform::Desktop& desktop);
     ~CaptureProgram();
     CaptureProgram(const CaptureProgram&) = delete;
@@ -40,6 +41,7 @@ public:
 
     MainWindow& mainWindow() const { return *main_; }
     Grab2Window& grab2() const { return *grab2_; }
+    platform::AboutBox* aboutBox() const { return about_.get(); }
     const common::AppIdentity& identity() const { return identity_; }
     const common::ProgramPaths& paths() const { return paths_; }
 
@@ -55,13 +57,16 @@ public:
     const std::string& lastText() const;
     const std::string& textBuffer() const;
 
-private:
+  private:
     void wireMainWindow();
     void readHelpFlag();
     void writeHelpFlag();
     void applySettingValues(const CaptureSettings& settings);
     void ShowStartupHelp();
     void ShowHelpContents();
+    void showAbout();
+    void closeAboutOnce();
+    void startViewer();
     void toggleOnlineHelp();
     void closing();
     void CloseAllWindows();
@@ -82,6 +87,7 @@ private:
     common::ProgramPaths paths_;
     std::unique_ptr<MainWindow> main_;
     std::unique_ptr<Grab2Window> grab2_;
+    std::unique_ptr<platform::AboutBox> about_;
     bool closingUnderWay_ = false;
     bool writeFailureReported_ = false;
     bool triggerRunning_ = false;

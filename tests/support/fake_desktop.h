@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/control.h"
@@ -32,7 +33,7 @@ struct ShownHelp {
 // A scripted, recording desktop. Answers to boxes and dialogs are queued by the test with the text
 // they expect; a box nobody expected fails the test. Time is a virtual clock that only waits move.
 class FakeDesktop : public platform::Desktop {
-public:
+  public:
     FakeDesktop();
     ~FakeDesktop() override;
 
@@ -54,6 +55,16 @@ public:
     void setPreviousInstance(bool running) { previousInstance_ = running; }
     void setScreen(int width, int height) { screen_ = {width, height}; }
     void setDateText(std::string text) { dateText_ = std::move(text); }
+    // loadPicture serves the pictures registered here, by exact path; any other path fails.
+    void registerPicture(const std::string& path, platform::Picture picture);
+    void unregisterPicture(const std::string& path) { pictures_.erase(path); }
+    // The window system's answer to a maximised window: the inner size it gets when events are
+    // processed. Starts as the whole screen.
+    void setMaximisedInner(double width, double height) { maximisedInner_ = {width, height}; }
+    // startProgram hands out this task id, or fails when it is nothing.
+    void setStartResult(std::optional<int> task) { startResult_ = task; }
+    const std::vector<std::string>& startedPrograms() const { return started_; }
+    const std::vector<int>& activatedTasks() const { return activated_; }
 
     // Moves the virtual clock, firing due timers in order.
     void advance(double seconds);
@@ -104,14 +115,14 @@ public:
     std::string generalDateNow() override { return dateText_; }
     double elapsedSeconds() override { return now_; }
     void wait(double seconds) override { advance(seconds); }
-    void processEvents() override {}
+    void processEvents() override;
 
     std::string executableFolder() override { return executableFolder_; }
     bool previousInstance(const std::string&) override { return previousInstance_; }
     [[noreturn]] void endProgram() override { throw ProgramEnded{}; }
     void quit() override { quit_ = true; }
 
-private:
+  private:
     struct ExpectedMessage {
         std::string text;
         platform::Answer answer;
@@ -138,6 +149,11 @@ private:
     std::vector<platform::Control*> watchers_;
     std::map<platform::Timer*, TimerState> timers_;
     std::optional<std::string> clipboardText_;
+    std::map<std::string, platform::Picture> pictures_;
+    std::optional<std::pair<double, double>> maximisedInner_;
+    std::optional<int> startResult_;
+    std::vector<std::string> started_;
+    std::vector<int> activated_;
     platform::Picture clipboardPicture_;
     std::string executableFolder_ = "/tmp";
     std::string dateText_ = "22/12/2026 10:00:00";
