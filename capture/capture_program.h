@@ -23,7 +23,7 @@ struct CaptureRect {
 
 // The capture program: its windows and its state record, on one desktop.
 class CaptureProgram {
-  public:
+public:
     explicit CaptureProgram(platform::Desktop& desktop);
     ~CaptureProgram();
     CaptureProgram(const CaptureProgram&) = delete;
@@ -57,7 +57,7 @@ class CaptureProgram {
     const std::string& lastText() const;
     const std::string& textBuffer() const;
 
-  private:
+private:
     void wireMainWindow();
     void readHelpFlag();
     void writeHelpFlag();

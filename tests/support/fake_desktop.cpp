@@ -42,8 +42,7 @@ bool FakeDesktop::allAnswersUsed() const {
 
 platform::Form* FakeDesktop::findForm(const std::string& name) const {
     for (platform::Form* form : forms_) {
-        if (form->name() == name)
-            return form;
+        if (form->name() == name) return form;
     }
     return nullptr;
 }
@@ -80,8 +79,7 @@ void FakeDesktop::advance(double seconds) {
                 next = timer;
             }
         }
-        if (!next)
-            break;
+        if (!next) break;
         now_ = std::max(now_, due);
         timers_[next].due = now_ + next->interval() / 1000.0;
         next->tick();
@@ -89,9 +87,7 @@ void FakeDesktop::advance(double seconds) {
     now_ = std::max(now_, target);
 }
 
-void FakeDesktop::formCreated(platform::Form& form) {
-    forms_.push_back(&form);
-}
+void FakeDesktop::formCreated(platform::Form& form) { forms_.push_back(&form); }
 
 void FakeDesktop::formDestroyed(platform::Form& form) {
     forms_.erase(std::remove(forms_.begin(), forms_.end(), &form), forms_.end());
@@ -101,13 +97,9 @@ void FakeDesktop::timerChanged(platform::Timer& timer) {
     timers_[&timer].due = now_ + timer.interval() / 1000.0;
 }
 
-void FakeDesktop::timerDestroyed(platform::Timer& timer) {
-    timers_.erase(&timer);
-}
+void FakeDesktop::timerDestroyed(platform::Timer& timer) { timers_.erase(&timer); }
 
-void FakeDesktop::watchClipboard(platform::Control& watcher) {
-    watchers_.push_back(&watcher);
-}
+void FakeDesktop::watchClipboard(platform::Control& watcher) { watchers_.push_back(&watcher); }
 
 void FakeDesktop::unwatchClipboard(platform::Control& watcher) {
     watchers_.erase(std::remove(watchers_.begin(), watchers_.end(), &watcher), watchers_.end());
@@ -122,8 +114,8 @@ Answer FakeDesktop::messageBox(const std::string& text, platform::Buttons button
     }
     const ExpectedMessage expected = expectedMessages_.front();
     expectedMessages_.pop_front();
-    EXPECT_TRUE(matches(expected.text, text))
-        << "expected box: " << expected.text << "\nshown box: " << text;
+    EXPECT_TRUE(matches(expected.text, text)) << "expected box: " << expected.text
+                                              << "\nshown box: " << text;
     return expected.answer;
 }
 
@@ -135,8 +127,8 @@ std::string FakeDesktop::inputBox(const std::string& prompt, const std::string&,
     }
     const ExpectedInput expected = expectedInputs_.front();
     expectedInputs_.pop_front();
-    EXPECT_TRUE(matches(expected.prompt, prompt))
-        << "expected input box: " << expected.prompt << "\nshown input box: " << prompt;
+    EXPECT_TRUE(matches(expected.prompt, prompt)) << "expected input box: " << expected.prompt
+                                                  << "\nshown input box: " << prompt;
     return expected.answer;
 }
 
@@ -186,8 +178,7 @@ void FakeDesktop::processEvents() {
         std::pair{screen_.width * twipsPerPixelX(), screen_.height * twipsPerPixelY()});
     const auto forms = forms_;
     for (platform::Form* form : forms) {
-        if (std::find(forms_.begin(), forms_.end(), form) == forms_.end())
-            continue;
+        if (std::find(forms_.begin(), forms_.end(), form) == forms_.end()) continue;
         if (form->visible() && form->windowState() == platform::WindowState::Maximized &&
             (form->clientWidth() != width || form->clientHeight() != height)) {
             form->clientResized(width, height);
@@ -195,13 +186,9 @@ void FakeDesktop::processEvents() {
     }
 }
 
-bool FakeDesktop::savePictureAsBmp(const platform::Picture&, const std::string&) {
-    return false;
-}
+bool FakeDesktop::savePictureAsBmp(const platform::Picture&, const std::string&) { return false; }
 
-bool FakeDesktop::printForm(platform::Form&) {
-    return false;
-}
+bool FakeDesktop::printForm(platform::Form&) { return false; }
 
 std::optional<int> FakeDesktop::startProgram(const std::string& commandLine) {
     started_.push_back(commandLine);
@@ -213,8 +200,6 @@ bool FakeDesktop::activateTask(int task) {
     return true;
 }
 
-bool FakeDesktop::sendKeys(const std::string&) {
-    return false;
-}
+bool FakeDesktop::sendKeys(const std::string&) { return false; }
 
 }  // namespace fake

@@ -3,9 +3,9 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <utility>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/control.h"
@@ -33,7 +33,7 @@ struct ShownHelp {
 // A scripted, recording desktop. Answers to boxes and dialogs are queued by the test with the text
 // they expect; a box nobody expected fails the test. Time is a virtual clock that only waits move.
 class FakeDesktop : public platform::Desktop {
-  public:
+public:
     FakeDesktop();
     ~FakeDesktop() override;
 
@@ -122,7 +122,7 @@ class FakeDesktop : public platform::Desktop {
     [[noreturn]] void endProgram() override { throw ProgramEnded{}; }
     void quit() override { quit_ = true; }
 
-  private:
+private:
     struct ExpectedMessage {
         std::string text;
         platform::Answer answer;
