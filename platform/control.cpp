@@ -99,11 +99,7 @@ void Control::setValue(int value) {
 
 void Control::setPicture(Picture picture) {
     picture_ = std::move(picture);
-    if (autoSize && picture_ && !stretch_) {
-        rect_.width = picture_->widthTwips;
-        rect_.height = picture_->heightTwips;
-        changed(ControlProperty::Rect);
-    }
+    sizeToPicture();
     changed(ControlProperty::Picture);
 }
 
@@ -111,7 +107,20 @@ void Control::setStretch(bool stretch) {
     if (stretch == stretch_)
         return;
     stretch_ = stretch;
+    sizeToPicture();
     changed(ControlProperty::Stretch);
+}
+
+void Control::sizeToPicture() {
+    // Picture boxes that size themselves, and images that do not stretch, take the picture's
+    // natural size.
+    const bool sizes = (kind_ == ControlKind::PictureBox && autoSize) ||
+                       (kind_ == ControlKind::Image && !stretch_);
+    if (!sizes || !picture_)
+        return;
+    rect_.width = picture_->widthTwips;
+    rect_.height = picture_->heightTwips;
+    changed(ControlProperty::Rect);
 }
 
 void Control::setEntries(std::vector<std::string> entries) {

@@ -146,6 +146,7 @@ class Control {
 
   private:
     void changed(ControlProperty property);
+    void sizeToPicture();
     static void run(const std::function<void()>& handler) {
         if (handler)
             handler();

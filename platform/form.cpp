@@ -154,28 +154,30 @@ void Form::closeRequested(CloseReason reason) {
     }
 }
 
-void Form::keyDown(int keyCode, int shift) {
+bool Form::keyDown(int keyCode, int shift) {
     KeyEvent event{keyCode, shift};
     if (keyPreview && onKeyDown)
         onKeyDown(event);
     if (!event.handled && focused_)
         focused_->keyDown(event);
     if (event.handled || keyCode != key::kEscape)
-        return;
+        return event.handled;
     for (const auto& control : controls_) {
         if (control->isCancel && control->visible() && control->enabled()) {
             control->click();
-            return;
+            return true;
         }
     }
+    return false;
 }
 
-void Form::keyUp(int keyCode, int shift) {
+bool Form::keyUp(int keyCode, int shift) {
     KeyEvent event{keyCode, shift};
     if (keyPreview && onKeyUp)
         onKeyUp(event);
     if (!event.handled && focused_)
         focused_->keyUp(event);
+    return event.handled;
 }
 
 void Form::doubleClick() {

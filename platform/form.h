@@ -84,9 +84,10 @@ class Form {
     void userMoved(const RectTwips& rect);
     // The user or the system asks the window to close; the program decides.
     void closeRequested(CloseReason reason);
-    // A key for the form: with key preview the form sees it first, then the focused control.
-    void keyDown(int keyCode, int shift);
-    void keyUp(int keyCode, int shift);
+    // A key for the form: with key preview the form sees it first, then the focused control;
+    // Esc presses the cancel button. True when a handler took the key, so the widget must not.
+    bool keyDown(int keyCode, int shift);
+    bool keyUp(int keyCode, int shift);
     void doubleClick();
     void mouseUp(const MouseEvent& event);
     void focusMoved(Control* control);

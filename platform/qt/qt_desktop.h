@@ -27,7 +27,7 @@ class SingleInstance;
 class QtDesktop : public QObject, public platform::Desktop {
     Q_OBJECT
 
-public:
+  public:
     explicit QtDesktop(QApplication& app);
     ~QtDesktop() override;
 
@@ -85,7 +85,7 @@ public:
     [[noreturn]] void endProgram() override;
     void quit() override;
 
-private:
+  private:
     QApplication& app_;
     QElapsedTimer clock_;
     std::map<platform::Form*, std::unique_ptr<FormHost>> hosts_;
@@ -94,6 +94,7 @@ private:
     std::unique_ptr<HelpViewer> help_;
     std::unique_ptr<SingleInstance> instance_;
     std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QObject> keyRouter_;
     bool quit_ = false;
 };
 

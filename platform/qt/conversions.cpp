@@ -1,0 +1,37 @@
+#include "platform/qt/conversions.h"
+
+#include <cstring>
+
+namespace qtdesk {
+
+QImage toImage(const platform::Picture& picture) {
+    if (!picture || picture->width <= 0 || picture->height <= 0)
+        return {};
+    QImage image(picture->width, picture->height, QImage::Format_ARGB32);
+    for (int y = 0; y < picture->height; ++y) {
+        std::memcpy(image.scanLine(y),
+                    &picture->pixels[static_cast<std::size_t>(y) * picture->width],
+                    static_cast<std::size_t>(picture->width) * sizeof(std::uint32_t));
+    }
+    return image;
+}
+
+platform::Picture toPicture(const QImage& source, double twipsPerPixelX, double twipsPerPixelY) {
+    if (source.isNull())
+        return nullptr;
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    auto data = std::make_shared<platform::PictureData>();
+    data->width = image.width();
+    data->height = image.height();
+    data->pixels.resize(static_cast<std::size_t>(image.width()) * image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        std::memcpy(&data->pixels[static_cast<std::size_t>(y) * image.width()],
+                    image.constScanLine(y),
+                    static_cast<std::size_t>(image.width()) * sizeof(std::uint32_t));
+    }
+    data->widthTwips = image.width() * twipsPerPixelX;
+    data->heightTwips = image.height() * twipsPerPixelY;
+    return data;
+}
+
+}  // namespace qtdesk

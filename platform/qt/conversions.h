@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <string>
+
+#include "platform/geometry.h"
+#include "platform/picture.h"
+
+namespace qtdesk {
+
+inline QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+inline std::string ss(const QString& text) {
+    return text.toStdString();
+}
+
+inline QColor toQColor(const platform::Rgb& rgb) {
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+// The model's pictures and Qt's images share one pixel layout (0xAARRGGBB rows from the top).
+QImage toImage(const platform::Picture& picture);
+platform::Picture toPicture(const QImage& image, double twipsPerPixelX, double twipsPerPixelY);
+
+}  // namespace qtdesk

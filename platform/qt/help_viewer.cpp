@@ -1,0 +1,66 @@
+#include "platform/qt/help_viewer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include "common/files.h"
+#include "platform/qt/conversions.h"
+
+namespace qtdesk {
+
+namespace {
+
+constexpr qint64 kLargestHelpFile = 8 << 20;
+
+// The anchor of the file that the keyword names, in the file's own spelling.
+QString anchorFor(const QString& html, const QString& keyword) {
+    static const QRegularExpression anchors(
+        QStringLiteral("<a\\s[^>]*(?:name|id)\\s*=\\s*[\"']?([^\"'\\s>]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (auto it = anchors.globalMatch(html); it.hasNext();) {
+        const QString name = it.next().captured(1);
+        if (name.compare(keyword, Qt::CaseInsensitive) == 0)
+            return name;
+    }
+    return {};
+}
+
+}  // namespace
+
+HelpViewer::HelpViewer() = default;
+
+HelpViewer::~HelpViewer() {
+    delete browser_.data();
+}
+
+void HelpViewer::show(const QString& file, const QString& keyword) {
+    const QString path = qs(common::resolveName(ss(file)));
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly) || in.size() > kLargestHelpFile) {
+        QMessageBox::warning(nullptr, QStringLiteral("Help"),
+                             QStringLiteral("Cannot open the help file %1.").arg(file));
+        return;
+    }
+    const QString html = QString::fromUtf8(in.readAll());
+    if (!browser_) {
+        browser_ = new QTextBrowser();
+        browser_->setObjectName(QStringLiteral("HelpViewer"));
+        browser_->setOpenExternalLinks(false);
+        browser_->resize(640, 480);
+    }
+    browser_->setWindowTitle(QFileInfo(path).fileName());
+    browser_->setSearchPaths({QFileInfo(path).absolutePath()});
+    browser_->setHtml(html);
+    browser_->show();
+    browser_->raise();
+    browser_->activateWindow();
+    const QString anchor = anchorFor(html, keyword);
+    if (!anchor.isEmpty())
+        browser_->scrollToAnchor(anchor);
+}
+
+}  // namespace qtdesk

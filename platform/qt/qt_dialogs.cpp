@@ -1,0 +1,133 @@
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include "platform/qt/conversions.h"
+#include "platform/qt/qt_desktop.h"
+
+namespace qtdesk {
+
+namespace {
+
+// The capture program's main window stays on top of everything; its boxes must come above it.
+template <typename Dialog>
+void keepOnTop(Dialog& dialog) {
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+}
+
+QMessageBox::Icon qtIcon(platform::Icon icon) {
+    switch (icon) {
+        case platform::Icon::Question:
+            return QMessageBox::Question;
+        case platform::Icon::Exclamation:
+            return QMessageBox::Warning;
+        case platform::Icon::Information:
+            return QMessageBox::Information;
+        case platform::Icon::Critical:
+            return QMessageBox::Critical;
+        case platform::Icon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons qtButtons(platform::Buttons buttons) {
+    switch (buttons) {
+        case platform::Buttons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case platform::Buttons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        case platform::Buttons::YesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case platform::Buttons::Ok:
+            break;
+    }
+    return QMessageBox::Ok;
+}
+
+// "Text (*.txt)|*.txt" as Qt writes it: "Text (*.txt)".
+QString qtFilter(const std::string& filter) {
+    const QStringList parts = qs(filter).split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& description = parts[i];
+        const QString& pattern = parts[i + 1];
+        filters << (description.contains(QLatin1Char('('))
+                        ? description
+                        : description + QStringLiteral(" (") + pattern + QLatin1Char(')'));
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+bool isValidName(const QString& name) {
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+platform::Answer QtDesktop::messageBox(const std::string& text, platform::Buttons buttons,
+                                       platform::Icon icon, const std::string& title) {
+    QMessageBox box(qtIcon(icon), qs(title), qs(text), qtButtons(buttons));
+    box.setTextFormat(Qt::PlainText);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    keepOnTop(box);
+    switch (box.exec()) {
+        case QMessageBox::Yes:
+            return platform::Answer::Yes;
+        case QMessageBox::No:
+            return platform::Answer::No;
+        case QMessageBox::Cancel:
+            return platform::Answer::Cancel;
+        default:
+            return buttons == platform::Buttons::YesNo ? platform::Answer::No
+                                                       : platform::Answer::Ok;
+    }
+}
+
+std::string QtDesktop::inputBox(const std::string& prompt, const std::string& title,
+                                const std::string& defaultText) {
+    QInputDialog dialog;
+    dialog.setObjectName(QStringLiteral("InputBox"));
+    dialog.setWindowTitle(qs(title));
+    dialog.setLabelText(qs(prompt));
+    dialog.setTextValue(qs(defaultText));
+    keepOnTop(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return "";
+    return ss(dialog.textValue());
+}
+
+platform::FileDialogResult QtDesktop::fileDialog(const platform::FileDialogRequest& request) {
+    const QString proposed = qs(request.fileName);
+    if (!isValidName(proposed)) {
+        return {request.fileName, true, true, "The file name is not valid."};
+    }
+    QFileDialog dialog;
+    dialog.setObjectName(QStringLiteral("FileDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setWindowTitle(qs(request.title));
+    dialog.setAcceptMode(request.kind == platform::FileDialogKind::Save ? QFileDialog::AcceptSave
+                                                                        : QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!request.filter.empty())
+        dialog.setNameFilter(qtFilter(request.filter));
+    const QFileInfo info(proposed);
+    if (!proposed.isEmpty()) {
+        dialog.setDirectory(info.absolutePath());
+        dialog.selectFile(info.fileName());
+    }
+    keepOnTop(dialog);
+    // A cancelled dialog gives back the name it was opened with.
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {request.fileName};
+    }
+    return {ss(dialog.selectedFiles().constFirst())};
+}
+
+}  // namespace qtdesk

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace qtdesk {
+
+// Picture boxes and image controls: the picture at its own size from the top-left corner, or
+// stretched to the control.
+class PictureWidget : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit PictureWidget(QWidget* parent = nullptr);
+    void setImage(QImage image);
+    void setStretch(bool stretch);
+    void setFramed(bool framed);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QImage image_;
+    bool stretch_ = false;
+    bool framed_ = false;
+};
+
+// A straight line across the control's rectangle, from its top-left to its bottom-right corner.
+class LineWidget : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit LineWidget(QWidget* parent = nullptr);
+    void setPen(QColor colour, int width);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QColor colour_ = Qt::black;
+    int width_ = 1;
+};
+
+}  // namespace qtdesk

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QRadioButton>
+
+namespace qtdesk {
+
+// Check boxes and option buttons whose captions wrap inside their rectangle, as long captions
+// such as "Capture Full Screen or Active Frame" must in a narrow control.
+template <typename Button>
+class WrappingButton : public Button {
+  public:
+    using Button::Button;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+using WrappingCheckBox = WrappingButton<QCheckBox>;
+using WrappingRadioButton = WrappingButton<QRadioButton>;
+
+}  // namespace qtdesk

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include "tests/e2e/support/program_folder.h"
+#include "tests/e2e/support/x_session.h"
+
+namespace {
+
+using namespace e2e;
+
+const QString kTitle = QStringLiteral("^GRABBIT W95 and NT$");
+const QString kAppTitle = QStringLiteral("^grabbit$");
+
+class GrabbitStartTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { session = new XSession(); }
+    static void TearDownTestSuite() { delete session; }
+
+    void TearDown() override {
+        if (grabbit && grabbit->state() != QProcess::NotRunning) {
+            grabbit->kill();
+            grabbit->waitForFinished();
+        }
+    }
+
+    // Starts grabbit and answers the five start-up help boxes; returns the main window.
+    QString startWithHelp() {
+        grabbit = folder.start(QStringLiteral("grabbit"));
+        QStringList answered;
+        for (int box = 0; box < 5; ++box) {
+            const auto help = waitForNewWindow(kAppTitle, answered);
+            EXPECT_TRUE(help) << "help box " << box + 1 << " did not come up";
+            if (!help)
+                return {};
+            pressKeys(*help, {QStringLiteral("Return")});
+            EXPECT_TRUE(waitUntil([&] { return windowGone(*help); })) << "box " << box + 1;
+            answered << *help;
+        }
+        const auto main = waitForWindow(kTitle);
+        EXPECT_TRUE(main) << "the main window did not come up";
+        return main.value_or(QString());
+    }
+
+    QByteArray defaultSettings() const {
+        const QByteArray p = folder.path().toUtf8();
+        return p + "/screen\r\n" + p + "/screen.TXT\r\n0,1,0,0,1,1,1,1\r\n";
+    }
+
+    static XSession* session;
+    ProgramFolder folder;
+    std::unique_ptr<QProcess> grabbit;
+};
+
+XSession* GrabbitStartTest::session = nullptr;
+
+TEST_F(GrabbitStartTest, FirstStartWritesItsFilesAndShowsTheHelp) {
+    const QString main = startWithHelp();
+    ASSERT_FALSE(main.isEmpty());
+    EXPECT_EQ(folder.read(QStringLiteral("GRABBIT.sys")), QByteArray("1\r\n"));
+    EXPECT_EQ(folder.read(QStringLiteral("GRABBIT.INI")), defaultSettings());
+    // Centred on the 1280 x 1024 screen.
+    const Geometry g = geometry(main);
+    EXPECT_NEAR(g.x + g.width / 2, 640, 3);
+}
+
+TEST_F(GrabbitStartTest, CopiedTextLandsStampedOncePerDistinctText) {
+    ASSERT_FALSE(startWithHelp().isEmpty());
+    const QString textFile = QStringLiteral("screen.TXT");
+    setClipboardText("alpha");
+    ASSERT_TRUE(waitUntil([&] { return folder.read(textFile).contains("alpha"); }));
+    setClipboardText("alpha");
+    setClipboardText("beta");
+    ASSERT_TRUE(waitUntil([&] { return folder.read(textFile).contains("beta"); }));
+    const QString content = QString::fromUtf8(folder.read(textFile));
+    static const QRegularExpression records(
+        QStringLiteral("^\r\n[^\r\n]+\r\nalpha\r\n\r\n[^\r\n]+\r\nbeta\r\n$"));
+    EXPECT_TRUE(records.match(content).hasMatch()) << content.toStdString();
+}
+
+TEST_F(GrabbitStartTest, ASecondInstanceLeavesTheFirstAndItsFilesAlone) {
+    const QString main = startWithHelp();
+    ASSERT_FALSE(main.isEmpty());
+    const QByteArray settings = folder.read(QStringLiteral("GRABBIT.INI"));
+    const QByteArray help = folder.read(QStringLiteral("GRABBIT.sys"));
+    auto second = folder.start(QStringLiteral("grabbit"));
+    ASSERT_TRUE(second->waitForFinished(20000));
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_TRUE(visibleWindows(kAppTitle).isEmpty());
+    EXPECT_EQ(visibleWindows(kTitle), QStringList{main});
+    EXPECT_EQ(grabbit->state(), QProcess::Running);
+    EXPECT_EQ(folder.read(QStringLiteral("GRABBIT.INI")), settings);
+    EXPECT_EQ(folder.read(QStringLiteral("GRABBIT.sys")), help);
+}
+
+TEST_F(GrabbitStartTest, TheCloseBoxShowsTheNoticeAndStoresTheSettings) {
+    const QString main = startWithHelp();
+    ASSERT_FALSE(main.isEmpty());
+    // Changed behind the program's back: closing writes what the program holds.
+    folder.write(QStringLiteral("GRABBIT.INI"), "stale");
+    folder.write(QStringLiteral("GRABBIT.sys"), "stale");
+    requestClose(main);
+    const auto notice = waitForNewWindow(kTitle, {main});
+    ASSERT_TRUE(notice) << "no closing notice";
+    EXPECT_EQ(grabbit->state(), QProcess::Running);
+    pressKeys(*notice, {QStringLiteral("Return")});
+    ASSERT_TRUE(grabbit->waitForFinished(20000));
+    EXPECT_EQ(folder.read(QStringLiteral("GRABBIT.INI")), defaultSettings());
+    EXPECT_EQ(folder.read(QStringLiteral("GRABBIT.sys")), QByteArray("1\r\n"));
+}
+
+}  // namespace

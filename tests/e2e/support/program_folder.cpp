@@ -1,0 +1,68 @@
+#include "tests/e2e/support/program_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <stdexcept>
+
+namespace e2e {
+
+namespace {
+
+QString makeTempFolder(const char* pattern) {
+    QTemporaryDir dir(QDir::tempPath() + QLatin1Char('/') + QLatin1String(pattern));
+    if (!dir.isValid())
+        throw std::runtime_error("no temporary folder");
+    dir.setAutoRemove(false);
+    return dir.path();
+}
+
+}  // namespace
+
+ProgramFolder::ProgramFolder()
+    : path_(makeTempFolder("grabbit-e2e-XXXXXX")), runtime_(makeTempFolder("grabbit-run-XXXXXX")) {
+    QFile::setPermissions(runtime_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QDir built(QStringLiteral(GRABBIT_BIN_DIR));
+    for (const QString& name : built.entryList(QDir::Files)) {
+        QFile::copy(built.filePath(name), file(name));
+    }
+}
+
+ProgramFolder::~ProgramFolder() {
+    QDir(path_).removeRecursively();
+    QDir(runtime_).removeRecursively();
+}
+
+QByteArray ProgramFolder::read(const QString& name) const {
+    QFile in(file(name));
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+void ProgramFolder::write(const QString& name, const QByteArray& content) const {
+    QFile out(file(name));
+    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        out.write(content);
+}
+
+bool ProgramFolder::exists(const QString& name) const {
+    return QFile::exists(file(name));
+}
+
+std::unique_ptr<QProcess> ProgramFolder::start(const QString& program) const {
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // Qt and the system libraries keep caches for the life of the process; only the unit tests
+    // hunt leaks.
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    process->setProcessEnvironment(env);
+    process->setWorkingDirectory(path_);
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->start(file(program), {});
+    process->waitForStarted();
+    return process;
+}
+
+}  // namespace e2e

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <memory>
+
+namespace e2e {
+
+// A fresh program folder holding copies of the built executables and help files, as a user's
+// installation would; the programs keep their settings files there.
+class ProgramFolder {
+  public:
+    ProgramFolder();
+    ~ProgramFolder();
+
+    const QString& path() const { return path_; }
+    QString file(const QString& name) const { return path_ + QLatin1Char('/') + name; }
+    QByteArray read(const QString& name) const;
+    void write(const QString& name, const QByteArray& content) const;
+    bool exists(const QString& name) const;
+
+    // Starts a program of the folder; each folder has its own runtime folder, so instances in
+    // other tests never see each other.
+    std::unique_ptr<QProcess> start(const QString& program) const;
+
+  private:
+    QString path_;
+    QString runtime_;
+};
+
+}  // namespace e2e

@@ -1,0 +1,181 @@
+#include "tests/e2e/support/x_session.h"
+
+#include "tests/e2e/support/x_window_messages.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QThread>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace e2e {
+
+XSession::XSession(int width, int height, int depth) {
+    int fds[2];
+    if (::pipe(fds) != 0)
+        throw std::runtime_error("pipe failed");
+    const std::string screen =
+        std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(depth);
+    const std::string fd = std::to_string(fds[1]);
+    pid_ = ::fork();
+    if (pid_ == 0) {
+        ::close(fds[0]);
+        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
+                 "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    std::string number;
+    char c = 0;
+    while (::read(fds[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    ::close(fds[0]);
+    if (pid_ < 0 || number.empty())
+        throw std::runtime_error("Xvfb did not start");
+    display_ = QStringLiteral(":") + QString::fromStdString(number);
+    ::setenv("DISPLAY", display_.toLocal8Bit().constData(), 1);
+}
+
+XSession::~XSession() {
+    if (pid_ > 0) {
+        ::kill(pid_, SIGTERM);
+        ::waitpid(pid_, nullptr, 0);
+    }
+}
+
+Output run(const QString& program, const QStringList& arguments, const QByteArray& input,
+           std::chrono::milliseconds timeout) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForStarted(static_cast<int>(timeout.count())))
+        return {};
+    if (!input.isEmpty())
+        process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(static_cast<int>(timeout.count()))) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return {process.exitCode(), process.readAllStandardOutput()};
+}
+
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < end) {
+        if (condition())
+            return true;
+        QThread::msleep(50);
+    }
+    return condition();
+}
+
+QStringList visibleWindows(const QString& nameRegex) {
+    const Output found =
+        run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                        QStringLiteral("--name"), nameRegex});
+    return QString::fromUtf8(found.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+std::optional<QString> waitForWindow(const QString& nameRegex, std::chrono::milliseconds timeout) {
+    return waitForNewWindow(nameRegex, {}, timeout);
+}
+
+std::optional<QString> waitForNewWindow(const QString& nameRegex, const QStringList& except,
+                                        std::chrono::milliseconds timeout) {
+    std::optional<QString> found;
+    waitUntil(
+        [&] {
+            QStringList windows = visibleWindows(nameRegex);
+            for (const QString& id : except)
+                windows.removeAll(id);
+            if (windows.isEmpty())
+                return false;
+            found = windows.last();
+            return true;
+        },
+        timeout);
+    return found;
+}
+
+bool windowGone(const QString& id) {
+    return run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id}).exitCode != 0 ||
+           !visibleWindows(QStringLiteral(".")).contains(id);
+}
+
+void pressKeys(const QString& window, const QStringList& keys) {
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    run(QStringLiteral("xdotool"),
+        QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")} + keys);
+}
+
+void clickInWindow(const QString& window, int x, int y) {
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"), window,
+         QString::number(x), QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+Geometry geometry(const QString& window) {
+    const Output shell = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"),
+                                                         QStringLiteral("--shell"), window});
+    Geometry g;
+    for (const QByteArray& line : shell.out.split('\n')) {
+        const int eq = line.indexOf('=');
+        if (eq < 0)
+            continue;
+        const QByteArray key = line.left(eq);
+        const int value = line.mid(eq + 1).toInt();
+        if (key == "X")
+            g.x = value;
+        if (key == "Y")
+            g.y = value;
+        if (key == "WIDTH")
+            g.width = value;
+        if (key == "HEIGHT")
+            g.height = value;
+    }
+    return g;
+}
+
+void requestClose(const QString& window) {
+    sendDeleteWindow(window.toULong());
+}
+
+void setClipboard(const QByteArray& data, const QString& mimeType) {
+    run(QStringLiteral("xclip"),
+        {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"), mimeType,
+         QStringLiteral("-i")},
+        data);
+}
+
+void setClipboardText(const QByteArray& text) {
+    setClipboard(text, QStringLiteral("UTF8_STRING"));
+}
+
+QByteArray clipboard(const QString& mimeType) {
+    return run(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                         QStringLiteral("-t"), mimeType, QStringLiteral("-o")})
+        .out;
+}
+
+QImage screenshot() {
+    // The test process looks at the screen through Qt, on the session's display.
+    static int argc = 1;
+    static char name[] = "e2e";
+    static char* argv[] = {name, nullptr};
+    if (!QGuiApplication::instance()) {
+        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+        new QGuiApplication(argc, argv);
+    }
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+}  // namespace e2e

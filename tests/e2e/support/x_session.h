@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace e2e {
+
+using namespace std::chrono_literals;
+
+// A private X server for one test program: Xvfb on a free display, chosen by the server itself
+// (-displayfd). DISPLAY points at it for this process and every program it starts.
+class XSession {
+  public:
+    explicit XSession(int width = 1280, int height = 1024, int depth = 24);
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    const QString& display() const { return display_; }
+
+  private:
+    int pid_ = -1;
+    QString display_;
+};
+
+// The result of a helper command.
+struct Output {
+    int exitCode = -1;
+    QByteArray out;
+};
+
+// Runs a command to its end (bounded by the timeout) and returns what it printed.
+Output run(const QString& program, const QStringList& arguments, const QByteArray& input = {},
+           std::chrono::milliseconds timeout = 20s);
+
+// Polls until the condition holds or the timeout passes; true when it held.
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 20s);
+
+// Windows, found with xdotool.
+QStringList visibleWindows(const QString& nameRegex);
+std::optional<QString> waitForWindow(const QString& nameRegex,
+                                     std::chrono::milliseconds timeout = 20s);
+// The newest visible window of that name that is not in `except` (modal boxes come after the
+// window they belong to).
+std::optional<QString> waitForNewWindow(const QString& nameRegex, const QStringList& except,
+                                        std::chrono::milliseconds timeout = 20s);
+bool windowGone(const QString& id);
+// Gives the window the keyboard focus and types the keys there (xdotool key names).
+void pressKeys(const QString& window, const QStringList& keys);
+// Clicks with the left button at a point relative to the window's top-left corner.
+void clickInWindow(const QString& window, int x, int y);
+// The window's place on the screen and its size, in pixels.
+struct Geometry {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+Geometry geometry(const QString& window);
+// Asks the window to close, as a window manager's close box does (WM_DELETE_WINDOW).
+void requestClose(const QString& window);
+
+// The clipboard through xclip, as another program sets and reads it.
+void setClipboardText(const QByteArray& text);
+void setClipboard(const QByteArray& data, const QString& mimeType);
+QByteArray clipboard(const QString& mimeType = QStringLiteral("UTF8_STRING"));
+
+// The whole screen as it is now.
+QImage screenshot();
+
+}  // namespace e2e
