@@ -174,7 +174,6 @@ void FormHost::buildMenu(QMenu* menu, platform::MenuItem& parent) {
         }
         QAction* action = menu->addAction(qs(item->caption()));
         action->setObjectName(qs(item->name()));
-        action->setCheckable(true);
         actions_[item] = action;
         connect(action, &QAction::triggered, this, [item, action] {
             // The model owns the tick; undo Qt's own toggle before the command runs.

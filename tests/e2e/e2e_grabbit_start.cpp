@@ -78,6 +78,13 @@ TEST_F(GrabbitStartTest, CopiedTextLandsStampedOncePerDistinctText) {
     EXPECT_TRUE(records.match(content).hasMatch()) << content.toStdString();
 }
 
+TEST_F(GrabbitStartTest, F1OpensTheHelpFileAtItsContents) {
+    const QString main = startWithHelp();
+    ASSERT_FALSE(main.isEmpty());
+    pressKeys(main, {QStringLiteral("F1")});
+    EXPECT_TRUE(waitForWindow(QStringLiteral("^GRABBIT.hlp$")));
+}
+
 TEST_F(GrabbitStartTest, ASecondInstanceLeavesTheFirstAndItsFilesAlone) {
     const QString main = startWithHelp();
     ASSERT_FALSE(main.isEmpty());

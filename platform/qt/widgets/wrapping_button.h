@@ -14,6 +14,8 @@ class WrappingButton : public Button {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // The whole rectangle answers a click, wrapped caption included.
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
 };
 
 using WrappingCheckBox = WrappingButton<QCheckBox>;

@@ -1,0 +1,179 @@
+// The real widgets of the Qt host, in process on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "platform/form.h"
+#include "platform/qt/qt_desktop.h"
+
+namespace {
+
+using platform::ControlKind;
+
+class QtHostTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "test_qt_host";
+        static char* argv[] = {name, nullptr};
+        app = new QApplication(argc, argv);
+    }
+
+    // Runs the action on the modal dialog that the next call opens.
+    static void onNextDialog(std::function<void(QWidget*)> action) {
+        QTimer::singleShot(0, [action] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr) << "no modal dialog came up";
+            action(dialog);
+        });
+    }
+
+    template <typename Widget>
+    Widget* widget(platform::Form& form, const char* name) {
+        return desktop.widgetOf(form)->findChild<Widget*>(QString::fromLatin1(name));
+    }
+
+    static QApplication* app;
+    qtdesk::QtDesktop desktop{*app};
+};
+
+QApplication* QtHostTest::app = nullptr;
+
+TEST_F(QtHostTest, WidgetsAndModelStayInStep) {
+    platform::Form form(desktop, "form");
+    form.setRect({0, 0, 3000, 3000});
+    auto& check = form.add({ControlKind::CheckBox, "Check1", -1, {100, 100, 1500, 300}, "&Tick"});
+    auto& frame = form.add({ControlKind::Frame, "Frame1", -1, {0, 600, 3000, 1500}, "Group"});
+    auto& first = form.add({ControlKind::OptionButton, "Option1", -1, {100, 300, 1500, 300}, "A", &frame});
+    auto& second = form.add({ControlKind::OptionButton, "Option2", -1, {100, 700, 1500, 300}, "B", &frame});
+    auto& edit = form.add({ControlKind::TextBox, "Text1", -1, {100, 2300, 2000, 300}});
+    int clicks = 0;
+    check.onClick = [&] { ++clicks; };
+    first.setValue(1);
+    form.show();
+
+    auto* box = widget<QCheckBox>(form, "Check1");
+    ASSERT_NE(box, nullptr);
+    // Twips become pixels at 15 twips per pixel (96 DPI).
+    EXPECT_EQ(box->geometry(), QRect(7, 7, 100, 20));
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(check.value(), 1);
+    EXPECT_EQ(clicks, 1);
+    check.setValue(0);
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(clicks, 2);
+
+    // Option buttons are grouped by their container, and a click on a selected one keeps it.
+    auto* optionB = widget<QRadioButton>(form, "Option2");
+    QTest::mouseClick(optionB, Qt::LeftButton);
+    EXPECT_EQ(second.value(), 1);
+    EXPECT_EQ(first.value(), 0);
+    EXPECT_FALSE(widget<QRadioButton>(form, "Option1")->isChecked());
+    QTest::mouseClick(optionB, Qt::LeftButton);
+    EXPECT_TRUE(optionB->isChecked());
+
+    auto* line = widget<QLineEdit>(form, "Text1");
+    QWidget* window = desktop.widgetOf(form);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    line->setFocus();
+    QTest::keyClicks(line, QStringLiteral("typed"));
+    EXPECT_EQ(edit.text(), "typed");
+    EXPECT_EQ(form.focused(), &edit);
+}
+
+TEST_F(QtHostTest, KeyPreviewAndTheCancelButton) {
+    platform::Form form(desktop, "keys");
+    form.setRect({0, 0, 3000, 2000});
+    form.keyPreview = true;
+    auto& edit = form.add({ControlKind::TextBox, "Text1", -1, {0, 0, 2000, 300}});
+    auto& cancel = form.add({ControlKind::CommandButton, "Command1", -1, {0, 600, 2000, 400}, "Stop"});
+    cancel.isCancel = true;
+    int f1 = 0;
+    int cancels = 0;
+    form.onKeyDown = [&](platform::KeyEvent& event) {
+        if (event.keyCode == platform::key::kF1) {
+            ++f1;
+            event.handled = true;
+        }
+    };
+    cancel.onClick = [&] { ++cancels; };
+    form.show();
+    QWidget* line = widget<QLineEdit>(form, "Text1");
+    line->setFocus();
+    edit.setFocus();
+    QTest::keyClick(line, Qt::Key_F1);
+    QTest::keyClick(line, Qt::Key_Escape);
+    EXPECT_EQ(f1, 1);
+    EXPECT_EQ(cancels, 1);
+}
+
+TEST_F(QtHostTest, MessageBoxesAnswerWithTheButtonPressed) {
+    onNextDialog([](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("title"));
+        EXPECT_EQ(box->text(), QStringLiteral("<b>plain</b>\nsecond line"));
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(desktop.messageBox("<b>plain</b>\nsecond line", platform::Buttons::YesNo,
+                                 platform::Icon::Question, "title"),
+              platform::Answer::No);
+}
+
+TEST_F(QtHostTest, FileDialogCancelGivesTheProposedNameAndBadNamesFail) {
+    const platform::FileDialogRequest request{platform::FileDialogKind::Save, "Save As",
+                                              "/tmp/proposed.txt", "Text (*.txt)|*.txt"};
+    onNextDialog([](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Save As"));
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    const auto cancelled = desktop.fileDialog(request);
+    EXPECT_FALSE(cancelled.failed);
+    EXPECT_EQ(cancelled.fileName, "/tmp/proposed.txt");
+
+    auto invalid = request;
+    invalid.fileName = std::string("/tmp/bad\x01name.txt");
+    const auto failed = desktop.fileDialog(invalid);
+    EXPECT_TRUE(failed.failed);
+    EXPECT_TRUE(failed.invalidName);
+    EXPECT_FALSE(failed.error.empty());
+}
+
+TEST_F(QtHostTest, InputBoxGivesTheTextOrNothingOnCancel) {
+    onNextDialog([](QWidget* dialog) {
+        auto* line = dialog->findChild<QLineEdit*>();
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->text(), QStringLiteral("1"));
+        line->setText(QStringLiteral("2.5"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    EXPECT_EQ(desktop.inputBox("Interval?", "title", "1"), "2.5");
+    onNextDialog([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    EXPECT_EQ(desktop.inputBox("Interval?", "title", "1"), "");
+}
+
+TEST_F(QtHostTest, WaitsKeepTimersTicking) {
+    platform::Form form(desktop, "timers");
+    auto& timer = form.addTimer("Timer1", 50, true);
+    int ticks = 0;
+    timer.onTick = [&] { ++ticks; };
+    const double start = desktop.elapsedSeconds();
+    desktop.wait(0.3);
+    EXPECT_GE(desktop.elapsedSeconds() - start, 0.3);
+    EXPECT_GE(ticks, 3);
+    timer.setEnabled(false);
+    const int stopped = ticks;
+    desktop.wait(0.1);
+    EXPECT_EQ(ticks, stopped);
+}
+
+}  // namespace
