@@ -1,0 +1,122 @@
+#include "platform/qt/pictures/raster_reader.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <cstdlib>
+
+#include "platform/qt/pictures/byte_view.h"
+#include "platform/qt/pictures/dib_image.h"
+#include "platform/qt/pictures/picture_limits.h"
+
+namespace qtdesk {
+namespace {
+
+constexpr qsizetype kBmpFileHeaderSize = 14;
+constexpr qsizetype kIcoHeaderSize = 6;
+constexpr qsizetype kIcoEntrySize = 16;
+
+// Qt refuses images above its allocation limit (128 MB by default), below what we accept; the
+// limit is process-wide, so it is only ever raised.
+void allowPicturesUpToOurLimit() {
+    constexpr int neededMiB = static_cast<int>(kMaxPicturePixels * 4 / (1024 * 1024)) + 1;
+    if (QImageReader::allocationLimit() != 0 && QImageReader::allocationLimit() < neededMiB) {
+        QImageReader::setAllocationLimit(neededMiB);
+    }
+}
+
+std::optional<QImage> readWithQt(const QByteArray& bytes, const char* format, int index) {
+    allowPicturesUpToOurLimit();
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    if (index > 0 && !reader.jumpToImage(index)) {
+        return std::nullopt;
+    }
+    QImage image = reader.read();
+    if (image.isNull()) {
+        return std::nullopt;
+    }
+    // In place: from the RGB32 that Qt gives most bitmaps this changes nothing but the format.
+    image.convertTo(QImage::Format_ARGB32);
+    return image;
+}
+
+struct IconEntry {
+    int index = -1;
+    int area = 0;
+    int depth = 0;
+};
+
+int entryDepth(const ByteView& entry) {
+    if (const int bits = entry.u16(6); bits != 0) {
+        return bits;
+    }
+    // Old writers leave the bit count 0 and give only the palette size.
+    switch (entry.u8(2)) {
+        case 2:
+            return 1;
+        case 16:
+            return 4;
+        case 0:
+            return 8;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+bool looksLikeBmp(const QByteArray& bytes) {
+    return bytes.startsWith("BM");
+}
+
+bool looksLikeIco(const QByteArray& bytes) {
+    const ByteView view(bytes);
+    return view.has(0, kIcoHeaderSize) && view.u16(0) == 0 && view.u16(2) == 1 && view.u16(4) > 0;
+}
+
+std::optional<QImage> readBmp(const QByteArray& bytes) {
+    const ByteView file(bytes);
+    const std::optional<DibSize> size = dibSize(file.from(kBmpFileHeaderSize));
+    const qint64 bitsOffset = file.u32(10);
+    if (!size || size->pixels() > kMaxPicturePixels || bitsOffset > file.size() ||
+        !holdsItsBits(*size, file.size() - bitsOffset)) {
+        return std::nullopt;
+    }
+    std::optional<QImage> image = readWithQt(bytes, "bmp", 0);
+    if (image) {
+        widenShortChannels(*image, file.from(kBmpFileHeaderSize));
+    }
+    return image;
+}
+
+std::optional<QImage> readIco(const QByteArray& bytes) {
+    const ByteView file(bytes);
+    const int count = file.u16(4);
+    IconEntry best;
+    for (int i = 0; i < count; ++i) {
+        const ByteView entry = file.mid(kIcoHeaderSize + i * kIcoEntrySize, kIcoEntrySize);
+        if (entry.size() == 0) {
+            return std::nullopt;
+        }
+        if (!file.has(entry.u32(12), entry.u32(8))) {
+            continue;
+        }
+        // A stored 0 means 256.
+        const int width = entry.u8(0) == 0 ? 256 : entry.u8(0);
+        const int height = entry.u8(1) == 0 ? 256 : entry.u8(1);
+        const IconEntry candidate{i, width * height, entryDepth(entry)};
+        if (candidate.area > best.area ||
+            (candidate.area == best.area && candidate.depth > best.depth)) {
+            best = candidate;
+        }
+    }
+    if (best.index < 0) {
+        return std::nullopt;
+    }
+    return readWithQt(bytes, "ico", best.index);
+}
+
+}  // namespace qtdesk

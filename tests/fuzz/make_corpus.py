@@ -1,0 +1,110 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora of the picture fuzz targets: a few tiny files of each kind."""
+import os
+import struct
+import sys
+
+here = os.path.dirname(os.path.abspath(__file__))
+
+
+def dib(width, height, bits, compression, palette, pixels):
+    header = struct.pack('<IiiHHIIiiII', 40, width, height, 1, bits, compression, len(pixels),
+                         3780, 3780, len(palette), 0)
+    return header + b''.join(struct.pack('<BBBB', b, g, r, 0) for r, g, b in palette) + pixels
+
+
+def bmp(packed, bits_offset):
+    return b'BM' + struct.pack('<IHHI', 14 + len(packed), 0, 0, 14 + bits_offset) + packed
+
+
+def palette_bmp():
+    palette = [(255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 255)]
+    rows = bytes([0, 1, 2, 3, 0, 0, 0, 0]) * 2
+    return bmp(dib(5, 2, 8, 0, palette, rows), 40 + 16)
+
+
+def rle8_bmp():
+    palette = [(255, 0, 0), (0, 255, 0)]
+    data = bytes([4, 0, 0, 0, 0, 3, 1, 0, 1, 0, 0, 0, 0, 1])
+    return bmp(dib(4, 2, 8, 1, palette, data), 40 + 8)
+
+
+def rgb565_bmp():
+    masks = struct.pack('<III', 0xF800, 0x07E0, 0x001F)
+    pixels = struct.pack('<HHHH', 0xF800, 0x07E0, 0x001F, 0xFFFF)
+    packed = dib(2, -2, 16, 3, [], pixels)
+    return bmp(packed[:40] + masks + packed[40:], 52)
+
+
+def ico():
+    image = dib(2, 4, 32, 0, [], b'\x00\x00\xff\xff' * 4 + b'\x00' * 8)
+    entry = struct.pack('<BBBBHHII', 2, 2, 0, 0, 1, 32, len(image), 22)
+    return struct.pack('<HHH', 0, 1, 1) + entry + image
+
+
+def record(function, *words, extra=b''):
+    params = struct.pack('<%dh' % len(words), *words) + extra
+    if len(params) % 2:
+        params += b'\x00'
+    return struct.pack('<IH', 3 + len(params) // 2, function) + params
+
+
+def wmf(records, placeable):
+    body = b''.join(records) + record(0)
+    head = struct.pack('<HHHIHIH', 1, 9, 0x0300, 9 + len(body) // 2, 8, 64, 0)
+    if placeable:
+        head = struct.pack('<IHhhhhHIH', 0x9AC6CDD7, 0, 0, 0, 100, 100, 1440, 0, 0) + head
+    return head + body
+
+
+def shapes_wmf():
+    red = (0x00FF, 0x0000)
+    return wmf([
+        record(0x0103, 8), record(0x020B, 0, 0), record(0x020C, 100, 100),
+        record(0x02FA, 0, 3, 0, *red), record(0x012D, 0),
+        record(0x02FC, 2, 0x00FF, 0, 4), record(0x012D, 1),
+        record(0x041B, 80, 80, 20, 20), record(0x0418, 90, 90, 10, 10),
+        record(0x0324, 3, 10, 90, 90, 90, 50, 10), record(0x081A, 10, 50, 50, 90, 90, 90, 10, 10),
+        record(0x001E), record(0x0416, 50, 50, 0, 0), record(0x061C, 20, 20, 70, 70, 30, 30),
+        record(0x0127, -1), record(0x0104, 7), record(0x0213, 90, 90),
+    ], placeable=False)
+
+
+def text_wmf():
+    font = struct.pack('<hhhhhBBBBBBBB', -20, 0, 0, 0, 700, 0, 1, 0, 0, 0, 0, 0, 0) + b'Sans\x00'
+    return wmf([
+        record(0x02FB, extra=font), record(0x012D, 0), record(0x012E, 24),
+        record(0x0209, 0x00FF, 0), record(0x0521, 2, extra=b'Hi' + struct.pack('<hh', 50, 10)),
+        record(0x0A32, 80, 10, 3, 2, 0, 0, 100, 20, extra=b'abc\x00' + struct.pack('<hhh', 9, 9, 9)),
+    ], placeable=True)
+
+
+def dib_wmf():
+    image = dib(2, 2, 24, 0, [], b'\x00\x00\xff\x00\xff\x00\x00\x00\xff\x00\x00\xff\xff\xff\x00\x00')
+    return wmf([
+        record(0x0F43, 0x0020, 0x00CC, 0, 2, 2, 0, 0, 100, 100, 0, 0, extra=image),
+        record(0x0940, 0x0020, 0x00CC, 0, 0, 2, 2, 5, 5, extra=image),
+        record(0x0142, 5, 0, extra=image), record(0x012D, 0), record(0x061D, 0x0021, 0x00F0, 50, 50, 0, 0),
+    ], placeable=True)
+
+
+def write(target, name, data):
+    folder = os.path.join(here, 'corpus', target)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name), 'wb') as out:
+        out.write(data)
+
+
+def main():
+    for name, data in [('palette.bmp', palette_bmp()), ('rle8.bmp', rle8_bmp()),
+                       ('rgb565.bmp', rgb565_bmp()), ('icon.ico', ico()),
+                       ('shapes.wmf', shapes_wmf())]:
+        write('fuzz_picture_reader', name, data)
+    for name, data in [('shapes.wmf', shapes_wmf()), ('text.wmf', text_wmf()),
+                       ('dib.wmf', dib_wmf())]:
+        write('fuzz_wmf_reader', name, data)
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

@@ -1,0 +1,292 @@
+#include "platform/qt/pictures/picture_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "tests/unit/picture_builders.h"
+
+namespace {
+
+using picturetest::Bytes;
+using picturetest::kBiBitfields;
+using picturetest::kBiRgb;
+using picturetest::kBiRle4;
+using picturetest::kBiRle8;
+
+// The test picture: 5 x 3 (odd, so every row needs padding) in up to four colours, with runs of
+// two for the run-length encodings.
+constexpr int kWidth = 5;
+constexpr int kHeight = 3;
+const std::vector<QColor> kColours = {Qt::red, Qt::green, Qt::blue, Qt::white};
+
+int indexAt(int x, int y, int colours) {
+    return (x / 2 + y) % colours;
+}
+
+// Rows in file order: bottom-up unless topDown.
+std::vector<int> fileRows(bool topDown) {
+    std::vector<int> rows;
+    for (int i = 0; i < kHeight; ++i) {
+        rows.push_back(topDown ? i : kHeight - 1 - i);
+    }
+    return rows;
+}
+
+QByteArray paletteBmp(int bits, bool topDown = false) {
+    const int colours = bits == 1 ? 2 : 4;
+    const std::vector<QColor> palette(kColours.begin(), kColours.begin() + colours);
+    const QByteArray header =
+        picturetest::dibHeader(kWidth, topDown ? -kHeight : kHeight, bits, kBiRgb, palette);
+    Bytes dib;
+    dib.bytes(header);
+    for (const int y : fileRows(topDown)) {
+        int accumulator = 0;
+        int filled = 0;
+        for (int x = 0; x < kWidth; ++x) {
+            accumulator = (accumulator << bits) | indexAt(x, y, colours);
+            filled += bits;
+            if (filled == 8) {
+                dib.u8(accumulator);
+                accumulator = filled = 0;
+            }
+        }
+        if (filled > 0) {
+            dib.u8(accumulator << (8 - filled));
+        }
+        dib.padTo(4);
+    }
+    return picturetest::bmpFile(dib.data(), header.size());
+}
+
+QByteArray directBmp(int bits, int compression, const std::vector<quint32>& masks,
+                     const std::function<void(Bytes&, QColor)>& pixel, bool topDown = false) {
+    const QByteArray header = picturetest::dibHeader(kWidth, topDown ? -kHeight : kHeight, bits,
+                                                     compression, {}, 0, masks);
+    Bytes dib;
+    dib.bytes(header);
+    for (const int y : fileRows(topDown)) {
+        for (int x = 0; x < kWidth; ++x) {
+            pixel(dib, kColours[static_cast<std::size_t>(indexAt(x, y, 4))]);
+        }
+        dib.padTo(4);
+    }
+    return picturetest::bmpFile(dib.data(), header.size());
+}
+
+// Run-length encoded: the first stored row in absolute mode, the others as runs of two.
+QByteArray rleBmp(int bits) {
+    const int compression = bits == 8 ? kBiRle8 : kBiRle4;
+    const QByteArray header = picturetest::dibHeader(kWidth, kHeight, bits, compression, kColours);
+    Bytes dib;
+    dib.bytes(header);
+    bool first = true;
+    for (const int y : fileRows(false)) {
+        if (first) {
+            dib.u8(0).u8(kWidth);
+            Bytes packed;
+            for (int x = 0; x < kWidth; x += bits == 8 ? 1 : 2) {
+                const int high = indexAt(x, y, 4);
+                const int low = x + 1 < kWidth ? indexAt(x + 1, y, 4) : 0;
+                packed.u8(bits == 8 ? high : (high << 4 | low));
+            }
+            dib.bytes(packed.padTo(2).data());
+            first = false;
+        } else {
+            for (int x = 0; x < kWidth; x += 2) {
+                const int run = std::min(2, kWidth - x);
+                const int index = indexAt(x, y, 4);
+                dib.u8(run).u8(bits == 8 ? index : (index << 4 | index));
+            }
+        }
+        dib.u8(0).u8(0);
+    }
+    dib.u8(0).u8(1);
+    return picturetest::bmpFile(dib.data(), header.size());
+}
+
+int five(int value) {
+    return value >> 3;
+}
+
+struct BmpCase {
+    const char* name;
+    std::function<QByteArray()> make;
+    int colours;
+};
+
+void PrintTo(const BmpCase& bmp, std::ostream* out) {
+    *out << bmp.name;
+}
+
+class BmpVariants : public testing::TestWithParam<BmpCase> {};
+
+TEST_P(BmpVariants, DecodeToThePictureWithItsNaturalSize) {
+    const BmpCase& bmp = GetParam();
+    const std::optional<qtdesk::LoadedPicture> picture =
+        qtdesk::readPictureData(bmp.make(), 15, 12);
+    ASSERT_TRUE(picture.has_value());
+    ASSERT_EQ(picture->image.size(), QSize(kWidth, kHeight));
+    EXPECT_EQ(picture->image.format(), QImage::Format_ARGB32);
+    EXPECT_DOUBLE_EQ(picture->widthTwips, kWidth * 15);
+    EXPECT_DOUBLE_EQ(picture->heightTwips, kHeight * 12);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            EXPECT_EQ(QColor(picture->image.pixel(x, y)),
+                      kColours[static_cast<std::size_t>(indexAt(x, y, bmp.colours))])
+                << x << "," << y;
+        }
+    }
+}
+
+void rgb555(Bytes& b, QColor c) {
+    b.u16(five(c.red()) << 10 | five(c.green()) << 5 | five(c.blue()));
+}
+void rgb565(Bytes& b, QColor c) {
+    b.u16(five(c.red()) << 11 | (c.green() >> 2) << 5 | five(c.blue()));
+}
+void bgr(Bytes& b, QColor c) {
+    b.u8(c.blue()).u8(c.green()).u8(c.red());
+}
+void bgrx(Bytes& b, QColor c) {
+    bgr(b, c);
+    b.u8(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllDepths, BmpVariants,
+    testing::Values(
+        BmpCase{"bits1", [] { return paletteBmp(1); }, 2},
+        BmpCase{"bits4", [] { return paletteBmp(4); }, 4},
+        BmpCase{"bits8", [] { return paletteBmp(8); }, 4},
+        BmpCase{"bits8TopDown", [] { return paletteBmp(8, true); }, 4},
+        BmpCase{"rle4", [] { return rleBmp(4); }, 4}, BmpCase{"rle8", [] { return rleBmp(8); }, 4},
+        BmpCase{"bits16Rgb555", [] { return directBmp(16, kBiRgb, {}, rgb555); }, 4},
+        BmpCase{"bits16Bitfields555",
+                [] {
+                    return directBmp(16, kBiBitfields, {0x7C00, 0x03E0, 0x001F}, rgb555);
+                },
+                4},
+        BmpCase{"bits16Bitfields565",
+                [] {
+                    return directBmp(16, kBiBitfields, {0xF800, 0x07E0, 0x001F}, rgb565);
+                },
+                4},
+        BmpCase{"bits24", [] { return directBmp(24, kBiRgb, {}, bgr); }, 4},
+        BmpCase{"bits24TopDown", [] { return directBmp(24, kBiRgb, {}, bgr, true); }, 4},
+        BmpCase{"bits32", [] { return directBmp(32, kBiRgb, {}, bgrx); }, 4},
+        BmpCase{"bits32Bitfields",
+                [] {
+                    return directBmp(32, kBiBitfields, {0x00FF0000, 0x0000FF00, 0x000000FF}, bgrx);
+                },
+                4}),
+    [](const testing::TestParamInfo<BmpCase>& info) { return info.param.name; });
+
+// One icon image as a DIB: colour bits, then an all-opaque AND mask.
+QByteArray iconImage(int size, int bits, QColor colour) {
+    const std::vector<QColor> palette =
+        bits == 4 ? std::vector<QColor>(16, colour) : std::vector<QColor>{};
+    Bytes dib;
+    dib.bytes(picturetest::dibHeader(size, 2 * size, bits, kBiRgb, palette));
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; x += bits == 4 ? 2 : 1) {
+            if (bits == 4) {
+                dib.u8(0);
+            } else {
+                dib.u8(colour.blue()).u8(colour.green()).u8(colour.red()).u8(255);
+            }
+        }
+        dib.padTo(4);
+    }
+    for (int y = 0; y < size; ++y) {
+        dib.u32(0);
+    }
+    return dib.data();
+}
+
+QByteArray icoFile(const std::vector<std::pair<int, QByteArray>>& images,
+                   const std::vector<int>& depths) {
+    Bytes file;
+    file.u16(0).u16(1).u16(static_cast<int>(images.size()));
+    qint64 offset = 6 + 16 * static_cast<qint64>(images.size());
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const auto& [size, image] = images[i];
+        file.u8(size).u8(size).u8(0).u8(0).u16(1).u16(depths[i]).u32(image.size()).u32(offset);
+        offset += image.size();
+    }
+    for (const auto& entry : images) {
+        file.bytes(entry.second);
+    }
+    return file.data();
+}
+
+TEST(IcoReader, ChoosesTheLargestThenDeepestEntry) {
+    // Neither the first entry nor the first of the largest is the one to show.
+    const QByteArray ico = icoFile({{16, iconImage(16, 32, Qt::red)},
+                                    {32, iconImage(32, 4, Qt::green)},
+                                    {32, iconImage(32, 32, Qt::blue)}},
+                                   {32, 4, 32});
+    const std::optional<qtdesk::LoadedPicture> picture = qtdesk::readPictureData(ico, 15, 15);
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->image.size(), QSize(32, 32));
+    EXPECT_EQ(picture->image.pixel(5, 5), QColor(Qt::blue).rgba());
+    EXPECT_DOUBLE_EQ(picture->widthTwips, 32 * 15);
+}
+
+TEST(PictureFile, ReadsByContentWhateverTheNameAndFailsForMissingFiles) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("looks_like.ico"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(paletteBmp(8));
+    file.close();
+    const std::optional<qtdesk::LoadedPicture> picture = qtdesk::readPictureFile(path, 15, 15);
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->image.size(), QSize(kWidth, kHeight));
+    EXPECT_FALSE(qtdesk::readPictureFile(folder.filePath(QStringLiteral("none.bmp")), 15, 15));
+}
+
+QByteArray withDimensions(qint64 width, qint64 height) {
+    QByteArray bmp = paletteBmp(8);
+    qToLittleEndian<qint32>(static_cast<qint32>(width), bmp.data() + 18);
+    qToLittleEndian<qint32>(static_cast<qint32>(height), bmp.data() + 22);
+    return bmp;
+}
+
+struct BadCase {
+    const char* name;
+    QByteArray bytes;
+};
+
+TEST(PictureReader, RefusesWhatIsNoReadablePictureQuickly) {
+    const QByteArray bmp = paletteBmp(8);
+    QByteArray wrongMagic = bmp;
+    wrongMagic[0] = 'X';
+    const QByteArray ico = icoFile({{16, iconImage(16, 32, Qt::red)}}, {32});
+    QByteArray icoPastEnd = ico;
+    qToLittleEndian<quint32>(0x7FFFFFF0, icoPastEnd.data() + 6 + 12);
+    const QByteArray png = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452");
+    const std::vector<BadCase> cases = {
+        {"empty", {}},
+        {"wrong magic", wrongMagic},
+        {"truncated bmp", bmp.left(40)},
+        {"bits short of the last row", bmp.left(bmp.size() - 4)},
+        {"absurd bmp size", withDimensions(1'000'000, 1'000'000)},
+        {"above the pixel limit", withDimensions(20'000, 10'000)},
+        {"zero width", withDimensions(0, 3)},
+        {"truncated ico directory", ico.left(10)},
+        {"ico image past the end", icoPastEnd},
+        {"other format", png},
+    };
+    for (const BadCase& bad : cases) {
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_FALSE(qtdesk::readPictureData(bad.bytes, 15, 15).has_value()) << bad.name;
+        EXPECT_LT(timer.elapsed(), 1000) << bad.name;
+    }
+}
+
+}  // namespace
