@@ -4,15 +4,31 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <string_view>
 
 namespace platform {
+
+namespace {
+
+// Kernel file systems that hold no files of the user's; a drive list of them is only noise.
+bool kernelFileSystem(std::string_view type) {
+    static constexpr std::string_view kTypes[] = {
+        "autofs", "binfmt_misc", "bpf",        "cgroup",    "cgroup2", "configfs", "debugfs",
+        "devpts", "efivarfs",    "fusectl",    "hugetlbfs", "mqueue",  "nsfs",     "proc",
+        "pstore", "rpc_pipefs",  "securityfs", "sysfs",     "tracefs"};
+    return std::find(std::begin(kTypes), std::end(kTypes), type) != std::end(kTypes);
+}
+
+}  // namespace
 
 std::vector<std::string> mountPoints(const std::string& mountTable) {
     std::vector<std::string> mounts;
     // getmntent undoes the octal escapes (\040 for a blank) of the kernel's table.
     if (FILE* table = ::setmntent(mountTable.c_str(), "r")) {
         while (const mntent* entry = ::getmntent(table)) {
-            if (entry->mnt_dir && entry->mnt_dir[0] == '/')
+            if (entry->mnt_dir && entry->mnt_dir[0] == '/' &&
+                !(entry->mnt_type && kernelFileSystem(entry->mnt_type)))
                 mounts.emplace_back(entry->mnt_dir);
         }
         ::endmntent(table);

@@ -5,8 +5,8 @@
 
 namespace platform {
 
-// The drives of this system: the mount points of the mounted file systems, without repeats,
-// sorted by name.
+// The drives of this system: the mount points of the mounted file systems that can hold the
+// user's files (not /proc, /sys and their kind), without repeats, sorted by name; "/" always.
 std::vector<std::string> mountPoints(const std::string& mountTable = "/proc/self/mounts");
 
 // The drive of a path: the longest mount point that holds it ("/" when none does).

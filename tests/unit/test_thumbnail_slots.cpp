@@ -244,6 +244,15 @@ TEST(FolderLists, PatternsAndPaths) {
     EXPECT_FALSE(viewer::matchesPattern("bmp", "*.bmp;*.wmf;*.ico"));
     EXPECT_EQ(viewer::pathInFolder("/", "a.bmp"), "/a.bmp");
     EXPECT_EQ(viewer::pathInFolder("/p", "a.bmp"), "/p/a.bmp");
+    fake::TempFolder folder;
+    folder.write("mounts",
+                 "overlay / overlay rw 0 0\nproc /proc proc rw 0 0\n"
+                 "tmpfs /tmp\\040dir tmpfs rw 0 0\n/dev/sda1 /home ext4 rw 0 0\n"
+                 "/dev/sda1 /home ext4 rw 0 0\nsysfs /sys sysfs rw 0 0\n");
+    EXPECT_EQ(platform::mountPoints(folder.file("mounts")),
+              (std::vector<std::string>{"/", "/home", "/tmp dir"}));
+    EXPECT_EQ(platform::mountPoints(folder.file("none")), std::vector<std::string>{"/"});
+
     const std::vector<std::string> mounts{"/", "/home", "/home/x", "/mnt"};
     EXPECT_EQ(platform::mountPointOf("/home/x/pics", mounts), "/home/x");
     EXPECT_EQ(platform::mountPointOf("/homework", mounts), "/");
