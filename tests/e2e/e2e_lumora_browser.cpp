@@ -196,4 +196,39 @@ TEST_F(LumoraBrowserTest, PickedFilesFillTheSlotsAndStayCentredWhenTheWindowResi
     expectThumbnails(window);
 }
 
+TEST_F(LumoraBrowserTest, TheFolderListLeadsTheFileList) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sub")));
+    solid(64, 64, Qt::magenta).save(folder.file(QStringLiteral("sub/Pink.BMP")), "BMP");
+    const QString window = startLumora();
+    ASSERT_FALSE(window.isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return folder.exists(QStringLiteral("LUMORA.INI")); }));
+    resize(window, 1200, 900);
+    QImage shot;
+    ASSERT_TRUE(waitUntil([&] {
+        shot = screenshot();
+        return !innerArea(window, shot).isEmpty();
+    }));
+    const QRect inner = innerArea(window, shot);
+    const Geometry g = geometry(window);
+    const int left = static_cast<int>(120 * inner.width() / kInnerWidth) + 20;
+    const int toInner = inner.y() - g.y;
+    // The folder list shows "/", "/tmp", the program folder (selected) and "sub": a click on the
+    // selected third entry gives the list the focus, Down moves into "sub".
+    const int rows = static_cast<int>(1200 * inner.height() / kInnerHeight);
+    clickInWindow(window, left, toInner + rows + 32);
+    const int files = static_cast<int>(2400 * inner.height() / kInnerHeight);
+    const QRect fileList(g.x + left - 10, inner.y() + files, 100, 60);
+    const QImage before = screenshot().copy(fileList);
+    pressKeys(window, {QStringLiteral("Down")});
+    // The file list now holds Pink.BMP alone: a click on it fills slot 0.
+    ASSERT_TRUE(waitUntil([&] { return screenshot().copy(fileList) != before; }))
+        << "the file list did not change";
+    clickInWindow(window, left, toInner + files + 8);
+    EXPECT_TRUE(waitUntil([&] {
+        shot = screenshot();
+        return near(shot.pixelColor(slotCell(innerArea(window, shot), 0).center()), Qt::magenta);
+    })) << "no thumbnail from the subfolder";
+    EXPECT_EQ(lumora->state(), QProcess::Running);
+}
+
 }  // namespace
