@@ -17,8 +17,12 @@ QImage toImage(const platform::Picture& picture) {
 }
 
 platform::Picture toPicture(const QImage& source, double twipsPerPixelX, double twipsPerPixelY) {
-    if (source.isNull())
-        return nullptr;
+    return toSizedPicture(source, source.width() * twipsPerPixelX,
+                          source.height() * twipsPerPixelY);
+}
+
+platform::Picture toSizedPicture(const QImage& source, double widthTwips, double heightTwips) {
+    if (source.isNull()) return nullptr;
     const QImage image = source.convertToFormat(QImage::Format_ARGB32);
     auto data = std::make_shared<platform::PictureData>();
     data->width = image.width();
@@ -29,8 +33,8 @@ platform::Picture toPicture(const QImage& source, double twipsPerPixelX, double 
                     image.constScanLine(y),
                     static_cast<std::size_t>(image.width()) * sizeof(std::uint32_t));
     }
-    data->widthTwips = image.width() * twipsPerPixelX;
-    data->heightTwips = image.height() * twipsPerPixelY;
+    data->widthTwips = widthTwips;
+    data->heightTwips = heightTwips;
     return data;
 }
 

@@ -24,5 +24,7 @@ inline QColor toQColor(const platform::Rgb& rgb) {
 // The model's pictures and Qt's images share one pixel layout (0xAARRGGBB rows from the top).
 QImage toImage(const platform::Picture& picture);
 platform::Picture toPicture(const QImage& image, double twipsPerPixelX, double twipsPerPixelY);
+// A picture whose natural size is not its pixel count, as a metafile's.
+platform::Picture toSizedPicture(const QImage& image, double widthTwips, double heightTwips);
 
 }  // namespace qtdesk

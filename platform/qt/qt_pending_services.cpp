@@ -21,10 +21,6 @@ double QtDesktop::twipsPerPixelY() {
     return platform::kTwipsPerInch / QGuiApplication::primaryScreen()->logicalDotsPerInchY();
 }
 
-platform::Picture QtDesktop::loadPicture(const std::string& path) {
-    return toPicture(QImage(qs(path)), twipsPerPixelX(), twipsPerPixelY());
-}
-
 bool QtDesktop::savePictureAsBmp(const platform::Picture& picture, const std::string& path) {
     return toImage(picture).save(qs(path), "BMP");
 }

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -174,6 +175,23 @@ TEST_F(QtHostTest, WaitsKeepTimersTicking) {
     const int stopped = ticks;
     desktop.wait(0.1);
     EXPECT_EQ(ticks, stopped);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QtHostTest, PicturesLoadWithTheirNaturalSizeWhateverTheCaseOfTheName) {
+    QTemporaryDir folder;
+    QImage image(4, 2, QImage::Format_RGB32);
+    image.fill(QColor(10, 20, 30));
+    ASSERT_TRUE(image.save(folder.filePath(QStringLiteral("SHOT1.BMP")), "BMP"));
+    const auto picture = desktop.loadPicture(folder.filePath(QStringLiteral("shot1.bmp")).toStdString());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 4);
+    EXPECT_EQ(picture->widthTwips, 4 * desktop.twipsPerPixelX());
+    EXPECT_EQ(picture->pixel(3, 1), 0xff0a141eu);
+    EXPECT_FALSE(desktop.loadPicture(folder.filePath(QStringLiteral("none.bmp")).toStdString()));
 }
 
 }  // namespace
