@@ -35,7 +35,7 @@ class LumoraBrowserTest : public ::testing::Test {
         solid(100, 100, Qt::blue).save(folder.file(QStringLiteral("blue.bmp")), "BMP");
         solid(32, 32, Qt::green).save(folder.file(QStringLiteral("icon.ico")), "ICO");
         solid(400, 200, Qt::red).save(folder.file(QStringLiteral("SCREEN1.BMP")), "BMP");
-        folder.write(QStringLiteral("meta.wmf"), placeableMetafile());
+        folder.write(QStringLiteral("meta.wmf"), orangeMetafile());
         folder.write(QStringLiteral("notes.txt"), "not a picture");
     }
 
@@ -52,10 +52,44 @@ class LumoraBrowserTest : public ::testing::Test {
         return image;
     }
 
-    // A placeable metafile header followed by an empty record list: a file the list must show.
-    static QByteArray placeableMetafile() {
-        QByteArray data = QByteArray::fromHex("d7cdc69a000000000000e803e80360000000000000000000");
-        data += QByteArray::fromHex("010009000003120000000000000000000300000000000000");
+    // A placeable metafile, 1000 x 1000 units at 1440 an inch: an orange rectangle, no outline.
+    static QByteArray orangeMetafile() {
+        QByteArray data;
+        const auto word = [&data](int value) {
+            data.append(static_cast<char>(value & 0xff));
+            data.append(static_cast<char>((value >> 8) & 0xff));
+        };
+        const int header[] = {0xcdd7, 0x9ac6, 0, 0, 0, 1000, 1000, 1440, 0, 0};
+        int checksum = 0;
+        for (int w : header) {
+            word(w);
+            checksum ^= w;
+        }
+        word(checksum);
+        const QList<QList<int>> records = {
+            {0x020c, 1000, 1000},            // SETWINDOWEXT y, x
+            {0x02fc, 0, 0x80ff, 0x0000, 0},  // CREATEBRUSHINDIRECT solid, orange
+            {0x012d, 0},                     // SELECTOBJECT 0
+            {0x02fa, 5, 0, 0, 0, 0},         // CREATEPENINDIRECT null: no outline
+            {0x012d, 1},                     // SELECTOBJECT 1
+            {0x041b, 1000, 1000, 0, 0},      // RECTANGLE bottom, right, top, left
+            {0x0000},                        // EOF
+        };
+        int words = 9;
+        int largest = 0;
+        for (const auto& r : records) {
+            words += 2 + static_cast<int>(r.size());
+            largest = std::max(largest, 2 + static_cast<int>(r.size()));
+        }
+        for (int w : {1, 9, 0x0300, words & 0xffff, words >> 16, 2, largest, 0, 0})
+            word(w);
+        for (const auto& r : records) {
+            const int size = 2 + static_cast<int>(r.size());
+            word(size & 0xffff);
+            word(size >> 16);
+            for (int w : r)
+                word(w);
+        }
         return data;
     }
 
@@ -138,6 +172,7 @@ class LumoraBrowserTest : public ::testing::Test {
         } thumbnails[] = {
             {0, Qt::blue, 4.525 * rh, 4.525 * rh},
             {1, Qt::green, 4.525 * rh, 4.525 * rh},
+            {2, QColor(255, 128, 0), 4.525 * rh, 4.525 * rh},
             {3, Qt::red, 5.7 * rw, 5.7 * rw / 2},
         };
         for (const auto& t : thumbnails) {
