@@ -90,11 +90,7 @@ void ViewerProgram::readStartSettings() {
         setFolder(programFolder_);
     }
 
-    for (int i = 0; i < BrowserWindow::kSlots; ++i) {
-        const platform::RectTwips r = w.frame(i).rect();
-        savedFrameRect[i] = {roundToInt16(r.height), roundToInt16(r.left), roundToInt16(r.top),
-                             roundToInt16(r.width)};
-    }
+    recordFrameRects();
 
     createSetupDialog();
     setup_->intervalBox().setText(formatInterval(settings.intervalSeconds));
@@ -110,6 +106,16 @@ void ViewerProgram::readStartSettings() {
     show_->showTimer().setInterval(intervalMilliseconds(settings.intervalSeconds));
 
     w.setBackColor(common::paletteColour(settings.colourIndex));
+}
+
+void ViewerProgram::recordFrameRects() {
+    const BrowserWindow& w = *browser_;
+    for (int i = 0; i < BrowserWindow::kSlots; ++i) {
+        const platform::RectTwips r = w.frame(i).rect();
+        savedFrameRect[i] = {roundToInt16(r.height), roundToInt16(r.left), roundToInt16(r.top),
+                             roundToInt16(r.width)};
+    }
+    savedFrameArea_ = w.clientWidth() * w.clientHeight();
 }
 
 void ViewerProgram::restoreDefaults(bool inForce) {
@@ -174,6 +180,12 @@ void ViewerProgram::layoutPass() {
     const double width = w.clientWidth();
     const double height = w.clientHeight();
     applyLayout(w, ratios_, width, height);
+    // A window manager maximises the window when it gets round to it, often after start-up has
+    // taken the frames' rectangles at a smaller size; the maximised window is the largest.
+    if (savedFrameArea_ >= 0 && w.windowState() == platform::WindowState::Maximized &&
+        width * height > savedFrameArea_) {
+        recordFrameRects();
+    }
     // A minimised window has no inner area to fit thumbnails to.
     if (width <= 0 || height <= 0)
         return;

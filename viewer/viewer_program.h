@@ -89,6 +89,7 @@ class ViewerProgram {
     bool loadIntoLoader(const std::string& path);
     void fitFrame(platform::Control& frame);
     void colourNameBoxes(int marked);
+    void recordFrameRects();
 
     platform::Desktop& desktop_;
     common::AppIdentity identity_;
@@ -103,6 +104,8 @@ class ViewerProgram {
     std::vector<std::string> drives_;
     // Each drive remembers its current folder, at first its mount point.
     std::map<std::string, std::string> driveFolders_;
+    // The inner area savedFrameRect was taken at.
+    double savedFrameArea_ = -1;
     bool writeFailureReported_ = false;
     bool closing_ = false;
 };

@@ -197,6 +197,31 @@ TEST_F(ThumbnailSlotsTest, ClearOnARestoredWindowMaximisesItAndPutsTheFramesBack
     EXPECT_EQ(folder.read("LUMORA.INI"), "3,3,1,\"" + folder.path() + "\",0\r\n");
 }
 
+TEST_F(ThumbnailSlotsTest, AWindowManagerThatMaximisesLateStillGivesClearTheMaximisedPlaces) {
+    addPictures(1);
+    // Start-up sees the window at its first, small size; the maximised size comes later.
+    desktop.setMaximisedInner(3000, 2000);
+    start();
+    auto& w = browser();
+    w.clientResized(15360, 11000);
+    std::vector<platform::RectTwips> maximised;
+    for (int i = 0; i < 20; ++i)
+        maximised.push_back(w.frame(i).rect());
+    pick("p10.bmp");
+    // Restored by the window manager: the state first, or the size first.
+    w.clientResized(7000, 5000);
+    w.userChangedState(platform::WindowState::Normal);
+    desktop.setMaximisedInner(15360, 11000);
+
+    w.menu("mnuClear").click();
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_NEAR(w.frame(i).rect().left, maximised[i].left, 0.5) << i;
+        EXPECT_NEAR(w.frame(i).rect().top, maximised[i].top, 0.5) << i;
+        EXPECT_NEAR(w.frame(i).rect().width, maximised[i].width, 0.5) << i;
+        EXPECT_NEAR(w.frame(i).rect().height, maximised[i].height, 0.5) << i;
+    }
+}
+
 TEST_F(ThumbnailSlotsTest, TheListsFollowDrivesAndFolders) {
     std::filesystem::create_directories(folder.file("b/deep"));
     std::filesystem::create_directory(folder.file("A"));
