@@ -55,8 +55,11 @@ std::string formatViewerSettings(const ViewerSettings& settings) {
 }
 
 std::string formatInterval(float seconds) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, seconds);
+    // Fixed notation: the shortest digits that read back the same, never an exponent. The
+    // longest float so written, the smallest subnormal, takes 48 characters.
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, seconds, std::chars_format::fixed);
     return std::string(buffer, result.ptr);
 }
 

@@ -18,8 +18,9 @@ TEST(ViewerSettingsFile, NumbersKeepTheirShortestFormWithAPointInEveryLocale) {
         float seconds;
         const char* text;
         int ms;
-    } cases[] = {{3, "3", 3000},     {2.5f, "2.5", 2500}, {0.0015f, "0.0015", 1},
-                 {0.7f, "0.7", 700}, {65, "65", 65000},   {-1, "-1", 0}};
+    } cases[] = {{3, "3", 3000},     {2.5f, "2.5", 2500},      {0.0015f, "0.0015", 1},
+                 {0.7f, "0.7", 700}, {0.00001f, "0.00001", 0}, {65, "65", 65000},
+                 {-1, "-1", 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(viewer::formatInterval(c.seconds), c.text);
         EXPECT_EQ(viewer::intervalMilliseconds(c.seconds), c.ms) << c.text;
