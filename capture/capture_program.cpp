@@ -30,17 +30,19 @@ CaptureProgram::CaptureProgram(platform::Desktop& desktop)
 
 CaptureProgram::~CaptureProgram() = default;
 
-const std::string& CaptureProgram::lastText() const { return main_->control("Text1").text(); }
+const std::string& CaptureProgram::lastText() const {
+    return main_->control("Text1").text();
+}
 
-const std::string& CaptureProgram::textBuffer() const { return main_->control("Text2").text(); }
+const std::string& CaptureProgram::textBuffer() const {
+    return main_->control("Text2").text();
+}
 
 void CaptureProgram::wireMainWindow() {
     MainWindow& w = *main_;
     for (const char* name : MainWindow::kColouredChecks) {
         platform::Control& box = w.control(name);
-        box.onClick = [&box] {
-            box.setForeColor(box.value() == 1 ? common::kBlue : common::kRed);
-        };
+        box.onClick = [&box] { box.setForeColor(box.value() == 1 ? common::kBlue : common::kRed); };
     }
     w.control("CSForm1").onChange = [this] { OnCaptureTrigger(); };
     w.control("Image1").onClick = [this] { untitledMessage(hotKeyText()); };
@@ -58,11 +60,14 @@ void CaptureProgram::wireMainWindow() {
         }
     };
     w.onClose = [this](platform::CloseReason) { closing(); };
+    wireOutputCommands();
+    wireViewers();
 }
 
 bool CaptureProgram::start() {
     exitConfirmed = false;
-    if (desktop_.previousInstance("grabbit")) return false;
+    if (desktop_.previousInstance("grabbit"))
+        return false;
     main_->setTopmost(true);
     captureRect = CaptureRect{};
     identity_ = common::identityFor(common::kCaptureProduct).value();
@@ -99,7 +104,8 @@ void CaptureProgram::writeHelpFlag() {
 }
 
 void CaptureProgram::ShowStartupHelp() {
-    for (const std::string& text : startupHelpTexts()) untitledMessage(text);
+    for (const std::string& text : startupHelpTexts())
+        untitledMessage(text);
 }
 
 void CaptureProgram::ShowHelpContents() {
@@ -150,13 +156,15 @@ void CaptureProgram::LoadCaptureSettings() {
 
 void CaptureProgram::applySettingValues(const CaptureSettings& settings) {
     MainWindow& w = *main_;
-    for (const char* name : MainWindow::kOutputOptions) w.control(name).setValue(0);
+    for (const char* name : MainWindow::kOutputOptions)
+        w.control(name).setValue(0);
     for (int i = kCaptureText; i <= kStampText; ++i) {
         w.control(MainWindow::kColouredChecks[i - kCaptureText]).setValue(0);
     }
     // Several options set to 1: the last of them stays selected.
     for (int i = kOutPrint; i <= kOutGraphic; ++i) {
-        if (settings.values[i] == 1) w.control(MainWindow::kOutputOptions[i]).setValue(1);
+        if (settings.values[i] == 1)
+            w.control(MainWindow::kOutputOptions[i]).setValue(1);
     }
     for (int i = kCaptureText; i <= kStampText; ++i) {
         if (settings.values[i] == 1) {
@@ -178,7 +186,8 @@ void CaptureProgram::SaveCaptureSettings() {
 }
 
 void CaptureProgram::storeFile(const std::string& path, const std::string& content) {
-    if (common::replaceFile(path, content) || writeFailureReported_) return;
+    if (common::replaceFile(path, content) || writeFailureReported_)
+        return;
     writeFailureReported_ = true;
     message("Grabbit cannot write its settings in the folder " + paths_.programFolder +
                 ". It goes on with the settings it has, but changes will not be kept.",
@@ -195,22 +204,26 @@ void CaptureProgram::untitledMessage(const std::string& text) {
 
 void CaptureProgram::exitCommand() {
     writeHelpFlag();
-    if (message(kExitQuestion, Buttons::YesNo) != Answer::Yes) return;
+    if (message(kExitQuestion, Buttons::YesNo) != Answer::Yes)
+        return;
     exitConfirmed = true;
     closing();
 }
 
 void CaptureProgram::closing() {
-    if (closingUnderWay_) return;
+    if (closingUnderWay_)
+        return;
     closingUnderWay_ = true;
     writeHelpFlag();
-    if (!exitConfirmed) message(kClosingNotice, Buttons::Ok);
+    if (!exitConfirmed)
+        message(kClosingNotice, Buttons::Ok);
     SaveCaptureSettings();
     CloseAllWindows();
 }
 
 void CaptureProgram::CloseAllWindows() {
     about_.reset();
+    grab4_.reset();
     grab2_.reset();
     main_->hide();
     desktop_.quit();

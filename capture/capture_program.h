@@ -1,13 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "capture/capture_settings.h"
 #include "capture/grab2_window.h"
+#include "capture/grab4_window.h"
 #include "capture/main_window.h"
 #include "common/identity.h"
 #include "platform/about_box.h"
+#include "platform/common_dialog.h"
 #include "platform/desktop.h"
 
 namespace capture {
@@ -23,7 +26,7 @@ struct CaptureRect {
 
 // The capture program: its windows and its state record, on one desktop.
 class CaptureProgram {
-public:
+  public:
     explicit CaptureProgram(platform::Desktop& desktop);
     ~CaptureProgram();
     CaptureProgram(const CaptureProgram&) = delete;
@@ -39,9 +42,22 @@ public:
     void SaveCaptureSettings();
     void exitCommand();
 
+    // The image output, in the order the image step runs them; false when the trigger stops.
+    bool SaveNextBitmap();
+    bool PrintCapture();
+    void SendToGraphicProgram();
+
+    // Utilities: where captures go ("ctdd", "mcbdd") and the last-capture viewers.
+    void ChangeTextFileName();
+    void ChangeBitmapName();
+    void ViewLastCaptureText();
+    void ViewLastCaptureBitmap();
+
     MainWindow& mainWindow() const { return *main_; }
     Grab2Window& grab2() const { return *grab2_; }
     platform::AboutBox* aboutBox() const { return about_.get(); }
+    // The text viewer, made when it is first opened.
+    Grab4Window* grab4() const { return grab4_.get(); }
     const common::AppIdentity& identity() const { return identity_; }
     const common::ProgramPaths& paths() const { return paths_; }
 
@@ -57,7 +73,7 @@ public:
     const std::string& lastText() const;
     const std::string& textBuffer() const;
 
-private:
+  private:
     void wireMainWindow();
     void readHelpFlag();
     void writeHelpFlag();
@@ -75,6 +91,17 @@ private:
     bool textStep();
     void imageStep();
     void textFileFailurePrompt();
+    void bitmapFailurePrompt();
+    void wireOutputCommands();
+    void wireViewers();
+    // The current picture: the main window's background and GRAB2's picture box.
+    void takeClipboardPicture(const platform::Picture& picture);
+    // Re-reads the settings file into the names and the five panel values they go with; the
+    // reason when it cannot.
+    std::optional<platform::DialogFailure> rereadNameSettings();
+    void applyNameSettingValues(const CaptureSettings& settings);
+    void writeDefaultSettings();
+    void returnToMainWindow();
     // A settings file that cannot be written is reported once; the program goes on.
     void storeFile(const std::string& path, const std::string& content);
     platform::Answer message(const std::string& text, platform::Buttons buttons,
@@ -88,6 +115,7 @@ private:
     std::unique_ptr<MainWindow> main_;
     std::unique_ptr<Grab2Window> grab2_;
     std::unique_ptr<platform::AboutBox> about_;
+    std::unique_ptr<Grab4Window> grab4_;
     bool closingUnderWay_ = false;
     bool writeFailureReported_ = false;
     bool triggerRunning_ = false;

@@ -11,14 +11,17 @@ CaptureSettings defaultCaptureSettings(const std::string& programFolder) {
 
 std::optional<CaptureSettings> parseCaptureSettings(std::string_view content) {
     const auto lines = common::splitLines(content);
-    if (lines.size() < 3) return std::nullopt;
+    if (lines.size() < 3)
+        return std::nullopt;
     CaptureSettings settings;
     settings.bitmapBase = common::firstField(lines[0]);
     settings.textFile = common::firstField(lines[1]);
     const auto fields = common::splitFields(lines[2]);
-    if (fields.size() < kValueCount) return std::nullopt;
+    if (fields.size() < kValueCount)
+        return std::nullopt;
     for (int i = 0; i < kValueCount; ++i) {
-        if (!common::parseInt16(fields[i], settings.values[i])) return std::nullopt;
+        if (!common::parseInt16(fields[i], settings.values[i]))
+            return std::nullopt;
     }
     return settings;
 }
@@ -26,7 +29,8 @@ std::optional<CaptureSettings> parseCaptureSettings(std::string_view content) {
 std::string formatCaptureSettings(const CaptureSettings& settings) {
     std::string values;
     for (int i = 0; i < kValueCount; ++i) {
-        if (i > 0) values += ',';
+        if (i > 0)
+            values += ',';
         values += std::to_string(settings.values[i]);
     }
     return settings.bitmapBase + common::kCrLf + settings.textFile + common::kCrLf + values +
@@ -42,6 +46,8 @@ std::optional<int> parseHelpFlag(std::string_view content) {
     return value;
 }
 
-std::string formatHelpFlag(int value) { return std::to_string(value) + common::kCrLf; }
+std::string formatHelpFlag(int value) {
+    return std::to_string(value) + common::kCrLf;
+}
 
 }  // namespace capture

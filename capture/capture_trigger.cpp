@@ -5,11 +5,13 @@
 namespace capture {
 
 void CaptureProgram::OnCaptureTrigger() {
-    if (!grab2_) return;
+    if (!grab2_)
+        return;
     platform::Control& label = grab2_->dateLabel();
     label.setCaption(desktop_.generalDateNow());
     label.setVisible(main_->control("Check5").value() == 1);
-    if (clipboardBusy == 1) return;
+    if (clipboardBusy == 1)
+        return;
     // A trigger that arrives while one runs (during a wait or a message box) is not lost: the
     // running one goes round once more and takes the clipboard as it then is.
     if (triggerRunning_) {
@@ -25,14 +27,17 @@ void CaptureProgram::OnCaptureTrigger() {
 }
 
 void CaptureProgram::runTrigger() {
-    if (!textStep()) return;
+    if (!textStep())
+        return;
     imageStep();
 }
 
 bool CaptureProgram::textStep() {
-    if (!desktop_.clipboardHasText()) return true;
+    if (!desktop_.clipboardHasText())
+        return true;
     const std::string text = desktop_.clipboardText();
-    if (text == lastText() || main_->control("Check1").value() != 1) return true;
+    if (text == lastText() || main_->control("Check1").value() != 1)
+        return true;
     const bool stamp = main_->control("Check4").value() == 1;
     const std::string record = textRecord(text, stamp, stamp ? desktop_.generalDateNow() : "");
     if (!common::appendToFile(textFile, record)) {
@@ -49,16 +54,14 @@ bool CaptureProgram::textStep() {
     return true;
 }
 
-void CaptureProgram::imageStep() {
-    if (main_->control("Check3").value() != 1) return;
-}
-
 void CaptureProgram::textFileFailurePrompt() {
     main_->setWindowState(platform::WindowState::Normal);
     const platform::Answer answer = message(
         "Cannot find the path for .txt file or cannot open the text file!  Do you want to retry?",
         platform::Buttons::YesNo, platform::Icon::Question);
-    if (answer != platform::Answer::Yes) desktop_.endProgram();
+    if (answer != platform::Answer::Yes)
+        desktop_.endProgram();
+    ChangeTextFileName();
 }
 
 }  // namespace capture

@@ -7,11 +7,16 @@ namespace capture {
 // `GRAB2`: the borderless full-screen window that shows the last captured picture and through
 // which pictures are printed. Its date label sits on the picture's top-left corner.
 class Grab2Window : public platform::Form {
-public:
+  public:
     explicit Grab2Window(platform::Desktop& desktop);
 
     platform::Control& picture() const { return control("Picture1"); }
     platform::Control& dateLabel() const { return control("Label1"); }
+    platform::Timer& hideTimer() const { return timer("Timer1"); }
+
+    // Centres the picture box in the full-screen window; a picture larger than the screen gets
+    // negative offsets and is cut on all sides.
+    void centrePicture();
 };
 
 }  // namespace capture

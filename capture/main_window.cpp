@@ -44,9 +44,17 @@ void MainWindow::addControls() {
     option("Option4", {240, 1320, 3615, 435}, "Capture to Graphic Program / Editing");
     find("Option3")->setValue(1);
     add({ControlKind::Label, "Label2", -1, {0, 1500, 2775, 15}, "", &options}).border = true;
-    add({ControlKind::CheckBox, "Check3", -1, {240, 1800, 2655, 255}, "Capture Screen Image",
+    add({ControlKind::CheckBox,
+         "Check3",
+         -1,
+         {240, 1800, 2655, 255},
+         "Capture Screen Image",
          &options});
-    add({ControlKind::Label, "Label6", -1, {3780, 240, 1095, 375}, "Click ICON for hot keys",
+    add({ControlKind::Label,
+         "Label6",
+         -1,
+         {3780, 240, 1095, 375},
+         "Click ICON for hot keys",
          &options});
     Control& icon = add({ControlKind::Image, "Image1", -1, {4080, 660, 480, 480}, "", &options});
     icon.setStretch(true);
@@ -57,13 +65,25 @@ void MainWindow::addControls() {
     add({ControlKind::CheckBox, "Check5", -1, {3000, 2040, 1935, 255}, "Insert Date && Time"});
 
     Control& mode = add({ControlKind::Frame, "Frame2", -1, {0, 2400, 5055, 1095}});
-    add({ControlKind::OptionButton, "Option5", -1, {120, 240, 1575, 735},
-         "Capture Full Screen or Active Frame", &mode})
+    add({ControlKind::OptionButton,
+         "Option5",
+         -1,
+         {120, 240, 1575, 735},
+         "Capture Full Screen or Active Frame",
+         &mode})
         .setValue(1);
-    add({ControlKind::OptionButton, "Option6", -1, {1920, 240, 1455, 735},
-         "Capture Predefined Screen Area", &mode});
-    add({ControlKind::OptionButton, "Option7", -1, {3360, 240, 1575, 735},
-         "Capture by Define Screen Area", &mode});
+    add({ControlKind::OptionButton,
+         "Option6",
+         -1,
+         {1920, 240, 1455, 735},
+         "Capture Predefined Screen Area",
+         &mode});
+    add({ControlKind::OptionButton,
+         "Option7",
+         -1,
+         {3360, 240, 1575, 735},
+         "Capture by Define Screen Area",
+         &mode});
 
     add({ControlKind::Label, "Label4", -1, {0, 3480, 5055, 255}, " Saved Image File Name:"});
     Control& saved = add({ControlKind::TextBox, "Text5", -1, {0, 3720, 5055, 585}});
@@ -72,7 +92,12 @@ void MainWindow::addControls() {
 
     Control& text = add({ControlKind::Frame, "Frame1", -1, {0, 4260, 5055, 915}, "Text Options"});
     add({ControlKind::CheckBox, "Check1", -1, {240, 4560, 2535, 375}, "Capture text to text file"});
-    add({ControlKind::CheckBox, "Check4", -1, {3000, 360, 1935, 255}, "Insert Time && Date", &text});
+    add({ControlKind::CheckBox,
+         "Check4",
+         -1,
+         {3000, 360, 1935, 255},
+         "Insert Time && Date",
+         &text});
 
     Control& line = add({ControlKind::Line, "Line1", -1, {0, 5040, 5040, 0}});
     line.lineWidth = 6;

@@ -7,7 +7,7 @@ namespace capture {
 // The capture program's main window `startfrm`: the options panel, its two path displays, the
 // continuous-capture and viewer buttons, and the menu bar.
 class MainWindow : public platform::Form {
-public:
+  public:
     explicit MainWindow(platform::Desktop& desktop);
 
     static constexpr double kDesignWidth = 5055;
@@ -19,7 +19,7 @@ public:
     // The output group, in the order of the settings file.
     static constexpr const char* kOutputOptions[] = {"Option1", "Option2", "Option3", "Option4"};
 
-private:
+  private:
     void addControls();
     void addMenus();
 };

@@ -6,7 +6,9 @@ namespace capture {
 
 namespace {
 
-bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xc0) == 0x80; }
+bool isContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xc0) == 0x80;
+}
 
 }  // namespace
 
@@ -25,13 +27,15 @@ std::string textRecord(std::string_view text, bool stamp, std::string_view dateT
 std::size_t characterCount(std::string_view text) {
     std::size_t count = 0;
     for (char c : text) {
-        if (!isContinuationByte(c)) ++count;
+        if (!isContinuationByte(c))
+            ++count;
     }
     return count;
 }
 
 void appendToTextBuffer(std::string& buffer, std::string_view text, std::string_view record) {
-    if (characterCount(buffer) + characterCount(text) > kTextBufferLimit) buffer.clear();
+    if (characterCount(buffer) + characterCount(text) > kTextBufferLimit)
+        buffer.clear();
     std::size_t excess = characterCount(record);
     if (excess <= kTextBufferLimit) {
         buffer += record;
@@ -41,7 +45,8 @@ void appendToTextBuffer(std::string& buffer, std::string_view text, std::string_
     std::size_t cut = 0;
     while (excess > 0 && cut < record.size()) {
         ++cut;
-        while (cut < record.size() && isContinuationByte(record[cut])) ++cut;
+        while (cut < record.size() && isContinuationByte(record[cut]))
+            ++cut;
         --excess;
     }
     buffer = record.substr(cut);

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <cmath>
 
@@ -574,6 +575,8 @@ void FormHost::applyVisibility() {
             window_->showMinimized();
             break;
         case platform::WindowState::Maximized:
+            // Without a window manager nothing maximises the window: give it the screen first.
+            window_->setGeometry(window_->screen()->availableGeometry());
             window_->showMaximized();
             break;
         case platform::WindowState::Normal:

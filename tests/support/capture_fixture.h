@@ -13,13 +13,14 @@ namespace fake {
 
 // A capture program in a fresh program folder on the fake desktop.
 class CaptureFixture : public ::testing::Test {
-protected:
+  protected:
     CaptureFixture() { desktop.setExecutableFolder(folder.path() + "/"); }
 
     // Starts the program; with online help on, the five start-up boxes are answered.
     void start(bool expectHelp = true) {
         if (expectHelp) {
-            for (const auto& text : capture::startupHelpTexts()) desktop.expectMessage(text);
+            for (const auto& text : capture::startupHelpTexts())
+                desktop.expectMessage(text);
         }
         program = std::make_unique<capture::CaptureProgram>(desktop);
         ASSERT_TRUE(program->start());

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#include "common/bmp_file.h"
+#include "common/files.h"
+#include "common/key_notation.h"
+
 namespace fake {
 
 using platform::Answer;
@@ -42,7 +46,8 @@ bool FakeDesktop::allAnswersUsed() const {
 
 platform::Form* FakeDesktop::findForm(const std::string& name) const {
     for (platform::Form* form : forms_) {
-        if (form->name() == name) return form;
+        if (form->name() == name)
+            return form;
     }
     return nullptr;
 }
@@ -79,7 +84,8 @@ void FakeDesktop::advance(double seconds) {
                 next = timer;
             }
         }
-        if (!next) break;
+        if (!next)
+            break;
         now_ = std::max(now_, due);
         timers_[next].due = now_ + next->interval() / 1000.0;
         next->tick();
@@ -87,7 +93,9 @@ void FakeDesktop::advance(double seconds) {
     now_ = std::max(now_, target);
 }
 
-void FakeDesktop::formCreated(platform::Form& form) { forms_.push_back(&form); }
+void FakeDesktop::formCreated(platform::Form& form) {
+    forms_.push_back(&form);
+}
 
 void FakeDesktop::formDestroyed(platform::Form& form) {
     forms_.erase(std::remove(forms_.begin(), forms_.end(), &form), forms_.end());
@@ -97,9 +105,13 @@ void FakeDesktop::timerChanged(platform::Timer& timer) {
     timers_[&timer].due = now_ + timer.interval() / 1000.0;
 }
 
-void FakeDesktop::timerDestroyed(platform::Timer& timer) { timers_.erase(&timer); }
+void FakeDesktop::timerDestroyed(platform::Timer& timer) {
+    timers_.erase(&timer);
+}
 
-void FakeDesktop::watchClipboard(platform::Control& watcher) { watchers_.push_back(&watcher); }
+void FakeDesktop::watchClipboard(platform::Control& watcher) {
+    watchers_.push_back(&watcher);
+}
 
 void FakeDesktop::unwatchClipboard(platform::Control& watcher) {
     watchers_.erase(std::remove(watchers_.begin(), watchers_.end(), &watcher), watchers_.end());
@@ -114,8 +126,8 @@ Answer FakeDesktop::messageBox(const std::string& text, platform::Buttons button
     }
     const ExpectedMessage expected = expectedMessages_.front();
     expectedMessages_.pop_front();
-    EXPECT_TRUE(matches(expected.text, text)) << "expected box: " << expected.text
-                                              << "\nshown box: " << text;
+    EXPECT_TRUE(matches(expected.text, text))
+        << "expected box: " << expected.text << "\nshown box: " << text;
     return expected.answer;
 }
 
@@ -127,12 +139,13 @@ std::string FakeDesktop::inputBox(const std::string& prompt, const std::string&,
     }
     const ExpectedInput expected = expectedInputs_.front();
     expectedInputs_.pop_front();
-    EXPECT_TRUE(matches(expected.prompt, prompt)) << "expected input box: " << expected.prompt
-                                                  << "\nshown input box: " << prompt;
+    EXPECT_TRUE(matches(expected.prompt, prompt))
+        << "expected input box: " << expected.prompt << "\nshown input box: " << prompt;
     return expected.answer;
 }
 
 platform::FileDialogResult FakeDesktop::fileDialog(const platform::FileDialogRequest& request) {
+    fileDialogs_.push_back(request);
     if (expectedDialogs_.empty()) {
         ADD_FAILURE() << "unexpected file dialog: " << request.title;
         return {request.fileName};
@@ -186,20 +199,43 @@ void FakeDesktop::processEvents() {
     }
 }
 
-bool FakeDesktop::savePictureAsBmp(const platform::Picture&, const std::string&) { return false; }
-
-bool FakeDesktop::printForm(platform::Form&) { return false; }
-
-std::optional<int> FakeDesktop::startProgram(const std::string& commandLine) {
-    started_.push_back(commandLine);
-    return startResult_;
+bool FakeDesktop::savePictureAsBmp(const platform::Picture& picture, const std::string& path) {
+    if (!picture)
+        return false;
+    const auto bytes = common::encodeBmp24(picture->width, picture->height, picture->pixels);
+    return bytes && common::replaceFile(path, *bytes);
 }
 
-bool FakeDesktop::activateTask(int task) {
-    activated_.push_back(task);
+bool FakeDesktop::printForm(platform::Form& form) {
+    if (!printerReady_)
+        return false;
+    PrintedPage page{form.name(), nullptr, {}, form.visible()};
+    if (const platform::Control* box = form.find("Picture1")) {
+        page.picture = box->picture();
+        page.pictureRect = box->rect();
+    }
+    printed_.push_back(page);
     return true;
 }
 
-bool FakeDesktop::sendKeys(const std::string&) { return false; }
+std::optional<int> FakeDesktop::startProgram(const std::string& commandLine) {
+    started_.push_back(commandLine);
+    const auto known = std::find(programs_.begin(), programs_.end(), commandLine);
+    if (known == programs_.end())
+        return std::nullopt;
+    return static_cast<int>(started_.size());
+}
+
+bool FakeDesktop::activateTask(int task) {
+    if (task < 1 || task > static_cast<int>(started_.size()))
+        return false;
+    activeProgram_ = started_[static_cast<std::size_t>(task - 1)];
+    return true;
+}
+
+bool FakeDesktop::sendKeys(const std::string& keys) {
+    sentKeys_.emplace_back(activeProgram_, keys);
+    return common::parseKeyNotation(keys).has_value();
+}
 
 }  // namespace fake

@@ -6,6 +6,7 @@
 #include <utility>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/control.h"
@@ -30,10 +31,18 @@ struct ShownHelp {
     std::string keyword;
 };
 
+// One page printed from a form, as the form looked when it was printed.
+struct PrintedPage {
+    std::string form;
+    platform::Picture picture;  // the picture of the form's "Picture1", if it has one
+    platform::RectTwips pictureRect;
+    bool formVisible = false;
+};
+
 // A scripted, recording desktop. Answers to boxes and dialogs are queued by the test with the text
 // they expect; a box nobody expected fails the test. Time is a virtual clock that only waits move.
 class FakeDesktop : public platform::Desktop {
-public:
+  public:
     FakeDesktop();
     ~FakeDesktop() override;
 
@@ -44,6 +53,7 @@ public:
     bool allAnswersUsed() const;
     const std::vector<ShownMessage>& messages() const { return messages_; }
     const std::vector<ShownHelp>& helps() const { return helps_; }
+    const std::vector<platform::FileDialogRequest>& fileDialogs() const { return fileDialogs_; }
 
     // Another program changes the clipboard: the watchers hear of it.
     void copyText(const std::string& text);
@@ -61,10 +71,6 @@ public:
     // The window system's answer to a maximised window: the inner size it gets when events are
     // processed. Starts as the whole screen.
     void setMaximisedInner(double width, double height) { maximisedInner_ = {width, height}; }
-    // startProgram hands out this task id, or fails when it is nothing.
-    void setStartResult(std::optional<int> task) { startResult_ = task; }
-    const std::vector<std::string>& startedPrograms() const { return started_; }
-    const std::vector<int>& activatedTasks() const { return activated_; }
 
     // Moves the virtual clock, firing due timers in order.
     void advance(double seconds);
@@ -72,6 +78,16 @@ public:
     bool quitCalled() const { return quit_; }
     int beeps() const { return beeps_; }
     int printerSetups() const { return printerSetups_; }
+    void setPrinterReady(bool ready) { printerReady_ = ready; }
+    const std::vector<PrintedPage>& printed() const { return printed_; }
+
+    // Command lines that start a program; every other one fails to start.
+    void addProgram(std::string commandLine) { programs_.push_back(std::move(commandLine)); }
+    const std::vector<std::string>& started() const { return started_; }
+    // The command line of the program last activated.
+    const std::string& activeProgram() const { return activeProgram_; }
+    // The keys sent, each with the command line of the program that was active then.
+    const std::vector<std::pair<std::string, std::string>>& sentKeys() const { return sentKeys_; }
     const std::vector<platform::Form*>& forms() const { return forms_; }
     platform::Form* findForm(const std::string& name) const;
 
@@ -122,7 +138,7 @@ public:
     [[noreturn]] void endProgram() override { throw ProgramEnded{}; }
     void quit() override { quit_ = true; }
 
-private:
+  private:
     struct ExpectedMessage {
         std::string text;
         platform::Answer answer;
@@ -145,15 +161,13 @@ private:
     std::deque<ExpectedDialog> expectedDialogs_;
     std::vector<ShownMessage> messages_;
     std::vector<ShownHelp> helps_;
+    std::vector<platform::FileDialogRequest> fileDialogs_;
     std::vector<platform::Form*> forms_;
     std::vector<platform::Control*> watchers_;
     std::map<platform::Timer*, TimerState> timers_;
     std::optional<std::string> clipboardText_;
     std::map<std::string, platform::Picture> pictures_;
     std::optional<std::pair<double, double>> maximisedInner_;
-    std::optional<int> startResult_;
-    std::vector<std::string> started_;
-    std::vector<int> activated_;
     platform::Picture clipboardPicture_;
     std::string executableFolder_ = "/tmp";
     std::string dateText_ = "22/12/2026 10:00:00";
@@ -163,6 +177,12 @@ private:
     double now_ = 0;
     int beeps_ = 0;
     int printerSetups_ = 0;
+    bool printerReady_ = true;
+    std::vector<PrintedPage> printed_;
+    std::vector<std::string> programs_;
+    std::vector<std::string> started_;
+    std::string activeProgram_;
+    std::vector<std::pair<std::string, std::string>> sentKeys_;
 };
 
 }  // namespace fake

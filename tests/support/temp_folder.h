@@ -6,7 +6,7 @@ namespace fake {
 
 // A fresh folder for one test, removed with everything in it afterwards.
 class TempFolder {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -19,7 +19,7 @@ public:
     void write(const std::string& name, const std::string& content) const;
     bool exists(const std::string& name) const;
 
-private:
+  private:
     std::string path_;
 };
 

@@ -29,12 +29,12 @@ TEST_F(CaptureAboutViewerTest, TheAboutBoxClosesOnTheFirstTickOnly) {
 TEST_F(CaptureAboutViewerTest, TheViewerStartsFromTheProgramFolder) {
     helpOff();
     start(false);
-    desktop.setStartResult(7);
+    const std::string viewer = "\"" + folder.path() + "/lumora\"";
+    desktop.addProgram(viewer);
     const double before = desktop.now();
     control("Command2").click();
-    ASSERT_EQ(desktop.startedPrograms().size(), 1u);
-    EXPECT_EQ(desktop.startedPrograms()[0], "\"" + folder.path() + "/lumora\"");
-    EXPECT_EQ(desktop.activatedTasks(), std::vector<int>{7});
+    EXPECT_EQ(desktop.started(), std::vector<std::string>{viewer});
+    EXPECT_EQ(desktop.activeProgram(), viewer);
     EXPECT_DOUBLE_EQ(desktop.now() - before, 0.5);
 }
 
@@ -44,7 +44,7 @@ TEST_F(CaptureAboutViewerTest, AMissingViewerIsReportedAndTheProgramGoesOn) {
     desktop.expectMessage("The viewer " + folder.path() + "/lumora cannot be started.");
     control("Command2").click();
     EXPECT_TRUE(desktop.allAnswersUsed());
-    EXPECT_TRUE(desktop.activatedTasks().empty());
+    EXPECT_EQ(desktop.activeProgram(), "");
     EXPECT_TRUE(program->mainWindow().visible());
 }
 

@@ -8,18 +8,20 @@ namespace {
 using platform::Answer;
 
 class CaptureStartupTest : public fake::CaptureFixture {
-protected:
+  protected:
     std::string selectedOutput() const {
         std::string selected;
         for (const char* name : capture::MainWindow::kOutputOptions) {
-            if (control(name).value() == 1) selected += name;
+            if (control(name).value() == 1)
+                selected += name;
         }
         return selected;
     }
     std::string tickedChecks() const {
         std::string ticked;
         for (const char* name : {"Check1", "Check2", "Check3", "Check4"}) {
-            if (control(name).value() == 1) ticked += name;
+            if (control(name).value() == 1)
+                ticked += name;
         }
         return ticked;
     }
@@ -31,7 +33,8 @@ TEST_F(CaptureStartupTest, FirstStartInAnEmptyFolder) {
     EXPECT_EQ(folder.read("GRABBIT.sys"), "1\r\n");
     EXPECT_EQ(folder.read("GRABBIT.INI"),
               p + "/screen\r\n" + p + "/screen.TXT\r\n0,1,0,0,1,1,1,1\r\n");
-    for (const auto& box : desktop.messages()) EXPECT_EQ(box.title, "grabbit");
+    for (const auto& box : desktop.messages())
+        EXPECT_EQ(box.title, "grabbit");
     EXPECT_EQ(selectedOutput(), "Option2");
     EXPECT_EQ(tickedChecks(), "Check1Check2Check3Check4");
     EXPECT_EQ(control("Check5").value(), 1);
@@ -84,8 +87,8 @@ TEST_F(CaptureStartupTest, SettingsLineThreeIsApplied) {
 
 TEST_F(CaptureStartupTest, BadSettingsFilesGiveTheDefaults) {
     helpOff();
-    const std::string defaults = folder.path() + "/screen\r\n" + folder.path() +
-                                 "/screen.TXT\r\n0,1,0,0,1,1,1,1\r\n";
+    const std::string defaults =
+        folder.path() + "/screen\r\n" + folder.path() + "/screen.TXT\r\n0,1,0,0,1,1,1,1\r\n";
     const std::string cases[] = {
         "", "/a\r\n", std::string("\0\0\0\xff\xfe", 5),
         "/a\r\n/b\r\n" + std::string(2 << 20, '1'),  // overlong
@@ -173,7 +176,8 @@ TEST_F(CaptureStartupTest, ExitAsksFirst) {
 TEST_F(CaptureStartupTest, AnUnwritableFolderIsReportedOnceAndTheDefaultsRun) {
     desktop.setExecutableFolder(folder.path() + "/missing/");
     desktop.expectMessage("Grabbit cannot write its settings*");
-    for (const auto& text : capture::startupHelpTexts()) desktop.expectMessage(text);
+    for (const auto& text : capture::startupHelpTexts())
+        desktop.expectMessage(text);
     program = std::make_unique<capture::CaptureProgram>(desktop);
     ASSERT_TRUE(program->start());
     EXPECT_EQ(control("Option2").value(), 1);

@@ -14,7 +14,8 @@ TEST(IdentityTest, KnownProductsAndNothingElse) {
     ASSERT_TRUE(viewer);
     EXPECT_EQ(viewer->title, "LUMORA W95 and NT");
     EXPECT_EQ(viewer->versionText, " Ver. 4.00");
-    for (int other : {0, 1, 3, 4, 6, -1}) EXPECT_FALSE(common::identityFor(other)) << other;
+    for (int other : {0, 1, 3, 4, 6, -1})
+        EXPECT_FALSE(common::identityFor(other)) << other;
 }
 
 struct PathCase {
@@ -37,7 +38,8 @@ TEST(IdentityTest, PathsFromTheExecutableFolder) {
          "/usr/local/bin/LUMORA.hlp", "/usr/local/bin/LUMORA.sys"},
     };
     for (const PathCase& c : cases) {
-        const auto paths = common::computePaths(c.executableFolder, *common::identityFor(c.product));
+        const auto paths =
+            common::computePaths(c.executableFolder, *common::identityFor(c.product));
         EXPECT_EQ(paths.programFolder, c.programFolder) << c.executableFolder;
         EXPECT_EQ(paths.settingsFile, c.settingsFile);
         EXPECT_EQ(paths.helpFile, c.helpFile);

@@ -8,7 +8,7 @@ namespace {
 using platform::Answer;
 
 class TextCaptureTest : public fake::CaptureFixture {
-protected:
+  protected:
     void SetUp() override {
         helpOff();
         start(false);
@@ -19,7 +19,8 @@ protected:
 };
 
 TEST_F(TextCaptureTest, DistinctTextsAreAppendedOnce) {
-    for (const char* text : {"A", "A", "B", "A"}) desktop.copyText(text);
+    for (const char* text : {"A", "A", "B", "A"})
+        desktop.copyText(text);
     EXPECT_EQ(textFile(), "A\r\nB\r\nA\r\n");
     EXPECT_EQ(program->lastText(), "A");
     EXPECT_EQ(program->textBuffer(), "A\r\nB\r\nA\r\n");
@@ -91,6 +92,7 @@ TEST_F(TextCaptureTest, AFailedWriteAsksAndNoEndsTheProgramWithoutSaving) {
 TEST_F(TextCaptureTest, AfterAFailedWriteTheSameTextIsCapturedAgain) {
     program->textFile = folder.path() + "/no/such/folder/notes.txt";
     desktop.expectMessage("Cannot find the path for .txt file*", Answer::Yes);
+    desktop.expectFileDialog("Save As", {folder.file("screen.TXT")});
     desktop.copyText("retry me");
     EXPECT_EQ(program->lastText(), "");
     EXPECT_EQ(program->textBuffer(), "");

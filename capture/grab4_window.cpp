@@ -1,0 +1,18 @@
+#include "capture/grab4_window.h"
+
+namespace capture {
+
+using platform::ControlKind;
+
+Grab4Window::Grab4Window(platform::Desktop& desktop) : Form(desktop, "grab4") {
+    constexpr double kWidth = 6720;
+    constexpr double kHeight = 4230;
+    setCaption("Form4");
+    setRect({0, 0, kWidth, kHeight});
+    platform::Control& box = add({ControlKind::TextBox, "Text1", -1, {0, 0, kWidth, kHeight}});
+    box.multiLine = true;
+    box.scrollBars = platform::ScrollBars::Vertical;
+    onResize = [this] { text().move(0, 0, rect().width, rect().height); };
+}
+
+}  // namespace capture

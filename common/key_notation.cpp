@@ -1,0 +1,153 @@
+#include "common/key_notation.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+
+namespace common {
+
+namespace {
+
+constexpr std::array<std::string_view, 39> kNames{
+    "BACKSPACE",  "BREAK", "CAPSLOCK", "DELETE", "DOWN",    "END",  "ENTER", "ESC",
+    "HELP",       "HOME",  "INSERT",   "LEFT",   "NUMLOCK", "PGDN", "PGUP",  "RIGHT",
+    "SCROLLLOCK", "TAB",   "UP",       "F1",     "F2",      "F3",   "F4",    "F5",
+    "F6",         "F7",    "F8",       "F9",     "F10",     "F11",  "F12",   "F13",
+    "F14",        "F15",   "F16",      "BS",     "BKSP",    "DEL",  "INS",
+};
+
+// The one name a key goes by; empty for an unknown name.
+std::string canonicalName(const std::string& name) {
+    if (name == "BS" || name == "BKSP")
+        return "BACKSPACE";
+    if (name == "DEL")
+        return "DELETE";
+    if (name == "INS")
+        return "INSERT";
+    if (std::find(kNames.begin(), kNames.end(), name) == kNames.end())
+        return "";
+    return name;
+}
+
+// Characters that mean something in the notation and are typed only inside braces.
+constexpr std::string_view kSpecial = "+^%~(){}[]";
+
+std::string upper(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return out;
+}
+
+std::size_t utf8Length(unsigned char lead) {
+    if (lead >= 0xf0)
+        return 4;
+    if (lead >= 0xe0)
+        return 3;
+    if (lead >= 0xc0)
+        return 2;
+    return 1;
+}
+
+class Parser {
+  public:
+    explicit Parser(std::string_view keys) : keys_(keys) {}
+
+    bool parse(std::vector<KeyStroke>& out) {
+        while (pos_ < keys_.size()) {
+            if (!item(0, out))
+                return false;
+        }
+        return true;
+    }
+
+  private:
+    // One key or group, with the modifiers collected in front of it.
+    bool item(int modifiers, std::vector<KeyStroke>& out) {
+        if (pos_ >= keys_.size())
+            return false;
+        const char c = keys_[pos_];
+        if (c == '+' || c == '^' || c == '%') {
+            ++pos_;
+            const int bit = c == '+' ? kKeyShift : c == '^' ? kKeyControl : kKeyAlt;
+            return item(modifiers | bit, out);
+        }
+        if (c == '(') {
+            ++pos_;
+            while (pos_ < keys_.size() && keys_[pos_] != ')') {
+                if (!item(modifiers, out))
+                    return false;
+            }
+            if (pos_ >= keys_.size())
+                return false;
+            ++pos_;
+            return true;
+        }
+        if (c == '{')
+            return braced(modifiers, out);
+        if (c == '~') {
+            ++pos_;
+            out.push_back({modifiers, "ENTER", ""});
+            return true;
+        }
+        if (kSpecial.find(c) != std::string_view::npos)
+            return false;
+        const std::size_t length = utf8Length(static_cast<unsigned char>(c));
+        if (pos_ + length > keys_.size())
+            return false;
+        out.push_back({modifiers, "", std::string(keys_.substr(pos_, length))});
+        pos_ += length;
+        return true;
+    }
+
+    bool braced(int modifiers, std::vector<KeyStroke>& out) {
+        // "{}}" types a closing brace: the first character inside the braces is always content.
+        const std::size_t start = pos_ + 1;
+        if (start >= keys_.size())
+            return false;
+        const std::size_t close = keys_.find('}', start + 1);
+        if (close == std::string_view::npos)
+            return false;
+        std::string_view body = keys_.substr(start, close - start);
+        pos_ = close + 1;
+        int count = 1;
+        const std::size_t blank = body.rfind(' ');
+        if (blank != std::string_view::npos && blank > 0) {
+            const std::string_view digits = body.substr(blank + 1);
+            const auto [end, error] =
+                std::from_chars(digits.data(), digits.data() + digits.size(), count);
+            if (error != std::errc{} || end != digits.data() + digits.size() || count < 0) {
+                return false;
+            }
+            body = body.substr(0, blank);
+        }
+        KeyStroke stroke{modifiers, "", ""};
+        if (body.empty())
+            return false;
+        if (body.size() == utf8Length(static_cast<unsigned char>(body.front()))) {
+            stroke.character = std::string(body);
+        } else {
+            stroke.name = canonicalName(upper(body));
+            if (stroke.name.empty())
+                return false;
+        }
+        for (int i = 0; i < count; ++i)
+            out.push_back(stroke);
+        return true;
+    }
+
+    std::string_view keys_;
+    std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+std::optional<std::vector<KeyStroke>> parseKeyNotation(std::string_view keys) {
+    std::vector<KeyStroke> out;
+    if (!Parser(keys).parse(out))
+        return std::nullopt;
+    return out;
+}
+
+}  // namespace common

@@ -1,0 +1,116 @@
+#include "platform/qt/process_control.h"
+
+#include <signal.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+#include <QThread>
+
+#include "common/key_notation.h"
+#include "platform/qt/key_sender.h"
+#include "platform/qt/x11_windows.h"
+
+namespace qtdesk {
+
+namespace {
+
+// How often the window list and the focus are looked at while waiting.
+constexpr int kPollMs = 25;
+// After the window has appeared, the focus follows within this time or not at all.
+constexpr int kFocusTimeoutMs = 2000;
+
+// The state letter and the parent of a process, from /proc (after the name in parentheses).
+struct ProcessStat {
+    char state = '?';
+    qint64 parent = 0;
+};
+
+std::optional<ProcessStat> processStat(qint64 pid) {
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray line = file.readAll();
+    const qsizetype end = line.lastIndexOf(')');
+    if (end < 0)
+        return std::nullopt;
+    const QList<QByteArray> fields = line.mid(end + 2).split(' ');
+    if (fields.size() < 2 || fields[0].isEmpty())
+        return std::nullopt;
+    return ProcessStat{fields[0][0], fields[1].toLongLong()};
+}
+
+// A process that ended but was not reaped yet (no reaper runs in some containers) is a zombie.
+bool running(qint64 pid) {
+    if (::kill(static_cast<pid_t>(pid), 0) != 0)
+        return false;
+    const auto stat = processStat(pid);
+    return !stat || stat->state != 'Z';
+}
+
+// Launchers (a script that starts the real program) leave the window to a descendant.
+bool descendantOf(qint64 pid, qint64 ancestor) {
+    constexpr int kMaxDepth = 32;
+    for (int depth = 0; depth < kMaxDepth && pid > 1; ++depth) {
+        if (pid == ancestor)
+            return true;
+        const auto stat = processStat(pid);
+        if (!stat)
+            return false;
+        pid = stat->parent;
+    }
+    return false;
+}
+
+void pause() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, kPollMs);
+    QThread::msleep(kPollMs);
+}
+
+}  // namespace
+
+std::optional<qint64> startCommandLine(const QString& commandLine) {
+    QStringList arguments = QProcess::splitCommand(commandLine);
+    if (arguments.isEmpty())
+        return std::nullopt;
+    const QString program = arguments.takeFirst();
+    qint64 pid = 0;
+    if (!QProcess::startDetached(program, arguments, QString(), &pid))
+        return std::nullopt;
+    return pid;
+}
+
+bool activateProcessWindow(qint64 pid, int timeoutMs) {
+    X11Session session;
+    if (!session.ok())
+        return false;
+    QDeadlineTimer deadline(timeoutMs);
+    std::optional<unsigned long> window;
+    const auto ours = [pid](long owner) { return descendantOf(owner, pid); };
+    while (!(window = session.windowOfProcess(ours))) {
+        if (deadline.hasExpired() || !running(pid))
+            return false;
+        pause();
+    }
+    if (!session.activate(*window))
+        return false;
+    QDeadlineTimer focusDeadline(kFocusTimeoutMs);
+    while (!session.hasFocus(*window)) {
+        if (focusDeadline.hasExpired())
+            return false;
+        pause();
+    }
+    return true;
+}
+
+bool typeKeyNotation(const std::string& keys) {
+    const auto strokes = common::parseKeyNotation(keys);
+    if (!strokes)
+        return false;
+    X11Session session;
+    return session.ok() && sendKeyStrokes(session.display(), *strokes);
+}
+
+}  // namespace qtdesk

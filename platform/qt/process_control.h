@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+
+namespace qtdesk {
+
+// Starts a command line without a shell: split by the usual quoting rules, started detached.
+// The process id, or nothing when the program cannot be started.
+std::optional<qint64> startCommandLine(const QString& commandLine);
+
+// Waits, processing events, until the process shows a window, then activates it and waits for
+// the focus to arrive. False when no window comes within the time or the process ends first.
+bool activateProcessWindow(qint64 pid, int timeoutMs);
+
+// Types key notation ("^v", "%fo", "{ENTER}") into the focused window and waits until the X
+// server has taken it.
+bool typeKeyNotation(const std::string& keys);
+
+}  // namespace qtdesk

@@ -1,0 +1,89 @@
+// The page printed through GRAB2: the real window of the bitmap viewer, with the picture centred
+// and the date label on its corner, rendered to a PDF printer and read back as pixels.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include "capture/grab2_window.h"
+#include "platform/qt/page_printer.h"
+#include "platform/qt/qt_desktop.h"
+#include "tests/e2e/support/x_session.h"
+
+namespace {
+
+const QColor kQuadrants[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+
+platform::Picture quadrants(int width, int height) {
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            pixels.push_back(kQuadrants[(y < height / 2 ? 0 : 2) + (x < width / 2 ? 0 : 1)].rgb());
+        }
+    }
+    return platform::makePicture(width, height, std::move(pixels), 15);
+}
+
+bool near(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 &&
+           std::abs(a.blue() - b.blue()) < 40;
+}
+
+TEST(Grab2PrintTest, ThePageShowsTheCentredPictureWithTheDateLabelOnItsCorner) {
+    e2e::XSession session(1280, 1024);
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    int argc = 1;
+    char name[] = "e2e_grab2_print";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    qtdesk::QtDesktop desktop(app);
+    capture::Grab2Window grab2(desktop);
+    grab2.picture().setPicture(quadrants(400, 300));
+    grab2.dateLabel().setCaption("22/12/2026 10:00:00");
+    grab2.dateLabel().setVisible(true);
+    grab2.show();
+    grab2.centrePicture();
+    grab2.repaint();
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    QWidget* window = desktop.widgetOf(grab2);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->size(), QSize(1280, 1024)) << "GRAB2 does not fill the screen";
+    ASSERT_TRUE(qtdesk::printWidgetPage(printer, *window));
+
+    const QString stem = folder.filePath(QStringLiteral("page"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
+                                {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                                 QStringLiteral("-singlefile"), pdf, stem}),
+              0);
+    const QImage page(stem + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    // Where the window lands: scaled to fit the page and centred on it.
+    const double scale = std::min(page.width() / 1280.0, page.height() / 1024.0);
+    const QPointF origin((page.width() - 1280 * scale) / 2, (page.height() - 1024 * scale) / 2);
+    const auto at = [&](double x, double y) {
+        return page.pixelColor((origin + QPointF(x, y) * scale).toPoint());
+    };
+    // The picture's quadrants, away from the label.
+    EXPECT_TRUE(near(at(440 + 100, 362 + 75 + 40), Qt::red));
+    EXPECT_TRUE(near(at(440 + 300, 362 + 75), Qt::green));
+    EXPECT_TRUE(near(at(440 + 100, 362 + 225), Qt::blue));
+    EXPECT_TRUE(near(at(440 + 300, 362 + 225), Qt::yellow));
+    // Outside the picture: the window's own colour, not the picture.
+    EXPECT_FALSE(near(at(400, 500), Qt::red));
+    EXPECT_FALSE(near(at(400, 500), Qt::blue));
+    // The label's white box sits on the picture's top-left corner.
+    EXPECT_TRUE(near(at(440 + 3, 362 + 3), Qt::white) || near(at(440 + 3, 362 + 3), Qt::black))
+        << at(443, 365).name().toStdString();
+    grab2.hide();
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+// The graphic-program hand-off on a real X server: a program started without a shell shows its
+// window, is activated, takes Ctrl+V through XTest and pastes the clipboard's picture.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "platform/qt/process_control.h"
+#include "tests/e2e/support/x_session.h"
+
+namespace {
+
+QImage pattern() {
+    QImage image(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 4, y * 5, 200 - x));
+    }
+    return image;
+}
+
+class GraphicHandOffTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        xvfb_ = new e2e::XSession;
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        static int argc = 1;
+        static char name[] = "e2e_graphic_handoff";
+        static char* argv[] = {name, nullptr};
+        app_ = new QApplication(argc, argv);
+    }
+    static void TearDownTestSuite() {
+        delete app_;
+        delete xvfb_;
+    }
+    void TearDown() override {
+        for (qint64 pid : started_)
+            ::kill(static_cast<pid_t>(pid), SIGTERM);
+    }
+    std::optional<qint64> start(const QString& commandLine) {
+        auto pid = qtdesk::startCommandLine(commandLine);
+        if (pid)
+            started_.push_back(*pid);
+        return pid;
+    }
+
+    static e2e::XSession* xvfb_;
+    static QApplication* app_;
+    std::vector<qint64> started_;
+};
+
+e2e::XSession* GraphicHandOffTest::xvfb_ = nullptr;
+QApplication* GraphicHandOffTest::app_ = nullptr;
+
+TEST_F(GraphicHandOffTest, StartActivateKeystrokeAndPasteReachThePaintProgram) {
+    const QImage source = pattern();
+    QApplication::clipboard()->setImage(source);
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("pasted file.png"));
+    // The quoted argument with a blank proves the command line is split, not run by a shell.
+    const auto pid =
+        start(QStringLiteral("\"%1\" \"%2\"").arg(QStringLiteral(TEST_PAINT_PROGRAM), target));
+    ASSERT_TRUE(pid.has_value());
+    ASSERT_TRUE(qtdesk::activateProcessWindow(*pid, 15000));
+    ASSERT_TRUE(qtdesk::typeKeyNotation("^v"));
+    // The paint program reads the clipboard from us, so keep serving it while it saves.
+    QDeadlineTimer deadline(10000);
+    while (!QFile::exists(target) && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(20);
+    }
+    QThread::msleep(200);
+    const QImage pasted(target);
+    ASSERT_FALSE(pasted.isNull()) << "the paint program saved nothing";
+    EXPECT_EQ(pasted.convertToFormat(QImage::Format_RGB32), source);
+}
+
+TEST_F(GraphicHandOffTest, AWindowOfALaunchersChildIsTheProgramsWindow) {
+    // A launch script that starts the paint program as its child and waits for it.
+    QTemporaryDir folder;
+    const QString script = folder.filePath(QStringLiteral("launch-paint"));
+    QFile file(script);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n\"" TEST_PAINT_PROGRAM "\" /dev/null\nexit 0\n");
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const auto pid = start(script);
+    ASSERT_TRUE(pid.has_value());
+    EXPECT_TRUE(qtdesk::activateProcessWindow(*pid, 15000));
+    // Ctrl+V makes the paint program quit, so it does not outlive the test.
+    ASSERT_TRUE(qtdesk::typeKeyNotation("^v"));
+}
+
+TEST_F(GraphicHandOffTest, ProgramsThatCannotBeActivatedFail) {
+    EXPECT_FALSE(start(QStringLiteral("/no/such/paint --new")).has_value());
+    EXPECT_FALSE(start(QString()).has_value());
+
+    // Ends before showing a window: noticed at once, not after the whole wait.
+    const auto quitter = start(QStringLiteral("/bin/true"));
+    ASSERT_TRUE(quitter.has_value());
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(qtdesk::activateProcessWindow(*quitter, 15000));
+    EXPECT_LT(clock.elapsed(), 5000);
+
+    // Runs without ever showing a window: the wait is bounded.
+    const auto sleeper = start(QStringLiteral("/bin/sleep 30"));
+    ASSERT_TRUE(sleeper.has_value());
+    EXPECT_FALSE(qtdesk::activateProcessWindow(*sleeper, 500));
+}
+
+TEST_F(GraphicHandOffTest, MalformedKeyNotationTypesNothing) {
+    EXPECT_FALSE(qtdesk::typeKeyNotation("{NOSUCHKEY}"));
+}
+
+}  // namespace

@@ -1,0 +1,323 @@
+// The image output of the real grabbit under Xvfb: pictures another program puts on the
+// clipboard become the numbered series, are printed after saving, or are pasted into a paint
+// program that the typed paths lead to.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QThread>
+#include <algorithm>
+
+#include "tests/e2e/support/program_folder.h"
+#include "tests/e2e/support/x_session.h"
+
+namespace {
+
+using namespace e2e;
+
+const QString kTitle = QStringLiteral("^GRABBIT W95 and NT$");
+
+QImage pattern(int width, int height, int seed) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            line[x] = qRgb((x * 7 + seed * 40) & 0xff, (y * 3 + seed) & 0xff, (x + y) & 0xff);
+        }
+    }
+    return image;
+}
+
+QByteArray png(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+void copyImage(const QImage& image) {
+    setClipboard(png(image), QStringLiteral("image/png"));
+}
+
+class ImageOutputTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { session = new XSession(); }
+    static void TearDownTestSuite() { delete session; }
+
+    void TearDown() override {
+        if (grabbit && grabbit->state() != QProcess::NotRunning) {
+            grabbit->kill();
+            grabbit->waitForFinished();
+        }
+    }
+
+    // Starts grabbit without the start-up help, with the output options of line 3.
+    QString start(const QByteArray& values) {
+        const QByteArray p = folder.path().toUtf8();
+        folder.write(QStringLiteral("GRABBIT.sys"), "0\r\n");
+        folder.write(QStringLiteral("GRABBIT.INI"),
+                     p + "/screen\r\n" + p + "/screen.TXT\r\n" + values + "\r\n");
+        grabbit = folder.start(QStringLiteral("grabbit"));
+        const auto main = waitForWindow(kTitle);
+        EXPECT_TRUE(main) << "the main window did not come up";
+        return main.value_or(QString());
+    }
+
+    bool waitForFile(const QString& name) {
+        return waitUntil([&] { return folder.exists(name); });
+    }
+
+    QImage series(int number) const {
+        return QImage(folder.file(QStringLiteral("screen%1.BMP").arg(number)))
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Types a text into a box and confirms it.
+    static void answer(const QString& box, const QString& text) {
+        run(QStringLiteral("xdotool"),
+            {QStringLiteral("windowfocus"), QStringLiteral("--sync"), box});
+        run(QStringLiteral("xdotool"),
+            {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), text});
+        pressKeys(box, {QStringLiteral("Return")});
+    }
+
+    QString paintCommand() const {
+        return QStringLiteral(TEST_PAINT_PROGRAM) + QLatin1Char(' ') +
+               folder.file(QStringLiteral("pasted.png"));
+    }
+
+    static XSession* session;
+    ProgramFolder folder;
+    std::unique_ptr<QProcess> grabbit;
+};
+
+XSession* ImageOutputTest::session = nullptr;
+
+TEST_F(ImageOutputTest, ClipboardPicturesBecomeTheNumberedSeriesPixelForPixel) {
+    ASSERT_FALSE(start("0,1,0,0,1,1,1,1").isEmpty());
+    for (int number = 1; number <= 10; ++number) {
+        const QImage source = pattern(97 + number, 61, number);
+        copyImage(source);
+        const QString name = QStringLiteral("screen%1.BMP").arg(number);
+        ASSERT_TRUE(waitForFile(name)) << name.toStdString() << " was not saved";
+        EXPECT_EQ(series(number), source) << name.toStdString();
+    }
+    EXPECT_FALSE(folder.exists(QStringLiteral("screen11.BMP")));
+}
+
+TEST_F(ImageOutputTest, BothSavesFirstThenPrintsAndSaysSoWhenNoPrinterIsThere) {
+    const QString main = start("0,0,1,0,1,1,1,1");
+    ASSERT_FALSE(main.isEmpty());
+    const QImage source = pattern(120, 80, 3);
+    copyImage(source);
+    // This machine has no printer: the print step reports it, after the file is on disk.
+    const auto box = waitForNewWindow(kTitle, {main});
+    ASSERT_TRUE(box) << "no print failure message";
+    EXPECT_EQ(series(1), source);
+    pressKeys(*box, {QStringLiteral("Return")});
+    EXPECT_TRUE(waitUntil([&] { return windowGone(*box); }));
+    EXPECT_EQ(grabbit->state(), QProcess::Running);
+}
+
+TEST_F(ImageOutputTest, TheGraphicProgramIsStartedActivatedAndPastedInto) {
+    folder.write(QStringLiteral("bitmpath.txt"), "\"" + paintCommand().toUtf8() + "\"\r\n");
+    ASSERT_FALSE(start("0,0,0,1,1,1,1,1").isEmpty());
+    const QImage source = pattern(90, 70, 5);
+    copyImage(source);
+    ASSERT_TRUE(waitForFile(QStringLiteral("pasted.png"))) << "nothing was pasted";
+    ASSERT_TRUE(waitUntil(
+        [&] { return QImage(folder.file(QStringLiteral("pasted.png"))).size() == source.size(); }));
+    EXPECT_EQ(
+        QImage(folder.file(QStringLiteral("pasted.png"))).convertToFormat(QImage::Format_RGB32),
+        source);
+    EXPECT_FALSE(folder.exists(QStringLiteral("screen1.BMP")));
+}
+
+TEST_F(ImageOutputTest, AMissingProgramLeadsThroughTheInputBoxStoringEachTypedPath) {
+    folder.write(QStringLiteral("bitmpath.txt"), "\"/no/such/paint\"\r\n");
+    const QString main = start("0,0,0,1,1,1,1,1");
+    ASSERT_FALSE(main.isEmpty());
+    const QImage source = pattern(64, 64, 7);
+    copyImage(source);
+
+    const auto first = waitForNewWindow(kTitle, {main});
+    ASSERT_TRUE(first) << "no input box";
+    answer(*first, QStringLiteral("/no/other/paint"));
+    EXPECT_TRUE(waitUntil(
+        [&] { return folder.read(QStringLiteral("bitmpath.txt")) == "\"/no/other/paint\"\r\n"; }));
+
+    ASSERT_TRUE(waitUntil([&] { return windowGone(*first); }));
+    const auto second = waitForNewWindow(kTitle, {main});
+    ASSERT_TRUE(second) << "no second input box";
+    answer(*second, paintCommand());
+    ASSERT_TRUE(waitForFile(QStringLiteral("pasted.png"))) << "nothing was pasted";
+    EXPECT_EQ(folder.read(QStringLiteral("bitmpath.txt")),
+              "\"" + paintCommand().toUtf8() + "\"\r\n");
+    ASSERT_TRUE(waitUntil(
+        [&] { return QImage(folder.file(QStringLiteral("pasted.png"))).size() == source.size(); }));
+    EXPECT_EQ(
+        QImage(folder.file(QStringLiteral("pasted.png"))).convertToFormat(QImage::Format_RGB32),
+        source);
+}
+
+TEST_F(ImageOutputTest, MeasuredAFullHdPictureAgainstOnePlainWrite) {
+    ASSERT_FALSE(start("0,1,0,0,1,0,1,1").isEmpty());
+    const qint64 bytes = 54 + 1920 * 3 * 1080;
+    std::vector<double> capture;
+    std::vector<double> plain;
+    for (int run = 1; run <= 3; ++run) {
+        const QByteArray data = png(pattern(1920, 1080, run));
+        const QString name = QStringLiteral("screen%1.BMP").arg(run);
+        QElapsedTimer clock;
+        clock.start();
+        setClipboard(data, QStringLiteral("image/png"));
+        // Polled tightly: the shared helper's 50 ms steps would swamp the figure.
+        const std::string path = folder.file(name).toStdString();
+        while (::access(path.c_str(), F_OK) != 0 && clock.elapsed() < 60000)
+            QThread::usleep(200);
+        capture.push_back(clock.nsecsElapsed() / 1e6);
+        ASSERT_EQ(QFileInfo(folder.file(name)).size(), bytes);
+
+        const std::string plainFile = folder.file(QStringLiteral("plain.bin")).toStdString();
+        const std::string block(static_cast<std::size_t>(bytes), 'p');
+        clock.restart();
+        const int fd = ::open(plainFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_EQ(::write(fd, block.data(), block.size()), static_cast<ssize_t>(block.size()));
+        ::close(fd);
+        plain.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    std::sort(capture.begin(), capture.end());
+    std::sort(plain.begin(), plain.end());
+    const double ratio = capture[1] / plain[1];
+    std::printf(
+        "1920 x 1080: clipboard change to BMP on disk %.1f ms (median of 3), one plain "
+        "write of %lld bytes %.2f ms, ratio %.0f\n",
+        capture[1], static_cast<long long>(bytes), plain[1], ratio);
+    RecordProperty("capture_ms", QString::number(capture[1], 'f', 1).toStdString());
+    RecordProperty("plain_write_ms", QString::number(plain[1], 'f', 2).toStdString());
+    RecordProperty("ratio", QString::number(ratio, 'f', 0).toStdString());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace e2e;
+
+// The bitmap viewer: full screen, the picture centred, double-click and Esc give the main window
+// back.
+class BitmapViewerTest : public ImageOutputTest {
+  protected:
+    // Utilities, then the item that many places down the menu.
+    void openUtilitiesItem(const QString& main, int downs) {
+        clickInWindow(main, 25, 10);
+        QThread::msleep(300);
+        QStringList keys;
+        for (int i = 0; i < downs; ++i)
+            keys << QStringLiteral("Down");
+        keys << QStringLiteral("Return");
+        run(QStringLiteral("xdotool"),
+            QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")} +
+                keys);
+    }
+    // The program's window that covers the screen (GRAB2 has no caption to search by).
+    static QString fullScreenWindow() {
+        const Output found =
+            run(QStringLiteral("xdotool"),
+                {QStringLiteral("search"), QStringLiteral("--class"), QStringLiteral("^grabbit$")});
+        for (const QString& id :
+             QString::fromUtf8(found.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const Geometry g = geometry(id);
+            if (g.width == 1280 && g.height == 1024)
+                return id;
+        }
+        return {};
+    }
+    // The picture shows centred on the screen (its lower right part: the date label covers the
+    // upper left corner).
+    static bool centredOnScreen(const QImage& source) {
+        const QImage screen = screenshot().convertToFormat(QImage::Format_RGB32);
+        const QPoint origin((screen.width() - source.width()) / 2,
+                            (screen.height() - source.height()) / 2);
+        for (int y = source.height() / 2; y < source.height(); y += 7) {
+            for (int x = source.width() / 2; x < source.width(); x += 7) {
+                if (screen.pixel(origin + QPoint(x, y)) != source.pixel(x, y))
+                    return false;
+            }
+        }
+        return true;
+    }
+};
+
+TEST_F(BitmapViewerTest, ViewLastCaptureBitmapShowsThePictureCentredUntilDoubleClickOrEsc) {
+    const QString main = start("0,1,0,0,1,1,1,1");
+    ASSERT_FALSE(main.isEmpty());
+    const QImage source = pattern(300, 200, 9);
+    copyImage(source);
+    ASSERT_TRUE(waitForFile(QStringLiteral("screen1.BMP")));
+
+    openUtilitiesItem(main, 5);
+    ASSERT_TRUE(waitUntil([&] { return centredOnScreen(source); }, 10s))
+        << "the picture is not shown centred";
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("640"),
+         QStringLiteral("512"), QStringLiteral("click"), QStringLiteral("--repeat"),
+         QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("80"),
+         QStringLiteral("1")});
+    EXPECT_TRUE(waitUntil([&] { return !centredOnScreen(source); }));
+    EXPECT_TRUE(waitUntil([&] { return visibleWindows(kTitle).contains(main); }))
+        << "the main window did not come back";
+
+    openUtilitiesItem(main, 5);
+    ASSERT_TRUE(waitUntil([&] { return centredOnScreen(source); }, 10s));
+    // Focusing the viewer stands in for the window manager, which gives a new window the keyboard.
+    const QString viewer = fullScreenWindow();
+    ASSERT_FALSE(viewer.isEmpty());
+    pressKeys(viewer, {QStringLiteral("Escape")});
+    EXPECT_TRUE(waitUntil([&] { return !centredOnScreen(source); })) << "Esc did not close it";
+    EXPECT_TRUE(waitUntil([&] { return visibleWindows(kTitle).contains(main); }));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace e2e;
+
+using NameCommandTest = BitmapViewerTest;
+
+TEST_F(NameCommandTest, TheBitmapCommandRejectsADigitThenTakesTheNewSeries) {
+    const QString main = start("0,1,0,0,1,1,1,1");
+    ASSERT_FALSE(main.isEmpty());
+    QDir(folder.path()).mkdir(QStringLiteral("caps"));
+    const QString caps = folder.file(QStringLiteral("caps"));
+    openUtilitiesItem(main, 6);
+    for (const QString& chosen :
+         {caps + QStringLiteral("/shot2.bmp"), caps + QStringLiteral("/shot.bmp")}) {
+        const auto rule = waitForNewWindow(kTitle, {main});
+        ASSERT_TRUE(rule) << "no rule message";
+        pressKeys(*rule, {QStringLiteral("Return")});
+        const auto dialog = waitForWindow(QStringLiteral("^Save As$"));
+        ASSERT_TRUE(dialog) << "no file dialog";
+        pressKeys(*dialog, {QStringLiteral("ctrl+a")});
+        answer(*dialog, chosen);
+        ASSERT_TRUE(waitUntil([&] { return windowGone(*dialog); }));
+    }
+    ASSERT_TRUE(waitUntil([&] {
+        return folder.read(QStringLiteral("GRABBIT.INI"))
+            .startsWith((caps + QStringLiteral("/shot\r\n")).toUtf8());
+    })) << folder.read(QStringLiteral("GRABBIT.INI")).toStdString();
+    const QImage source = pattern(50, 40, 11);
+    copyImage(source);
+    ASSERT_TRUE(waitForFile(QStringLiteral("caps/shot1.BMP")));
+    EXPECT_EQ(QImage(caps + QStringLiteral("/shot1.BMP")).convertToFormat(QImage::Format_RGB32),
+              source);
+}
+
+}  // namespace

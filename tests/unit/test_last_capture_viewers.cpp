@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/capture_fixture.h"
+#include "tests/support/capture_pictures.h"
+
+namespace {
+
+using platform::WindowState;
+
+class LastCaptureViewersTest : public fake::CaptureFixture {
+  protected:
+    void SetUp() override {
+        helpOff();
+        start(false);
+        control("Check4").setValue(0);
+    }
+    capture::MainWindow& main() const { return program->mainWindow(); }
+};
+
+TEST_F(LastCaptureViewersTest, TheTextViewerShowsTheBufferAndForgetsEdits) {
+    main().menu("ViewLCT").click();
+    capture::Grab4Window* viewer = program->grab4();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->text().text(), "");
+    EXPECT_EQ(viewer->caption(), program->identity().title);
+    EXPECT_TRUE(viewer->visible());
+    EXPECT_EQ(main().windowState(), WindowState::Minimized);
+    viewer->text().userEdited("typed by the user");
+    viewer->text().doubleClick();
+    EXPECT_FALSE(viewer->visible());
+    EXPECT_EQ(main().windowState(), WindowState::Normal);
+
+    desktop.copyText("captured");
+    main().menu("ViewLCT").click();
+    EXPECT_EQ(viewer->text().text(), "captured\r\n");
+    viewer->closeRequested(platform::CloseReason::User);
+    EXPECT_FALSE(viewer->visible());
+    EXPECT_EQ(main().windowState(), WindowState::Normal);
+}
+
+TEST_F(LastCaptureViewersTest, TheTextBoxFillsTheResizedWindow) {
+    main().menu("ViewLCT").click();
+    capture::Grab4Window& viewer = *program->grab4();
+    viewer.setRect({0, 0, 9000, 6000});
+    viewer.clientResized(8900, 5500);
+    EXPECT_EQ(viewer.text().rect(), (platform::RectTwips{0, 0, 9000, 6000}));
+}
+
+TEST_F(LastCaptureViewersTest, TheBitmapViewerBeforeAnyCaptureShowsTheDesignLabel) {
+    main().menu("ViewLCB").click();
+    capture::Grab2Window& viewer = program->grab2();
+    EXPECT_TRUE(viewer.visible());
+    EXPECT_EQ(viewer.dateLabel().caption(), "Label1");
+    EXPECT_EQ(viewer.picture().picture(), nullptr);
+    EXPECT_EQ(main().windowState(), WindowState::Minimized);
+    viewer.doubleClick();
+    EXPECT_FALSE(viewer.visible());
+    EXPECT_TRUE(main().visible());
+    EXPECT_EQ(main().windowState(), WindowState::Normal);
+}
+
+TEST_F(LastCaptureViewersTest, ThePictureIsCentredAndBigOnesAreCutOnAllSides) {
+    desktop.setScreen(100, 80);
+    desktop.copyPicture(fake::patternPicture(160, 100));
+    main().menu("ViewLCB").click();
+    capture::Grab2Window& viewer = program->grab2();
+    EXPECT_EQ(viewer.picture().rect(),
+              (platform::RectTwips{-30 * 15, -10 * 15, 160 * 15, 100 * 15}));
+    viewer.picture().doubleClick();
+    EXPECT_FALSE(viewer.visible());
+    EXPECT_EQ(main().windowState(), WindowState::Normal);
+}
+
+TEST_F(LastCaptureViewersTest, EscAndClosingReturnToTheMainWindow) {
+    capture::Grab2Window& viewer = program->grab2();
+    main().menu("ViewLCB").click();
+    viewer.keyDown(platform::key::kEscape, 0);
+    EXPECT_FALSE(viewer.visible());
+    EXPECT_EQ(main().windowState(), WindowState::Normal);
+    main().menu("ViewLCB").click();
+    viewer.closeRequested(platform::CloseReason::User);
+    EXPECT_FALSE(viewer.visible());
+    EXPECT_TRUE(main().visible());
+}
+
+TEST_F(LastCaptureViewersTest, TheHideTimerHidesTheViewer) {
+    capture::Grab2Window& viewer = program->grab2();
+    viewer.show();
+    viewer.hideTimer().setEnabled(true);
+    desktop.advance(9.9);
+    EXPECT_TRUE(viewer.visible());
+    desktop.advance(0.2);
+    EXPECT_FALSE(viewer.visible());
+}
+
+}  // namespace
