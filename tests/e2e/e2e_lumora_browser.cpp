@@ -231,6 +231,14 @@ TEST_F(LumoraBrowserTest, PickedFilesFillTheSlotsAndStayCentredWhenTheWindowResi
     expectThumbnails(window);
 }
 
+TEST_F(LumoraBrowserTest, HelpContentsOpensTheHelpFileBesideTheViewer) {
+    const QString window = startLumora();
+    ASSERT_FALSE(window.isEmpty());
+    // "&Help" opens with Alt+H; its first item is Contents.
+    pressKeys(window, {QStringLiteral("alt+h"), QStringLiteral("Return")});
+    EXPECT_TRUE(waitForWindow(QStringLiteral("^LUMORA.hlp$"))) << "no help window";
+}
+
 TEST_F(LumoraBrowserTest, TheFolderListLeadsTheFileList) {
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sub")));
     solid(64, 64, Qt::magenta).save(folder.file(QStringLiteral("sub/Pink.BMP")), "BMP");
