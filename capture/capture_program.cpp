@@ -1,6 +1,8 @@
 #include "capture/capture_program.h"
 
+#include "capture/program_icon.h"
 #include "capture/startup_help.h"
+#include "common/fields.h"
 #include "common/files.h"
 #include "common/palette.h"
 
@@ -47,6 +49,9 @@ void CaptureProgram::wireMainWindow() {
     w.control("Image1").onClick = [this] { untitledMessage(hotKeyText()); };
     w.menu("OnlineHelp").onClick = [this] { toggleOnlineHelp(); };
     w.menu("HelpContents").onClick = [this] { ShowHelpContents(); };
+    w.menu("HelpAbout").onClick = [this] { showAbout(); };
+    w.timer("Timer2").onTick = [this] { closeAboutOnce(); };
+    w.control("Command2").onClick = [this] { startViewer(); };
     w.menu("PrinterSetup").onClick = [this] { desktop_.printerSetup(); };
     w.menu("DefineATC").onClick = [this] { DefineATC(); };
     w.menu("mnuExit").onClick = [this] { exitCommand(); };
@@ -107,6 +112,30 @@ void CaptureProgram::ShowStartupHelp() {
 
 void CaptureProgram::ShowHelpContents() {
     desktop_.showHelp(paths_.helpFile, platform::kHelpKey, "contents");
+}
+
+void CaptureProgram::showAbout() {
+    about_ = std::make_unique<platform::AboutBox>(desktop_, identity_, programIcon());
+    about_->show();
+}
+
+void CaptureProgram::closeAboutOnce() {
+    if (about_) about_->hide();
+    main_->repaint();
+    main_->timer("Timer2").setEnabled(false);
+}
+
+void CaptureProgram::startViewer() {
+    // The viewer is the executable beside this one; quoted, so a folder with blanks stays one
+    // argument.
+    const std::string viewer = paths_.programFolder + "/lumora";
+    const std::optional<int> task = desktop_.startProgram(common::quoted(viewer));
+    if (!task) {
+        message("The viewer " + viewer + " cannot be started.", Buttons::Ok, Icon::Exclamation);
+        return;
+    }
+    desktop_.activateTask(*task);
+    desktop_.wait(0.5);
 }
 
 void CaptureProgram::toggleOnlineHelp() {
@@ -196,6 +225,7 @@ void CaptureProgram::closing() {
 }
 
 void CaptureProgram::CloseAllWindows() {
+    about_.reset();
     grab4_.reset();
     grab2_.reset();
     definesize_.reset();

@@ -12,6 +12,7 @@
 #include "capture/grab4_window.h"
 #include "capture/main_window.h"
 #include "common/identity.h"
+#include "platform/about_box.h"
 #include "platform/common_dialog.h"
 #include "platform/desktop.h"
 
@@ -51,6 +52,7 @@ class CaptureProgram {
     BitmapEngine& bitmaps() { return bitmaps_; }
     // The area window while it is open; nullptr otherwise.
     DefinesizeWindow* definesize() const;
+    platform::AboutBox* aboutBox() const { return about_.get(); }
     // The text viewer, made when it is first opened.
     Grab4Window* grab4() const { return grab4_.get(); }
     const common::AppIdentity& identity() const { return identity_; }
@@ -75,6 +77,9 @@ class CaptureProgram {
     void applySettingValues(const CaptureSettings& settings);
     void ShowStartupHelp();
     void ShowHelpContents();
+    void showAbout();
+    void closeAboutOnce();
+    void startViewer();
     void toggleOnlineHelp();
     void closing();
     void CloseAllWindows();
@@ -114,6 +119,7 @@ class CaptureProgram {
     // A closed area window is only hidden, and destroyed when the next one opens: a window must
     // not be destroyed inside its own button's or close box's handler.
     std::unique_ptr<DefinesizeWindow> definesize_;
+    std::unique_ptr<platform::AboutBox> about_;
     std::unique_ptr<Grab4Window> grab4_;
     bool closingUnderWay_ = false;
     bool writeFailureReported_ = false;

@@ -287,8 +287,27 @@ std::vector<platform::Rgb> FakeDesktop::paletteEntries(platform::PaletteHandle p
     return found == palettes_.end() ? std::vector<platform::Rgb>{} : found->second;
 }
 
-platform::Picture FakeDesktop::loadPicture(const std::string&) {
-    return nullptr;
+void FakeDesktop::registerPicture(const std::string& path, platform::Picture picture) {
+    pictures_[path] = std::move(picture);
+}
+
+platform::Picture FakeDesktop::loadPicture(const std::string& path) {
+    const auto it = pictures_.find(path);
+    return it == pictures_.end() ? nullptr : it->second;
+}
+
+void FakeDesktop::processEvents() {
+    const auto [width, height] = maximisedInner_.value_or(
+        std::pair{screen_.width * twipsPerPixelX(), screen_.height * twipsPerPixelY()});
+    const auto forms = forms_;
+    for (platform::Form* form : forms) {
+        if (std::find(forms_.begin(), forms_.end(), form) == forms_.end())
+            continue;
+        if (form->visible() && form->windowState() == platform::WindowState::Maximized &&
+            (form->clientWidth() != width || form->clientHeight() != height)) {
+            form->clientResized(width, height);
+        }
+    }
 }
 
 bool FakeDesktop::savePictureAsBmp(const platform::Picture& picture, const std::string& path) {

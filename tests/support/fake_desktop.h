@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <utility>
 #include <optional>
 #include <string>
 #include <utility>
@@ -78,6 +79,12 @@ class FakeDesktop : public platform::Desktop {
     // The areas grabbed from the screen, in order.
     const std::vector<platform::PixelRect>& grabs() const { return grabs_; }
     void setDateText(std::string text) { dateText_ = std::move(text); }
+    // loadPicture serves the pictures registered here, by exact path; any other path fails.
+    void registerPicture(const std::string& path, platform::Picture picture);
+    void unregisterPicture(const std::string& path) { pictures_.erase(path); }
+    // The window system's answer to a maximised window: the inner size it gets when events are
+    // processed. Starts as the whole screen.
+    void setMaximisedInner(double width, double height) { maximisedInner_ = {width, height}; }
 
     // Moves the virtual clock, firing due timers in order.
     void advance(double seconds);
@@ -91,6 +98,8 @@ class FakeDesktop : public platform::Desktop {
     // Command lines that start a program; every other one fails to start.
     void addProgram(std::string commandLine) { programs_.push_back(std::move(commandLine)); }
     const std::vector<std::string>& started() const { return started_; }
+    // The command line of the program last activated.
+    const std::string& activeProgram() const { return activeProgram_; }
     // The keys sent, each with the command line of the program that was active then.
     const std::vector<std::pair<std::string, std::string>>& sentKeys() const { return sentKeys_; }
     const std::vector<platform::Form*>& forms() const { return forms_; }
@@ -145,7 +154,7 @@ class FakeDesktop : public platform::Desktop {
     std::string generalDateNow() override { return dateText_; }
     double elapsedSeconds() override { return now_; }
     void wait(double seconds) override { advance(seconds); }
-    void processEvents() override {}
+    void processEvents() override;
 
     std::string executableFolder() override { return executableFolder_; }
     bool previousInstance(const std::string&) override { return previousInstance_; }
@@ -181,6 +190,8 @@ class FakeDesktop : public platform::Desktop {
     std::vector<platform::Control*> watchers_;
     std::map<platform::Timer*, TimerState> timers_;
     std::optional<std::string> clipboardText_;
+    std::map<std::string, platform::Picture> pictures_;
+    std::optional<std::pair<double, double>> maximisedInner_;
     platform::Picture clipboardPicture_;
     std::vector<platform::Rgb> clipboardPalette_;
     std::vector<std::uint32_t> screenPixels_;

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <QFile>
+
+#include "tests/e2e/support/program_folder.h"
+#include "tests/e2e/support/x_session.h"
+
+namespace {
+
+using namespace e2e;
+
+const QString kGrabbit = QStringLiteral("^GRABBIT W95 and NT$");
+const QString kLumora = QStringLiteral("^LUMORA W95 and NT$");
+
+class GrabbitStartsLumoraTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { session = new XSession(); }
+    static void TearDownTestSuite() { delete session; }
+
+    void SetUp() override {
+        // No start-up help boxes.
+        folder.write(QStringLiteral("GRABBIT.sys"), "0\r\n");
+    }
+
+    void TearDown() override {
+        // The viewer runs on its own; end it by its window's process.
+        for (const QString& window : visibleWindows(kLumora)) {
+            const Output pid =
+                run(QStringLiteral("xdotool"), {QStringLiteral("getwindowpid"), window});
+            if (const int id = pid.out.trimmed().toInt(); id > 0)
+                ::kill(id, SIGKILL);
+        }
+        if (grabbit && grabbit->state() != QProcess::NotRunning) {
+            grabbit->kill();
+            grabbit->waitForFinished();
+        }
+    }
+
+    // Clicks "Lumora 4.00", which sits at the bottom right of the main window: 2520, 6000
+    // twips, 2535 x 495, 15 twips a pixel.
+    QString clickViewerButton() {
+        grabbit = folder.start(QStringLiteral("grabbit"));
+        const auto main = waitForWindow(kGrabbit);
+        EXPECT_TRUE(main) << "grabbit did not come up";
+        if (!main)
+            return {};
+        const Geometry g = geometry(*main);
+        // xdotool's synchronous move waits for a motion that never comes when the pointer is
+        // already there, as it is after the previous test's click.
+        run(QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+        clickInWindow(*main, (2520 + 2535 / 2) / 15, g.height - (6480 - 6000 - 495 / 2) / 15);
+        return *main;
+    }
+
+    static XSession* session;
+    ProgramFolder folder;
+    std::unique_ptr<QProcess> grabbit;
+};
+
+XSession* GrabbitStartsLumoraTest::session = nullptr;
+
+TEST_F(GrabbitStartsLumoraTest, TheViewerButtonStartsTheViewerBesideIt) {
+    ASSERT_FALSE(clickViewerButton().isEmpty());
+    EXPECT_TRUE(waitForWindow(kLumora)) << "the viewer did not come up";
+    // The viewer is the copy in the program folder: it writes its settings there.
+    EXPECT_TRUE(waitUntil([&] { return folder.exists(QStringLiteral("LUMORA.INI")); }));
+    EXPECT_EQ(grabbit->state(), QProcess::Running);
+}
+
+TEST_F(GrabbitStartsLumoraTest, AMissingViewerIsReportedAndGrabbitGoesOn) {
+    QFile::remove(folder.file(QStringLiteral("lumora")));
+    const QString main = clickViewerButton();
+    ASSERT_FALSE(main.isEmpty());
+    const auto box = waitForNewWindow(kGrabbit, {main});
+    ASSERT_TRUE(box) << "no message about the missing viewer";
+    pressKeys(*box, {QStringLiteral("Return")});
+    EXPECT_TRUE(waitUntil([&] { return windowGone(*box); }));
+    EXPECT_EQ(grabbit->state(), QProcess::Running);
+    EXPECT_TRUE(visibleWindows(kLumora).isEmpty());
+}
+
+}  // namespace

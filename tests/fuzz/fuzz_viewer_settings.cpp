@@ -1,0 +1,25 @@
+// The viewer's settings reader takes whatever bytes lie beside the executable.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "viewer/viewer_settings.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const auto settings = viewer::parseViewerSettings(bytes);
+    if (!settings)
+        return 0;
+    // What was read is written back and reads again the same; a folder holding a double quote
+    // cannot be stored in the quoted field, so only its numbers are compared.
+    const auto again = viewer::parseViewerSettings(viewer::formatViewerSettings(*settings));
+    if (!again)
+        __builtin_trap();
+    viewer::ViewerSettings expected = *settings;
+    if (expected.startFolder.find('"') != std::string::npos)
+        expected.startFolder = again->startFolder;
+    if (!(*again == expected))
+        __builtin_trap();
+    viewer::intervalMilliseconds(settings->intervalSeconds);
+    return 0;
+}

@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/palette.h"
+#include "platform/mounts.h"
+#include "tests/support/viewer_fixture.h"
+#include "viewer/folder_lists.h"
+
+namespace {
+
+const common::Rgb kYellow = common::paletteColour(14);
+const common::Rgb kWhite = common::paletteColour(15);
+
+class ThumbnailSlotsTest : public fake::ViewerFixture {
+  protected:
+    void addPictures(int count) {
+        for (int i = 0; i < count; ++i)
+            addPicture("p" + std::to_string(10 + i) + ".bmp", 64, 48);
+    }
+    std::string path(int i) const { return folder.file("p" + std::to_string(10 + i) + ".bmp"); }
+    void keyRelease(int keyCode) {
+        browser().fileList().setFocus();
+        browser().keyDown(keyCode, 0);
+        browser().keyUp(keyCode, 0);
+    }
+};
+
+TEST_F(ThumbnailSlotsTest, TwentySlotsFormARing) {
+    addPictures(21);
+    start();
+    for (int i = 0; i < 21; ++i)
+        pick("p" + std::to_string(10 + i) + ".bmp");
+    EXPECT_EQ(program->slotPath[0], path(20));
+    EXPECT_EQ(browser().nameBox(0).text(), path(20));
+    EXPECT_EQ(program->slotPath[1], path(1));
+    EXPECT_EQ(program->slotPath[19], path(19));
+    EXPECT_EQ(program->nextSlot, 1);
+    EXPECT_EQ(browser().statusLine().caption(), path(20));
+    EXPECT_EQ(program->currentSlot, 0);
+
+    browser().menu("mnuReset").click();
+    EXPECT_EQ(program->nextSlot, 0);
+    pick("p11.bmp");
+    EXPECT_EQ(program->slotPath[0], path(1));
+    EXPECT_EQ(program->slotPath[1], path(1));
+}
+
+TEST_F(ThumbnailSlotsTest, ArrowKeysMoveTheSelectionAndOnlyLeftAndRightPlace) {
+    addPictures(4);
+    start();
+    platform::Control& files = browser().fileList();
+    files.userSelected(0);
+    keyRelease(platform::key::kDown);
+    EXPECT_EQ(program->nextSlot, 0);
+    keyRelease(platform::key::kRight);
+    EXPECT_EQ(files.listIndex(), 1);
+    EXPECT_EQ(program->slotPath[0], path(1));
+    keyRelease(platform::key::kRight);
+    keyRelease(platform::key::kLeft);
+    EXPECT_EQ(program->slotPath[1], path(2));
+    EXPECT_EQ(program->slotPath[2], path(1));
+    // The key release marks the boxes that hold the current file.
+    EXPECT_EQ(browser().nameBox(0).backColor(), kYellow);
+    EXPECT_EQ(browser().nameBox(1).backColor(), kWhite);
+    EXPECT_EQ(browser().nameBox(2).backColor(), kYellow);
+}
+
+TEST_F(ThumbnailSlotsTest, NothingSelectedPlacesNothing) {
+    addPictures(2);
+    start();
+    browser().fileList().mouseDown({platform::button::kLeft});
+    keyRelease(platform::key::kRight + 100);
+    EXPECT_EQ(program->nextSlot, 0);
+    EXPECT_EQ(browser().statusLine().caption(), "");
+}
+
+TEST_F(ThumbnailSlotsTest, AFileThatIsNoPictureStillTakesItsSlot) {
+    folder.write("broken.bmp", "not a picture");
+    start();
+    pick("broken.bmp");
+    EXPECT_EQ(program->slotPath[0], folder.file("broken.bmp"));
+    EXPECT_FALSE(browser().frame(0).picture());
+    // The frame keeps its slot rectangle.
+    const platform::RectTwips r = browser().frame(0).rect();
+    EXPECT_NEAR(r.left, 2220 * 1024 * 15 / 9480.0, 0.01);
+    EXPECT_NEAR(r.top, 120 * 768 * 15 / 6390.0, 0.01);
+    EXPECT_NEAR(r.width, 1455 * 1024 * 15 / 9480.0, 0.01);
+    EXPECT_NEAR(r.height, 1155 * 768 * 15 / 6390.0, 0.01);
+    EXPECT_EQ(program->nextSlot, 1);
+}
+
+TEST_F(ThumbnailSlotsTest, HighlightIgnoresCaseAndLeavesEmptyBoxesAlone) {
+    addPictures(2);
+    start();
+    pick("p10.bmp");
+    pick("p11.bmp");
+    pick("p10.bmp");
+    auto& w = browser();
+    EXPECT_EQ(w.nameBox(0).backColor(), kYellow);
+    EXPECT_EQ(w.nameBox(1).backColor(), kWhite);
+    EXPECT_EQ(w.nameBox(2).backColor(), kYellow);
+    EXPECT_EQ(w.nameBox(3).backColor(), kWhite);
+
+    std::string upper = path(1);
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    w.statusLine().setCaption(upper);
+    program->HighlightNameBoxes();
+    EXPECT_EQ(w.nameBox(1).backColor(), kYellow);
+    EXPECT_EQ(w.nameBox(0).backColor(), kWhite);
+
+    // An empty status line and an empty box: the box keeps whatever colour it had.
+    w.nameBox(5).setBackColor(kYellow);
+    w.statusLine().setCaption("");
+    program->HighlightNameBoxes();
+    EXPECT_EQ(w.nameBox(5).backColor(), kYellow);
+    EXPECT_EQ(w.nameBox(1).backColor(), kWhite);
+}
+
+TEST_F(ThumbnailSlotsTest, NameBoxFocusChoosesTheCurrentSlot) {
+    addPictures(2);
+    start();
+    pick("p10.bmp");
+    pick("p11.bmp");
+    auto& w = browser();
+    w.nameBox(0).setFocus();
+    EXPECT_EQ(program->currentSlot, 0);
+    EXPECT_EQ(w.statusLine().caption(), path(0));
+    EXPECT_EQ(w.nameBox(0).backColor(), kYellow);
+    EXPECT_EQ(w.nameBox(1).backColor(), kWhite);
+    w.nameBox(7).setFocus();
+    EXPECT_EQ(program->currentSlot, 7);
+    EXPECT_EQ(w.statusLine().caption(), "");
+    // The box that gains the focus whitens all others, whatever the one losing it marked.
+    EXPECT_EQ(w.nameBox(0).backColor(), kWhite);
+    EXPECT_EQ(w.nameBox(7).backColor(), kWhite);
+    w.nameBox(1).setFocus();
+    w.fileList().setFocus();
+    EXPECT_EQ(w.nameBox(1).backColor(), kYellow);
+}
+
+TEST_F(ThumbnailSlotsTest, ReleasingAFrameOpensItsSlotFullScreen) {
+    addPicture("p.bmp", 64, 48);
+    start();
+    pick("p.bmp");
+    auto& w = browser();
+    w.frame(4).mouseUp({platform::button::kLeft});
+    EXPECT_EQ(program->currentSlot, 4);
+    EXPECT_TRUE(w.visible());
+    EXPECT_EQ(w.focused(), &w.fileList());
+
+    w.frame(0).mouseUp({platform::button::kLeft});
+    viewer::ShowWindow* show = program->showWindow();
+    ASSERT_TRUE(show);
+    EXPECT_TRUE(show->visible());
+    EXPECT_FALSE(w.visible());
+    EXPECT_EQ(program->currentSlot, 0);
+    EXPECT_EQ(show->nameLabel().caption(), folder.file("p.bmp"));
+    EXPECT_EQ(show->nameLabel().backColor(), kYellow);
+    EXPECT_EQ(show->pictureFrame().rect(),
+              (platform::RectTwips{(1024 * 15 - 960) / 2.0, (768 * 15 - 720) / 2.0, 960, 720}));
+    EXPECT_EQ(program->loopFlag, 1);
+}
+
+TEST_F(ThumbnailSlotsTest, ClearOnARestoredWindowMaximisesItAndPutsTheFramesBack) {
+    addPictures(3);
+    start();
+    auto& w = browser();
+    std::vector<platform::RectTwips> startRects;
+    for (int i = 0; i < 20; ++i)
+        startRects.push_back(w.frame(i).rect());
+    for (int i = 0; i < 3; ++i)
+        pick("p" + std::to_string(10 + i) + ".bmp");
+    w.userChangedState(platform::WindowState::Normal);
+    w.clientResized(6000, 5000);
+    program->showIndex = 4;
+
+    w.menu("mnuClear").click();
+    EXPECT_EQ(w.windowState(), platform::WindowState::Maximized);
+    for (int i = 0; i < 20; ++i) {
+        const viewer::SavedRect& saved = program->savedFrameRect[i];
+        EXPECT_EQ(w.frame(i).rect(),
+                  (platform::RectTwips{
+                      static_cast<double>(saved.left), static_cast<double>(saved.top),
+                      static_cast<double>(saved.width), static_cast<double>(saved.height)}));
+        EXPECT_NEAR(saved.left, startRects[i].left, 0.5);
+        EXPECT_NEAR(saved.height, startRects[i].height, 0.5);
+        EXPECT_FALSE(w.frame(i).picture());
+        EXPECT_EQ(w.nameBox(i).text(), "");
+        EXPECT_EQ(w.nameBox(i).backColor(), kWhite);
+        EXPECT_EQ(program->slotPath[i], "");
+    }
+    EXPECT_EQ(program->nextSlot, 0);
+    EXPECT_EQ(program->showIndex, 0);
+    EXPECT_EQ(w.statusLine().caption(), "");
+    EXPECT_EQ(folder.read("LUMORA.INI"), "3,3,1,\"" + folder.path() + "\",0\r\n");
+}
+
+TEST_F(ThumbnailSlotsTest, AWindowManagerThatMaximisesLateStillGivesClearTheMaximisedPlaces) {
+    addPictures(1);
+    // Start-up sees the window at its first, small size; the maximised size comes later.
+    desktop.setMaximisedInner(3000, 2000);
+    start();
+    auto& w = browser();
+    w.clientResized(15360, 11000);
+    std::vector<platform::RectTwips> maximised;
+    for (int i = 0; i < 20; ++i)
+        maximised.push_back(w.frame(i).rect());
+    pick("p10.bmp");
+    // Restored by the window manager: the state first, or the size first.
+    w.clientResized(7000, 5000);
+    w.userChangedState(platform::WindowState::Normal);
+    desktop.setMaximisedInner(15360, 11000);
+
+    w.menu("mnuClear").click();
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_NEAR(w.frame(i).rect().left, maximised[i].left, 0.5) << i;
+        EXPECT_NEAR(w.frame(i).rect().top, maximised[i].top, 0.5) << i;
+        EXPECT_NEAR(w.frame(i).rect().width, maximised[i].width, 0.5) << i;
+        EXPECT_NEAR(w.frame(i).rect().height, maximised[i].height, 0.5) << i;
+    }
+}
+
+TEST_F(ThumbnailSlotsTest, TheListsFollowDrivesAndFolders) {
+    std::filesystem::create_directories(folder.file("b/deep"));
+    std::filesystem::create_directory(folder.file("A"));
+    folder.write("b/Z.BMP", "x");
+    folder.write("b/a.wmf", "x");
+    folder.write("b/m.Ico", "x");
+    folder.write("b/n.png", "x");
+    start();
+    auto& w = browser();
+    const auto& dirs = w.folderList().entries();
+    const auto at = [&](const std::string& entry) {
+        return static_cast<int>(std::find(dirs.begin(), dirs.end(), entry) - dirs.begin());
+    };
+    EXPECT_EQ(dirs.front(), "/");
+    EXPECT_EQ(w.folderList().listIndex(), at(folder.path()));
+    EXPECT_LT(at(folder.file("A")), at(folder.file("b")));
+    program->showIndex = 3;
+    w.folderList().userSelected(at(folder.file("b")));
+    EXPECT_EQ(w.fileList().path, folder.file("b"));
+    EXPECT_EQ(w.fileList().entries(), (std::vector<std::string>{"a.wmf", "m.Ico", "Z.BMP"}));
+    EXPECT_EQ(program->showIndex, 0);
+    w.fileList().userSelected(2);
+    EXPECT_EQ(program->selectedFilePath(), folder.file("b/Z.BMP"));
+
+    // Another drive and back: each drive comes back on its own current folder.
+    const auto& drives = w.driveList().entries();
+    const auto root = std::find(drives.begin(), drives.end(), "/");
+    ASSERT_NE(root, drives.end());
+    if (w.driveList().path != "/") {
+        w.driveList().userSelected(static_cast<int>(root - drives.begin()));
+        EXPECT_EQ(w.folderList().path, "/");
+        w.driveList().userSelected(static_cast<int>(
+            std::find(drives.begin(), drives.end(), platform::mountPointOf(folder.path(), drives)) -
+            drives.begin()));
+        EXPECT_EQ(w.fileList().path, folder.file("b"));
+    }
+    EXPECT_FALSE(program->setFolder(folder.file("missing")));
+    EXPECT_EQ(w.fileList().path, folder.file("b"));
+}
+
+TEST(FolderLists, PatternsAndPaths) {
+    EXPECT_TRUE(viewer::matchesPattern("SCREEN1.BMP", "*.bmp;*.wmf;*.ico"));
+    EXPECT_TRUE(viewer::matchesPattern("x.Wmf", "*.bmp;*.wmf;*.ico"));
+    EXPECT_FALSE(viewer::matchesPattern("x.bmp.txt", "*.bmp;*.wmf;*.ico"));
+    EXPECT_FALSE(viewer::matchesPattern("bmp", "*.bmp;*.wmf;*.ico"));
+    EXPECT_EQ(viewer::pathInFolder("/", "a.bmp"), "/a.bmp");
+    EXPECT_EQ(viewer::pathInFolder("/p", "a.bmp"), "/p/a.bmp");
+    fake::TempFolder folder;
+    folder.write("mounts",
+                 "overlay / overlay rw 0 0\nproc /proc proc rw 0 0\n"
+                 "tmpfs /tmp\\040dir tmpfs rw 0 0\n/dev/sda1 /home ext4 rw 0 0\n"
+                 "/dev/sda1 /home ext4 rw 0 0\nsysfs /sys sysfs rw 0 0\n");
+    EXPECT_EQ(platform::mountPoints(folder.file("mounts")),
+              (std::vector<std::string>{"/", "/home", "/tmp dir"}));
+    EXPECT_EQ(platform::mountPoints(folder.file("none")), std::vector<std::string>{"/"});
+
+    const std::vector<std::string> mounts{"/", "/home", "/home/x", "/mnt"};
+    EXPECT_EQ(platform::mountPointOf("/home/x/pics", mounts), "/home/x");
+    EXPECT_EQ(platform::mountPointOf("/homework", mounts), "/");
+    EXPECT_EQ(platform::mountPointOf("/mnt", mounts), "/mnt");
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <filesystem>
+
+#include "common/palette.h"
+#include "tests/support/viewer_fixture.h"
+#include "viewer/viewer_settings.h"
+
+namespace {
+
+using viewer::ViewerSettings;
+
+TEST(ViewerSettingsFile, NumbersKeepTheirShortestFormWithAPointInEveryLocale) {
+    // A locale with a decimal comma must not leak into the file.
+    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    const struct {
+        float seconds;
+        const char* text;
+        int ms;
+    } cases[] = {{3, "3", 3000},     {2.5f, "2.5", 2500},      {0.0015f, "0.0015", 1},
+                 {0.7f, "0.7", 700}, {0.00001f, "0.00001", 0}, {65, "65", 65000},
+                 {-1, "-1", 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(viewer::formatInterval(c.seconds), c.text);
+        EXPECT_EQ(viewer::intervalMilliseconds(c.seconds), c.ms) << c.text;
+        const auto read = viewer::parseViewerSettings(std::string(c.text) + ",3,1,\"/x\",0\r\n");
+        ASSERT_TRUE(read) << c.text;
+        EXPECT_EQ(read->intervalSeconds, c.seconds);
+    }
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(viewer::formatViewerSettings({2.5f, 14, 0, "/a, b", 1}), "2.5,14,0,\"/a, b\",1\r\n");
+}
+
+TEST(ViewerSettingsFile, ReadsFiveFieldsOrNothing) {
+    EXPECT_EQ(viewer::parseViewerSettings("2.5,9,0,\"/pics, old\",1\r\n"),
+              (ViewerSettings{2.5f, 9, 0, "/pics, old", 1}));
+    for (const char* bad : {"", "3,3,1,\"/x\"", "three,3,1,\"/x\",0", "3,3.5,1,\"/x\",0",
+                            "3,3,1,\"/x\",", "3,99999,1,\"/x\",0", "nan,3,1,\"/x\",0"}) {
+        EXPECT_FALSE(viewer::parseViewerSettings(bad)) << bad;
+    }
+}
+
+class ViewerStartTest : public fake::ViewerFixture {
+  protected:
+    std::string defaultLine() const { return "3,3,1,\"" + folder.path() + "\",0\r\n"; }
+};
+
+TEST_F(ViewerStartTest, FirstStartWritesTheDefaultsAndShowsTheProgramFolder) {
+    folder.write("a.bmp", "x");
+    start();
+    EXPECT_EQ(folder.read("LUMORA.INI"), defaultLine());
+    auto& w = browser();
+    EXPECT_EQ(w.caption(), "LUMORA W95 and NT");
+    EXPECT_TRUE(w.visible());
+    EXPECT_EQ(w.windowState(), platform::WindowState::Maximized);
+    EXPECT_EQ(w.rect().left, (1024 * 15 - 9600) / 2.0);
+    EXPECT_EQ(w.fileList().path, folder.path());
+    EXPECT_EQ(w.fileList().entries(), std::vector<std::string>{"a.bmp"});
+    EXPECT_EQ(w.backColor(), common::paletteColour(3));
+    ASSERT_TRUE(program->showWindow());
+    EXPECT_FALSE(program->showWindow()->visible());
+    EXPECT_EQ(program->showWindow()->showTimer().interval(), 3000);
+    ASSERT_TRUE(program->setupDialog());
+    EXPECT_FALSE(program->setupDialog()->visible());
+    EXPECT_EQ(program->setupDialog()->intervalBox().text(), "3");
+    EXPECT_EQ(program->setupDialog()->swatch().backColor(), common::paletteColour(3));
+    EXPECT_EQ(program->setupDialog()->control("Option2").value(), 1);
+    EXPECT_EQ(program->setupDialog()->control("Check1").value(), 0);
+    EXPECT_TRUE(desktop.messages().empty());
+}
+
+TEST_F(ViewerStartTest, StoredSettingsAreTakenAndTheListsMoveToTheStoredFolder) {
+    std::filesystem::create_directory(folder.file("Pics"));
+    folder.write("Pics/one.BMP", "x");
+    const std::string line = "2.5,9,0,\"" + folder.file("Pics") + "\",1\r\n";
+    folder.write("LUMORA.INI", line);
+    start();
+    EXPECT_EQ(folder.read("LUMORA.INI"), line);
+    EXPECT_EQ(program->settings, (ViewerSettings{2.5f, 9, 0, folder.file("Pics"), 1}));
+    EXPECT_EQ(browser().fileList().path, folder.file("Pics"));
+    EXPECT_EQ(browser().folderList().path, folder.file("Pics"));
+    EXPECT_EQ(browser().backColor(), common::paletteColour(9));
+    EXPECT_EQ(program->showWindow()->showTimer().interval(), 2500);
+    EXPECT_EQ(program->setupDialog()->intervalBox().text(), "2.5");
+    EXPECT_EQ(program->setupDialog()->control("Option1").value(), 1);
+    EXPECT_EQ(program->setupDialog()->control("Check1").value(), 1);
+}
+
+TEST_F(ViewerStartTest, UnusableFilesGoBackToTheDefaults) {
+    const std::string gone = folder.file("gone");
+    const struct {
+        const char* what;
+        std::string content;
+    } cases[] = {
+        {"folder deleted", "2.5,9,0,\"" + gone + "\",1\r\n"},
+        {"interval no number", "fast,9,0,\"" + folder.path() + "\",1\r\n"},
+        {"colour no integer", "2.5,nine,0,\"" + folder.path() + "\",1\r\n"},
+        {"too few fields", "2.5,9\r\n"},
+    };
+    for (const auto& c : cases) {
+        folder.write("LUMORA.INI", c.content);
+        start();
+        EXPECT_EQ(folder.read("LUMORA.INI"), defaultLine()) << c.what;
+        EXPECT_EQ(program->settings, viewer::defaultViewerSettings(folder.path())) << c.what;
+        EXPECT_EQ(browser().fileList().path, folder.path()) << c.what;
+        EXPECT_EQ(program->showWindow()->showTimer().interval(), 3000) << c.what;
+        EXPECT_EQ(program->setupDialog()->intervalBox().text(), "3") << c.what;
+        EXPECT_EQ(browser().backColor(), common::paletteColour(3)) << c.what;
+    }
+}
+
+TEST_F(ViewerStartTest, AColourOutsideThePaletteRewritesTheFileButKeepsTheOtherValues) {
+    for (const char* colour : {"16", "-1"}) {
+        folder.write("LUMORA.INI",
+                     "2.5," + std::string(colour) + ",0,\"" + folder.path() + "\",1\r\n");
+        start();
+        EXPECT_EQ(folder.read("LUMORA.INI"), defaultLine()) << colour;
+        EXPECT_EQ(program->settings.colourIndex, 3) << colour;
+        EXPECT_EQ(program->settings.intervalSeconds, 2.5f) << colour;
+        EXPECT_EQ(program->showWindow()->showTimer().interval(), 2500) << colour;
+        EXPECT_EQ(program->setupDialog()->swatch().backColor(), common::paletteColour(3));
+        EXPECT_EQ(browser().backColor(), common::paletteColour(3)) << colour;
+    }
+}
+
+TEST_F(ViewerStartTest, ASettingsFileThatCannotBeWrittenIsReportedOnce) {
+    // A folder in the file's place cannot be replaced, whatever rights the test runs with.
+    std::filesystem::create_directories(folder.file("LUMORA.INI/kept"));
+    desktop.expectMessage("Lumora cannot write its settings in the folder *");
+    start();
+    program->SaveViewerSettings(folder.path());
+    EXPECT_TRUE(desktop.allAnswersUsed());
+    EXPECT_EQ(desktop.messages().size(), 1u);
+}
+
+TEST_F(ViewerStartTest, ExitStoresTheCurrentFolderAndClosingStoresNothing) {
+    std::filesystem::create_directory(folder.file("sub"));
+    start();
+    ASSERT_TRUE(program->setFolder(folder.file("sub")));
+    browser().closeRequested(platform::CloseReason::User);
+    EXPECT_EQ(folder.read("LUMORA.INI"), defaultLine());
+    EXPECT_TRUE(desktop.quitCalled());
+    EXPECT_FALSE(program->showWindow());
+    EXPECT_FALSE(program->setupDialog());
+
+    start();
+    ASSERT_TRUE(program->setFolder(folder.file("sub")));
+    EXPECT_THROW(browser().menu("mnuExit").click(), fake::ProgramEnded);
+    EXPECT_EQ(folder.read("LUMORA.INI"), "3,3,1,\"" + folder.file("sub") + "\",0\r\n");
+}
+
+TEST_F(ViewerStartTest, HelpContentsAndAbout) {
+    start();
+    browser().menu("HelpContents").click();
+    ASSERT_EQ(desktop.helps().size(), 1u);
+    EXPECT_EQ(desktop.helps()[0].file, folder.file("LUMORA.hlp"));
+    EXPECT_EQ(desktop.helps()[0].command, platform::kHelpKey);
+    EXPECT_EQ(desktop.helps()[0].keyword, "CONTENTS");
+
+    browser().menu("HelpAbout").click();
+    platform::AboutBox* about = program->aboutBox();
+    ASSERT_TRUE(about);
+    EXPECT_TRUE(about->visible());
+    EXPECT_TRUE(about->topmost());
+    EXPECT_EQ(about->control("Lbl_IconWorks").caption(), "LUMORA W95 and NT");
+    EXPECT_EQ(about->control("Lbl_Version").caption(), " Ver. 4.00");
+    EXPECT_EQ(about->rect().left, (1024 * 15 - platform::AboutBox::kWidth) / 2);
+    about->control("Cmd_OK").click();
+    EXPECT_FALSE(about->visible());
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include "viewer/folder_lists.h"
+
+#include <fnmatch.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <sstream>
+
+namespace viewer {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool lessIgnoringCase(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) <
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// The names in a folder that pass the filter, or nothing when the folder cannot be read.
+template <typename Keep>
+std::optional<std::vector<std::string>> namesIn(const std::string& folder, Keep keep) {
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec)
+        return std::nullopt;
+    std::vector<std::string> names;
+    for (const fs::directory_iterator end; it != end; it.increment(ec)) {
+        if (ec)
+            return std::nullopt;
+        if (keep(*it))
+            names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end(), lessIgnoringCase);
+    return names;
+}
+
+}  // namespace
+
+std::optional<FolderListing> folderListEntries(const std::string& folder) {
+    if (folder.empty() || folder.front() != '/')
+        return std::nullopt;
+    auto subfolders = namesIn(folder, [](const fs::directory_entry& entry) {
+        std::error_code ec;
+        return entry.is_directory(ec);
+    });
+    if (!subfolders)
+        return std::nullopt;
+    std::vector<std::string> entries{"/"};
+    const fs::path path = fs::path(folder).lexically_normal();
+    fs::path chain = "/";
+    for (const fs::path& part : path.relative_path()) {
+        if (part.empty())
+            continue;
+        chain /= part;
+        entries.push_back(chain.string());
+    }
+    FolderListing listing{entries, entries.size() - 1};
+    for (const std::string& name : *subfolders)
+        listing.entries.push_back(pathInFolder(entries.back(), name));
+    return listing;
+}
+
+std::optional<std::vector<std::string>> fileListEntries(const std::string& folder,
+                                                        const std::string& pattern) {
+    return namesIn(folder, [&pattern](const fs::directory_entry& entry) {
+        std::error_code ec;
+        return !entry.is_directory(ec) && matchesPattern(entry.path().filename().string(), pattern);
+    });
+}
+
+bool matchesPattern(const std::string& name, const std::string& pattern) {
+    std::istringstream parts(pattern);
+    std::string part;
+    while (std::getline(parts, part, ';')) {
+        if (!part.empty() && ::fnmatch(part.c_str(), name.c_str(), FNM_CASEFOLD) == 0)
+            return true;
+    }
+    return false;
+}
+
+std::string pathInFolder(const std::string& folder, const std::string& name) {
+    if (!folder.empty() && folder.back() == '/')
+        return folder + name;
+    return folder + "/" + name;
+}
+
+}  // namespace viewer

@@ -1,0 +1,79 @@
+#include "viewer/viewer_settings.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "common/fields.h"
+#include "common/files.h"
+
+namespace viewer {
+
+namespace {
+
+bool parseFloat(std::string_view field, float& value) {
+    if (!field.empty() && field.front() == '+')
+        field.remove_prefix(1);
+    if (field.empty())
+        return false;
+    const char* end = field.data() + field.size();
+    const auto result = std::from_chars(field.data(), end, value, std::chars_format::general);
+    return result.ec == std::errc() && result.ptr == end && std::isfinite(value);
+}
+
+}  // namespace
+
+ViewerSettings defaultViewerSettings(const std::string& programFolder) {
+    ViewerSettings settings;
+    settings.startFolder = programFolder;
+    return settings;
+}
+
+std::optional<ViewerSettings> parseViewerSettings(std::string_view content) {
+    const std::vector<std::string> lines = common::splitLines(content);
+    if (lines.empty())
+        return std::nullopt;
+    const std::vector<std::string> fields = common::splitFields(lines.front());
+    if (fields.size() < 5)
+        return std::nullopt;
+    ViewerSettings settings;
+    if (!parseFloat(fields[0], settings.intervalSeconds) ||
+        !common::parseInt16(fields[1], settings.colourIndex) ||
+        !common::parseInt16(fields[2], settings.loopMode) ||
+        !common::parseInt16(fields[4], settings.hideFileName)) {
+        return std::nullopt;
+    }
+    settings.startFolder = fields[3];
+    return settings;
+}
+
+std::string formatViewerSettings(const ViewerSettings& settings) {
+    return formatInterval(settings.intervalSeconds) + "," + std::to_string(settings.colourIndex) +
+           "," + std::to_string(settings.loopMode) + "," + common::quoted(settings.startFolder) +
+           "," + std::to_string(settings.hideFileName) + common::kCrLf;
+}
+
+std::string formatInterval(float seconds) {
+    // Fixed notation: the shortest digits that read back the same, never an exponent. The
+    // longest float so written, the smallest subnormal, takes 48 characters.
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, seconds, std::chars_format::fixed);
+    return std::string(buffer, result.ptr);
+}
+
+int intervalMilliseconds(float seconds) {
+    const float ms = std::floor(seconds * 1000.0f);
+    if (!(ms > 0))
+        return 0;
+    if (ms >= static_cast<float>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(ms);
+}
+
+bool validColourIndex(int index) {
+    return index >= 0 && index <= 15;
+}
+
+}  // namespace viewer

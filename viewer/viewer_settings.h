@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace viewer {
+
+// The viewer's stored settings: LUMORA.INI holds them as one line in this order.
+struct ViewerSettings {
+    float intervalSeconds = 3;
+    int colourIndex = 3;
+    int loopMode = 1;
+    std::string startFolder;
+    int hideFileName = 0;
+    friend bool operator==(const ViewerSettings&, const ViewerSettings&) = default;
+};
+
+ViewerSettings defaultViewerSettings(const std::string& programFolder);
+
+// The five fields, or nothing when a field is missing or a number field is no number.
+std::optional<ViewerSettings> parseViewerSettings(std::string_view content);
+
+// One line ended by CR LF: 3,3,1,"/opt/lumora",0
+std::string formatViewerSettings(const ViewerSettings& settings);
+
+// The shortest decimal text that reads back as the same single-precision number, always with
+// "." whatever the locale: 3, 2.5, 0.0015.
+std::string formatInterval(float seconds);
+
+// The show timer's interval: the whole part of seconds x 1000, worked out in single precision
+// as the stored number is, and kept within what a timer takes.
+int intervalMilliseconds(float seconds);
+
+bool validColourIndex(int index);
+
+}  // namespace viewer
