@@ -33,9 +33,12 @@ TEST(PrintKeyTimingTest, PrintToClipboardBesideAPlainGrab) {
 
     std::vector<double> press;
     for (int run = 0; run < kRuns; ++run) {
-        // Another owner first, so that each press makes a change of its own.
-        setClipboardText("between presses");
-        ASSERT_TRUE(waitUntil([] { return clipboard() == "between presses"; }));
+        // Another owner first, so that each press makes a change of its own; once grabbit has
+        // captured that text it has finished with the picture before (saving it), and is idle.
+        const QByteArray text = "between presses " + QByteArray::number(run);
+        setClipboardText(text);
+        ASSERT_TRUE(waitUntil(
+            [&] { return folder.read(QStringLiteral("screen.TXT")).contains(text + "\r\n"); }));
         const double seconds = client.timePrintToClipboard(false, 10);
         ASSERT_GT(seconds, 0) << "run " << run << ": Print changed nothing";
         press.push_back(seconds * 1000);
