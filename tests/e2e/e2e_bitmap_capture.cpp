@@ -75,10 +75,6 @@ class BitmapCaptureTest : public ::testing::Test {
             grabbit->waitForFinished();
         }
         client->setActiveWindow(0);
-        // xdotool's synchronous move waits for a motion that never comes when the pointer is
-        // already where the next test clicks.
-        run(QStringLiteral("xdotool"),
-            {QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
     }
 
     // Starts grabbit without the start-up help; returns the main window.
@@ -103,8 +99,6 @@ class BitmapCaptureTest : public ::testing::Test {
     // Opens definesize from the Utilities menu, types top, left and right, and clicks "Done";
     // true when the window closed.
     bool defineArea(const char* top, const char* left, const char* right) {
-        run(QStringLiteral("xdotool"),
-            {QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
         // Utilities, then its tenth command: "Define Screen Area to be Captured".
         const Geometry g = geometry(mainWindow);
         clickInWindow(mainWindow, 20, (g.height - 432) / 2);
