@@ -120,7 +120,8 @@ void CaptureProgram::showAbout() {
 }
 
 void CaptureProgram::closeAboutOnce() {
-    if (about_) about_->hide();
+    if (about_)
+        about_->hide();
     main_->repaint();
     main_->timer("Timer2").setEnabled(false);
 }

@@ -22,7 +22,8 @@ platform::Picture toPicture(const QImage& source, double twipsPerPixelX, double 
 }
 
 platform::Picture toSizedPicture(const QImage& source, double widthTwips, double heightTwips) {
-    if (source.isNull()) return nullptr;
+    if (source.isNull())
+        return nullptr;
     const QImage image = source.convertToFormat(QImage::Format_ARGB32);
     auto data = std::make_shared<platform::PictureData>();
     data->width = image.width();

@@ -6,9 +6,10 @@
 namespace qtdesk {
 
 platform::Picture QtDesktop::loadPicture(const std::string& path) {
-    const auto loaded = readPictureFile(qs(common::resolveName(path)), twipsPerPixelX(),
-                                        twipsPerPixelY());
-    if (!loaded) return nullptr;
+    const auto loaded =
+        readPictureFile(qs(common::resolveName(path)), twipsPerPixelX(), twipsPerPixelY());
+    if (!loaded)
+        return nullptr;
     // A metafile keeps the size its header gives, whatever resolution it was drawn at.
     return toSizedPicture(loaded->image, loaded->widthTwips, loaded->heightTwips);
 }

@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     if (const auto flag = capture::parseHelpFlag(bytes)) {
-        if (capture::parseHelpFlag(capture::formatHelpFlag(*flag)) != flag) __builtin_trap();
+        if (capture::parseHelpFlag(capture::formatHelpFlag(*flag)) != flag)
+            __builtin_trap();
     }
     return 0;
 }

@@ -3,7 +3,6 @@
 #include <deque>
 #include <functional>
 #include <map>
-#include <utility>
 #include <optional>
 #include <string>
 #include <utility>

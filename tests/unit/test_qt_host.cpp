@@ -20,7 +20,7 @@ namespace {
 using platform::ControlKind;
 
 class QtHostTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         static int argc = 1;
         static char name[] = "test_qt_host";
@@ -53,8 +53,10 @@ TEST_F(QtHostTest, WidgetsAndModelStayInStep) {
     form.setRect({0, 0, 3000, 3000});
     auto& check = form.add({ControlKind::CheckBox, "Check1", -1, {100, 100, 1500, 300}, "&Tick"});
     auto& frame = form.add({ControlKind::Frame, "Frame1", -1, {0, 600, 3000, 1500}, "Group"});
-    auto& first = form.add({ControlKind::OptionButton, "Option1", -1, {100, 300, 1500, 300}, "A", &frame});
-    auto& second = form.add({ControlKind::OptionButton, "Option2", -1, {100, 700, 1500, 300}, "B", &frame});
+    auto& first =
+        form.add({ControlKind::OptionButton, "Option1", -1, {100, 300, 1500, 300}, "A", &frame});
+    auto& second =
+        form.add({ControlKind::OptionButton, "Option2", -1, {100, 700, 1500, 300}, "B", &frame});
     auto& edit = form.add({ControlKind::TextBox, "Text1", -1, {100, 2300, 2000, 300}});
     int clicks = 0;
     check.onClick = [&] { ++clicks; };
@@ -96,7 +98,8 @@ TEST_F(QtHostTest, KeyPreviewAndTheCancelButton) {
     form.setRect({0, 0, 3000, 2000});
     form.keyPreview = true;
     auto& edit = form.add({ControlKind::TextBox, "Text1", -1, {0, 0, 2000, 300}});
-    auto& cancel = form.add({ControlKind::CommandButton, "Command1", -1, {0, 600, 2000, 400}, "Stop"});
+    auto& cancel =
+        form.add({ControlKind::CommandButton, "Command1", -1, {0, 600, 2000, 400}, "Stop"});
     cancel.isCancel = true;
     int f1 = 0;
     int cancels = 0;
@@ -186,7 +189,8 @@ TEST_F(QtHostTest, PicturesLoadWithTheirNaturalSizeWhateverTheCaseOfTheName) {
     QImage image(4, 2, QImage::Format_RGB32);
     image.fill(QColor(10, 20, 30));
     ASSERT_TRUE(image.save(folder.filePath(QStringLiteral("SHOT1.BMP")), "BMP"));
-    const auto picture = desktop.loadPicture(folder.filePath(QStringLiteral("shot1.bmp")).toStdString());
+    const auto picture =
+        desktop.loadPicture(folder.filePath(QStringLiteral("shot1.bmp")).toStdString());
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, 4);
     EXPECT_EQ(picture->widthTwips, 4 * desktop.twipsPerPixelX());

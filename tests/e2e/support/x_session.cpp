@@ -120,8 +120,8 @@ void pressKeys(const QString& window, const QStringList& keys) {
 void clickInWindow(const QString& window, int x, int y) {
     run(QStringLiteral("xdotool"),
         // No --sync: it waits for a motion event that never comes when the pointer is there.
-        {QStringLiteral("mousemove"), QStringLiteral("--window"), window,
-         QString::number(x), QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
+        {QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x),
+         QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
 }
 
 Geometry geometry(const QString& window) {
