@@ -7,13 +7,14 @@ namespace qtdesk {
 QImage toImage(const platform::Picture& picture) {
     if (!picture || picture->width <= 0 || picture->height <= 0)
         return {};
-    QImage image(picture->width, picture->height, QImage::Format_ARGB32);
-    for (int y = 0; y < picture->height; ++y) {
-        std::memcpy(image.scanLine(y),
-                    &picture->pixels[static_cast<std::size_t>(y) * picture->width],
-                    static_cast<std::size_t>(picture->width) * sizeof(std::uint32_t));
-    }
-    return image;
+    // The image reads the picture's own pixels, which never change, and keeps the picture alive
+    // as long as it does: a full-screen picture is not copied every time a widget shows it.
+    auto* keep = new platform::Picture(picture);
+    return QImage(
+        reinterpret_cast<const uchar*>(picture->pixels.data()), picture->width, picture->height,
+        static_cast<qsizetype>(picture->width) * static_cast<qsizetype>(sizeof(std::uint32_t)),
+        QImage::Format_ARGB32, [](void* held) { delete static_cast<platform::Picture*>(held); },
+        keep);
 }
 
 platform::Picture toPicture(const QImage& source, double twipsPerPixelX, double twipsPerPixelY) {
