@@ -4,7 +4,7 @@
 #include <QThread>
 #include <optional>
 
-#include "tests/e2e/support/program_folder.h"
+#include "tests/e2e/support/desktop_test.h"
 #include "tests/e2e/support/x_session.h"
 #include "tests/e2e/support/x_test_client.h"
 
@@ -57,25 +57,19 @@ std::optional<QPoint> firstDifference(const QImage& a, const QImage& b) {
     return firstDifference(a, [&](int x, int y) { return b.pixel(x, y) & 0xffffff; });
 }
 
-class BitmapCaptureTest : public ::testing::Test {
+class BitmapCaptureTest : public DesktopTest {
   protected:
     static void SetUpTestSuite() {
-        session = new XSession();
+        DesktopTest::SetUpTestSuite();
         client = new XTestClient();
         client->paintRoot(rootPattern);
     }
     static void TearDownTestSuite() {
         delete client;
-        delete session;
+        DesktopTest::TearDownTestSuite();
     }
 
-    void TearDown() override {
-        if (grabbit && grabbit->state() != QProcess::NotRunning) {
-            grabbit->kill();
-            grabbit->waitForFinished();
-        }
-        client->setActiveWindow(0);
-    }
+    void TearDown() override { client->setActiveWindow(0); }
 
     // Starts grabbit without the start-up help; returns the main window.
     QString start() {
@@ -140,14 +134,11 @@ class BitmapCaptureTest : public ::testing::Test {
         EXPECT_EQ(firstDifference(image, expected), std::nullopt);
     }
 
-    static XSession* session;
     static XTestClient* client;
-    ProgramFolder folder;
     std::unique_ptr<QProcess> grabbit;
     QString mainWindow;
 };
 
-XSession* BitmapCaptureTest::session = nullptr;
 XTestClient* BitmapCaptureTest::client = nullptr;
 
 TEST_F(BitmapCaptureTest, InPredefinedModeACopyLeavesTheDefaultAreaOnTheClipboard) {

@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "tests/e2e/support/program_folder.h"
+#include "tests/e2e/support/desktop_test.h"
 #include "tests/e2e/support/x_session.h"
 
 namespace {
@@ -12,18 +12,8 @@ using namespace e2e;
 const QString kTitle = QStringLiteral("^GRABBIT W95 and NT$");
 const QString kAppTitle = QStringLiteral("^grabbit$");
 
-class GrabbitStartTest : public ::testing::Test {
+class GrabbitStartTest : public DesktopTest {
   protected:
-    static void SetUpTestSuite() { session = new XSession(); }
-    static void TearDownTestSuite() { delete session; }
-
-    void TearDown() override {
-        if (grabbit && grabbit->state() != QProcess::NotRunning) {
-            grabbit->kill();
-            grabbit->waitForFinished();
-        }
-    }
-
     // Starts grabbit and answers the five start-up help boxes; returns the main window.
     QString startWithHelp() {
         grabbit = folder.start(QStringLiteral("grabbit"));
@@ -47,12 +37,8 @@ class GrabbitStartTest : public ::testing::Test {
         return p + "/screen\r\n" + p + "/screen.TXT\r\n0,1,0,0,1,1,1,1\r\n";
     }
 
-    static XSession* session;
-    ProgramFolder folder;
     std::unique_ptr<QProcess> grabbit;
 };
-
-XSession* GrabbitStartTest::session = nullptr;
 
 TEST_F(GrabbitStartTest, FirstStartWritesItsFilesAndShowsTheHelp) {
     const QString main = startWithHelp();

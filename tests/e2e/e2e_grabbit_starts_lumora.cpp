@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-#include "tests/e2e/support/program_folder.h"
+#include "tests/e2e/support/desktop_test.h"
 #include "tests/e2e/support/x_session.h"
 
 namespace {
@@ -14,11 +14,8 @@ using namespace e2e;
 const QString kGrabbit = QStringLiteral("^GRABBIT W95 and NT$");
 const QString kLumora = QStringLiteral("^LUMORA W95 and NT$");
 
-class GrabbitStartsLumoraTest : public ::testing::Test {
+class GrabbitStartsLumoraTest : public DesktopTest {
   protected:
-    static void SetUpTestSuite() { session = new XSession(); }
-    static void TearDownTestSuite() { delete session; }
-
     void SetUp() override {
         // No start-up help boxes.
         folder.write(QStringLiteral("GRABBIT.sys"), "0\r\n");
@@ -31,10 +28,6 @@ class GrabbitStartsLumoraTest : public ::testing::Test {
                 run(QStringLiteral("xdotool"), {QStringLiteral("getwindowpid"), window});
             if (const int id = pid.out.trimmed().toInt(); id > 0)
                 ::kill(id, SIGKILL);
-        }
-        if (grabbit && grabbit->state() != QProcess::NotRunning) {
-            grabbit->kill();
-            grabbit->waitForFinished();
         }
     }
 
@@ -55,12 +48,8 @@ class GrabbitStartsLumoraTest : public ::testing::Test {
         return *main;
     }
 
-    static XSession* session;
-    ProgramFolder folder;
     std::unique_ptr<QProcess> grabbit;
 };
-
-XSession* GrabbitStartsLumoraTest::session = nullptr;
 
 TEST_F(GrabbitStartsLumoraTest, TheViewerButtonStartsTheViewerBesideIt) {
     ASSERT_FALSE(clickViewerButton().isEmpty());

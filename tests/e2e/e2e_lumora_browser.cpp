@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QRect>
 
-#include "tests/e2e/support/program_folder.h"
+#include "tests/e2e/support/desktop_test.h"
 #include "tests/e2e/support/x_session.h"
 
 namespace {
@@ -25,11 +25,8 @@ bool near(const QColor& a, const QColor& b) {
            std::abs(a.blue() - b.blue()) < 8;
 }
 
-class LumoraBrowserTest : public ::testing::Test {
+class LumoraBrowserTest : public DesktopTest {
   protected:
-    static void SetUpTestSuite() { session = new XSession(); }
-    static void TearDownTestSuite() { delete session; }
-
     void SetUp() override {
         // Pictures as a user's folder holds them, one series file in grabbit's capitals.
         solid(100, 100, Qt::blue).save(folder.file(QStringLiteral("blue.bmp")), "BMP");
@@ -37,13 +34,6 @@ class LumoraBrowserTest : public ::testing::Test {
         solid(400, 200, Qt::red).save(folder.file(QStringLiteral("SCREEN1.BMP")), "BMP");
         folder.write(QStringLiteral("meta.wmf"), orangeMetafile());
         folder.write(QStringLiteral("notes.txt"), "not a picture");
-    }
-
-    void TearDown() override {
-        if (lumora && lumora->state() != QProcess::NotRunning) {
-            lumora->kill();
-            lumora->waitForFinished();
-        }
     }
 
     static QImage solid(int width, int height, Qt::GlobalColor colour) {
@@ -190,12 +180,8 @@ class LumoraBrowserTest : public ::testing::Test {
         }
     }
 
-    static XSession* session;
-    ProgramFolder folder;
     std::unique_ptr<QProcess> lumora;
 };
-
-XSession* LumoraBrowserTest::session = nullptr;
 
 TEST_F(LumoraBrowserTest, FirstStartWritesTheDefaultSettings) {
     ASSERT_FALSE(startLumora().isEmpty());

@@ -13,7 +13,7 @@
 #include <QThread>
 #include <algorithm>
 
-#include "tests/e2e/support/program_folder.h"
+#include "tests/e2e/support/desktop_test.h"
 #include "tests/e2e/support/x_session.h"
 
 namespace {
@@ -45,18 +45,8 @@ void copyImage(const QImage& image) {
     setClipboard(png(image), QStringLiteral("image/png"));
 }
 
-class ImageOutputTest : public ::testing::Test {
+class ImageOutputTest : public DesktopTest {
   protected:
-    static void SetUpTestSuite() { session = new XSession(); }
-    static void TearDownTestSuite() { delete session; }
-
-    void TearDown() override {
-        if (grabbit && grabbit->state() != QProcess::NotRunning) {
-            grabbit->kill();
-            grabbit->waitForFinished();
-        }
-    }
-
     // Starts grabbit without the start-up help, with the output options of line 3.
     QString start(const QByteArray& values) {
         const QByteArray p = folder.path().toUtf8();
@@ -92,12 +82,8 @@ class ImageOutputTest : public ::testing::Test {
                folder.file(QStringLiteral("pasted.png"));
     }
 
-    static XSession* session;
-    ProgramFolder folder;
     std::unique_ptr<QProcess> grabbit;
 };
-
-XSession* ImageOutputTest::session = nullptr;
 
 TEST_F(ImageOutputTest, ClipboardPicturesBecomeTheNumberedSeriesPixelForPixel) {
     ASSERT_FALSE(start("0,1,0,0,1,1,1,1").isEmpty());
