@@ -146,8 +146,26 @@ void ViewerProgram::createSetupDialog() {
 }
 
 void ViewerProgram::createShowWindow() {
-    if (!show_)
-        show_ = std::make_unique<ShowWindow>(desktop_, identity_, settings);
+    // A closed show window was only hidden, inside its own click; it is made anew here.
+    if (showClosed_) {
+        show_.reset();
+        showClosed_ = false;
+    }
+    if (show_)
+        return;
+    show_ = std::make_unique<ShowWindow>(desktop_, identity_, settings);
+    // A click on the picture or on the background brings the browser back.
+    show_->pictureFrame().onClick = [this] { closeShowWindow(); };
+    show_->onMouseUp = [this](const platform::MouseEvent&) { closeShowWindow(); };
+}
+
+void ViewerProgram::closeShowWindow() {
+    show_->showTimer().setEnabled(false);
+    resumeFlag = 0;
+    HighlightNameBoxes();
+    browser_->show();
+    show_->hide();
+    showClosed_ = true;
 }
 
 void ViewerProgram::ShowHelpContents() {

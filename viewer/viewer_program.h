@@ -80,6 +80,7 @@ class ViewerProgram {
     void storeFile(const std::string& path, const std::string& content);
     void createSetupDialog();
     void createShowWindow();
+    void closeShowWindow();
     void showFullScreen();
     void closing();
     void driveChanged();
@@ -108,6 +109,7 @@ class ViewerProgram {
     double savedFrameArea_ = -1;
     bool writeFailureReported_ = false;
     bool closing_ = false;
+    bool showClosed_ = false;
 };
 
 }  // namespace viewer

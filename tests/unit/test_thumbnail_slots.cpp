@@ -161,6 +161,19 @@ TEST_F(ThumbnailSlotsTest, ReleasingAFrameOpensItsSlotFullScreen) {
     EXPECT_EQ(show->pictureFrame().rect(),
               (platform::RectTwips{(1024 * 15 - 960) / 2.0, (768 * 15 - 720) / 2.0, 960, 720}));
     EXPECT_EQ(program->loopFlag, 1);
+
+    // A click on the picture brings the browser back; the next opening makes a new window.
+    program->resumeFlag = 1;
+    show->pictureFrame().click();
+    EXPECT_TRUE(w.visible());
+    EXPECT_FALSE(show->visible());
+    EXPECT_EQ(program->resumeFlag, 0);
+    EXPECT_EQ(w.nameBox(0).backColor(), kYellow);
+    w.frame(0).mouseUp({platform::button::kLeft});
+    ASSERT_TRUE(program->showWindow());
+    EXPECT_TRUE(program->showWindow()->visible());
+    program->showWindow()->mouseUp({platform::button::kLeft});
+    EXPECT_TRUE(w.visible());
 }
 
 TEST_F(ThumbnailSlotsTest, ClearOnARestoredWindowMaximisesItAndPutsTheFramesBack) {
