@@ -172,12 +172,4 @@ void QtDesktop::quit() {
     app_.quit();
 }
 
-double QtDesktop::twipsToPixelsX(double twips) {
-    return twips / twipsPerPixelX();
-}
-
-double QtDesktop::twipsToPixelsY(double twips) {
-    return twips / twipsPerPixelY();
-}
-
 }  // namespace qtdesk

@@ -38,8 +38,6 @@ class QtDesktop : public QObject, public platform::Desktop {
 
     // The widget a form is rendered as, for the services that print or place it.
     QWidget* widgetOf(platform::Form& form) const;
-    double twipsToPixelsX(double twips);
-    double twipsToPixelsY(double twips);
     // What the original platform does on PrtSc (whole screen) and Alt+PrtSc (active window): the
     // picture goes onto the clipboard, and the watchers hear of it as of another program's copy.
     void copyScreenToClipboard(bool activeWindow);

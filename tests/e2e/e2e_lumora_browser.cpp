@@ -99,6 +99,18 @@ class LumoraBrowserTest : public DesktopTest {
         }));
     }
 
+    // Waits for start-up to finish, gives the window a known size and returns its inner area.
+    QRect settle(const QString& window) {
+        EXPECT_TRUE(waitUntil([&] { return folder.exists(QStringLiteral("LUMORA.INI")); }));
+        resize(window, 1200, 900);
+        QRect inner;
+        EXPECT_TRUE(waitUntil([&] {
+            inner = innerArea(window, screenshot());
+            return !inner.isEmpty();
+        })) << "the browser's inner area was not found";
+        return inner;
+    }
+
     // The window's inner area on the screen, found below the menu bar by the help icon, whose
     // brown frame starts at its design place (780, 60) twips, 15 twips a pixel.
     QRect innerArea(const QString& window, const QImage& shot) const {
@@ -193,15 +205,8 @@ TEST_F(LumoraBrowserTest, FirstStartWritesTheDefaultSettings) {
 TEST_F(LumoraBrowserTest, PickedFilesFillTheSlotsAndStayCentredWhenTheWindowResizes) {
     const QString window = startLumora();
     ASSERT_FALSE(window.isEmpty());
-    ASSERT_TRUE(waitUntil([&] { return folder.exists(QStringLiteral("LUMORA.INI")); }));
-    // A bare X server has no window manager to maximise the window: size it as a user would.
-    resize(window, 1200, 900);
-    QImage shot;
-    ASSERT_TRUE(waitUntil([&] {
-        shot = screenshot();
-        return !innerArea(window, shot).isEmpty();
-    }));
-    const QRect inner = innerArea(window, shot);
+    const QRect inner = settle(window);
+    ASSERT_FALSE(inner.isEmpty());
     // The file list, sorted ignoring case: blue.bmp, icon.ico, meta.wmf, SCREEN1.BMP. A click
     // on its first entry places it; each release of Right places the next.
     const Geometry g = geometry(window);
@@ -230,14 +235,8 @@ TEST_F(LumoraBrowserTest, TheFolderListLeadsTheFileList) {
     solid(64, 64, Qt::magenta).save(folder.file(QStringLiteral("sub/Pink.BMP")), "BMP");
     const QString window = startLumora();
     ASSERT_FALSE(window.isEmpty());
-    ASSERT_TRUE(waitUntil([&] { return folder.exists(QStringLiteral("LUMORA.INI")); }));
-    resize(window, 1200, 900);
-    QImage shot;
-    ASSERT_TRUE(waitUntil([&] {
-        shot = screenshot();
-        return !innerArea(window, shot).isEmpty();
-    }));
-    const QRect inner = innerArea(window, shot);
+    const QRect inner = settle(window);
+    ASSERT_FALSE(inner.isEmpty());
     const Geometry g = geometry(window);
     const int left = static_cast<int>(120 * inner.width() / kInnerWidth) + 20;
     const int toInner = inner.y() - g.y;
@@ -254,7 +253,7 @@ TEST_F(LumoraBrowserTest, TheFolderListLeadsTheFileList) {
         << "the file list did not change";
     clickInWindow(window, left, toInner + files + 8);
     EXPECT_TRUE(waitUntil([&] {
-        shot = screenshot();
+        const QImage shot = screenshot();
         return near(shot.pixelColor(slotCell(innerArea(window, shot), 0).center()), Qt::magenta);
     })) << "no thumbnail from the subfolder";
     EXPECT_EQ(lumora->state(), QProcess::Running);

@@ -187,6 +187,18 @@ TEST_F(CaptureStartupTest, AnUnwritableFolderIsReportedOnceAndTheDefaultsRun) {
     EXPECT_TRUE(desktop.allAnswersUsed());
 }
 
+TEST_F(CaptureStartupTest, TheIconShowsTheHotKeysAndPrinterSetupOpensThePrinterDialog) {
+    helpOff();
+    start(false);
+    desktop.expectMessage(capture::hotKeyText());
+    control("Image1").click();
+    EXPECT_EQ(desktop.messages().back().title, "grabbit");
+    EXPECT_EQ(desktop.messages().back().text.find("1. Print Active Windows"), 0u);
+    program->mainWindow().menu("PrinterSetup").click();
+    EXPECT_EQ(desktop.printerSetups(), 1);
+    EXPECT_TRUE(desktop.allAnswersUsed());
+}
+
 TEST_F(CaptureStartupTest, HelpContentsAndF1OpenTheHelpFile) {
     helpOff();
     start(false);
