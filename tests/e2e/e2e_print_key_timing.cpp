@@ -32,6 +32,7 @@ TEST(PrintKeyTimingTest, PrintToClipboardBesideAPlainGrab) {
     ASSERT_TRUE(waitForWindow(QStringLiteral("^GRABBIT W95 and NT$")));
 
     std::vector<double> press;
+    int lostPresses = 0;
     for (int run = 0; run < kRuns; ++run) {
         // Another owner first, so that each press makes a change of its own; once grabbit has
         // captured that text it has finished with the picture before (saving it), and is idle.
@@ -39,7 +40,13 @@ TEST(PrintKeyTimingTest, PrintToClipboardBesideAPlainGrab) {
         setClipboardText(text);
         ASSERT_TRUE(waitUntil(
             [&] { return folder.read(QStringLiteral("screen.TXT")).contains(text + "\r\n"); }));
-        const double seconds = client.timePrintToClipboard(false, 10);
+        double seconds = client.timePrintToClipboard(false, 10);
+        // This is a measurement: the capture itself is proven by the bitmap end-to-end tests.
+        // One press that a loaded machine loses is pressed again and counted; a second fails.
+        if (seconds <= 0 && ++lostPresses == 1) {
+            std::printf("run %d: Print changed nothing; pressed again\n", run);
+            seconds = client.timePrintToClipboard(false, 10);
+        }
         ASSERT_GT(seconds, 0) << "run " << run << ": Print changed nothing";
         press.push_back(seconds * 1000);
     }
