@@ -31,21 +31,21 @@ ResizeWindow& BitmapEngine::resize() {
 }
 
 void BitmapEngine::message(const std::string& text) {
-    desktop_.messageBox(text, platform::Buttons::Ok, platform::Icon::None, appTitle_);
+    desktop_.dialogs().messageBox(text, platform::Buttons::Ok, platform::Icon::None, appTitle_);
 }
 
 void BitmapEngine::CaptureBmp(const CaptureRect& rect, BitmapRecord& record) {
-    const platform::PixelSize screen = desktop_.screenPixels();
+    const platform::PixelSize screen = desktop_.screen().pixels();
     const int width = extent(rect.left, rect.right, screen.width);
     const int height = extent(rect.top, rect.bottom, screen.height);
-    const int bits = desktop_.screenBitsPerPixel() * desktop_.screenPlanes();
+    const int bits = desktop_.screen().bitsPerPixel() * desktop_.screen().planes();
     const int colours = bits > kMaxPaletteBits ? 0 : 1 << bits;
 
-    desktop_.destroyBitmap(record.bitmap);
+    desktop_.screen().destroyBitmap(record.bitmap);
     record.bitmap =
-        width > 0 && height > 0 ? desktop_.grabScreen({rect.left, rect.top, width, height}) : 0;
-    desktop_.destroyPalette(record.palette);
-    record.palette = desktop_.createPalette(desktop_.systemPalette(colours));
+        width > 0 && height > 0 ? desktop_.screen().grab({rect.left, rect.top, width, height}) : 0;
+    desktop_.screen().destroyPalette(record.palette);
+    record.palette = desktop_.screen().createPalette(desktop_.screen().systemPalette(colours));
 
     if (record.bitmap == 0) {
         message("BITMAP.BAS_CaptureBmp - Capture Bitmap Failed!!!");
@@ -61,15 +61,15 @@ void BitmapEngine::Bmp2Clip(BitmapRecord& record) {
     // A record without a bitmap has nothing to hand over; the clipboard keeps what it holds.
     if (record.bitmap == 0)
         return;
-    if (!desktop_.putClipboardBitmap(record.bitmap, record.palette)) {
+    if (!desktop_.clipboard().putBitmap(record.bitmap, record.palette)) {
         message("BITMAP.BAS_Bmp2Clip - Could not open clipboard!!!");
     }
 }
 
 void BitmapEngine::ReleaseBmp(BitmapRecord& record) {
     // Objects the clipboard took over are left alone by the desktop, so its picture survives.
-    desktop_.destroyBitmap(record.bitmap);
-    desktop_.destroyPalette(record.palette);
+    desktop_.screen().destroyBitmap(record.bitmap);
+    desktop_.screen().destroyPalette(record.palette);
     record.bitmap = 0;
     record.palette = 0;
 }

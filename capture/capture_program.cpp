@@ -52,7 +52,7 @@ void CaptureProgram::wireMainWindow() {
     w.menu("HelpAbout").onClick = [this] { showAbout(); };
     w.timer("Timer2").onTick = [this] { closeAboutOnce(); };
     w.control("Command2").onClick = [this] { startViewer(); };
-    w.menu("PrinterSetup").onClick = [this] { desktop_.printerSetup(); };
+    w.menu("PrinterSetup").onClick = [this] { desktop_.printing().printerSetup(); };
     w.menu("DefineATC").onClick = [this] { DefineATC(); };
     w.menu("mnuExit").onClick = [this] { exitCommand(); };
     w.onKeyDown = [this](platform::KeyEvent& event) {
@@ -68,17 +68,17 @@ void CaptureProgram::wireMainWindow() {
 
 bool CaptureProgram::start() {
     exitConfirmed = false;
-    if (desktop_.previousInstance("grabbit"))
+    if (desktop_.session().previousInstance("grabbit"))
         return false;
     main_->setTopmost(true);
     captureRect = CaptureRect{};
     identity_ = common::identityFor(common::kCaptureProduct).value();
-    paths_ = common::computePaths(desktop_.executableFolder(), identity_);
+    paths_ = common::computePaths(desktop_.session().executableFolder(), identity_);
     readHelpFlag();
     LoadCaptureSettings();
     const platform::RectTwips rect = main_->rect();
-    main_->move((desktop_.screenWidthTwips() - rect.width) / 2,
-                (desktop_.screenHeightTwips() - rect.height) / 2);
+    main_->move((desktop_.screen().widthTwips() - rect.width) / 2,
+                (desktop_.screen().heightTwips() - rect.height) / 2);
     main_->setCaption(identity_.title);
     main_->show();
     main_->repaint();
@@ -111,7 +111,7 @@ void CaptureProgram::ShowStartupHelp() {
 }
 
 void CaptureProgram::ShowHelpContents() {
-    desktop_.showHelp(paths_.helpFile, platform::kHelpKey, "contents");
+    desktop_.help().showHelp(paths_.helpFile, platform::kHelpKey, "contents");
 }
 
 void CaptureProgram::showAbout() {
@@ -130,13 +130,14 @@ void CaptureProgram::startViewer() {
     // The viewer is the executable beside this one; quoted, so a folder with blanks stays one
     // argument.
     const std::string viewer = paths_.programFolder + "/lumora";
-    const std::optional<int> task = desktop_.startProgram(common::quoted(viewer));
+    const std::optional<int> task = desktop_.processes().startProgram(common::quoted(viewer));
     if (!task) {
         message("The viewer " + viewer + " cannot be started.", Buttons::Ok, Icon::Exclamation);
         return;
     }
-    desktop_.activateTask(*task);
-    desktop_.wait(0.5);
+    desktop_.processes().activateTask(*task);
+    // Nothing follows the half second, so a program that begins to end meanwhile just ends.
+    static_cast<void>(desktop_.clock().wait(0.5));
 }
 
 void CaptureProgram::toggleOnlineHelp() {
@@ -198,11 +199,11 @@ void CaptureProgram::storeFile(const std::string& path, const std::string& conte
 }
 
 platform::Answer CaptureProgram::message(const std::string& text, Buttons buttons, Icon icon) {
-    return desktop_.messageBox(text, buttons, icon, identity_.title);
+    return desktop_.dialogs().messageBox(text, buttons, icon, identity_.title);
 }
 
 void CaptureProgram::untitledMessage(const std::string& text) {
-    desktop_.messageBox(text, Buttons::Ok, Icon::None, common::kCaptureAppTitle);
+    desktop_.dialogs().messageBox(text, Buttons::Ok, Icon::None, common::kCaptureAppTitle);
 }
 
 void CaptureProgram::exitCommand() {
@@ -232,7 +233,7 @@ void CaptureProgram::CloseAllWindows() {
     definesize_.reset();
     bitmaps_.closeResizeWindow();
     main_->hide();
-    desktop_.quit();
+    desktop_.session().quit();
 }
 
 DefinesizeWindow* CaptureProgram::definesize() const {

@@ -85,7 +85,8 @@ class CaptureProgram {
     void CloseAllWindows();
     void runTrigger();
     // Predefined-area mode: the area goes onto the clipboard before the text and image steps.
-    void capturePredefinedArea();
+    // False when the program began to end during the one-second wait.
+    bool capturePredefinedArea();
     void DefineATC();
     void definesizeDone();
     // False when the text file could not be written and the trigger must stop.

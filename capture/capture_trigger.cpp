@@ -8,7 +8,7 @@ void CaptureProgram::OnCaptureTrigger() {
     if (!grab2_)
         return;
     platform::Control& label = grab2_->dateLabel();
-    label.setCaption(desktop_.generalDateNow());
+    label.setCaption(desktop_.clock().generalDateNow());
     label.setVisible(main_->control("Check5").value() == 1);
     if (clipboardBusy == 1)
         return;
@@ -27,14 +27,14 @@ void CaptureProgram::OnCaptureTrigger() {
 }
 
 void CaptureProgram::runTrigger() {
-    if (main_->control("Option6").value() == 1)
-        capturePredefinedArea();
+    if (main_->control("Option6").value() == 1 && !capturePredefinedArea())
+        return;
     if (!textStep())
         return;
     imageStep();
 }
 
-void CaptureProgram::capturePredefinedArea() {
+bool CaptureProgram::capturePredefinedArea() {
     BitmapRecord grabbed;
     bitmaps_.CaptureBmp(captureRect, grabbed);
     // The copy overwrites the last record: whatever it still owns (a hand-over to the clipboard
@@ -43,17 +43,19 @@ void CaptureProgram::capturePredefinedArea() {
     BitmapEngine::CopyBmp(grabbed, bitmaps_.lastCaptureRecord);
     // The program's own clipboard write is not reported back, so it starts no further capture.
     bitmaps_.Bmp2Clip(bitmaps_.lastCaptureRecord);
-    desktop_.wait(1);
+    // The program may have begun to end during the wait: the capture stops there.
+    return desktop_.clock().wait(1);
 }
 
 bool CaptureProgram::textStep() {
-    if (!desktop_.clipboardHasText())
+    if (!desktop_.clipboard().hasText())
         return true;
-    const std::string text = desktop_.clipboardText();
+    const std::string text = desktop_.clipboard().text();
     if (text == lastText() || main_->control("Check1").value() != 1)
         return true;
     const bool stamp = main_->control("Check4").value() == 1;
-    const std::string record = textRecord(text, stamp, stamp ? desktop_.generalDateNow() : "");
+    const std::string record =
+        textRecord(text, stamp, stamp ? desktop_.clock().generalDateNow() : "");
     if (!common::appendToFile(textFile, record)) {
         textFileFailurePrompt();
         return false;
@@ -74,7 +76,7 @@ void CaptureProgram::textFileFailurePrompt() {
         "Cannot find the path for .txt file or cannot open the text file!  Do you want to retry?",
         platform::Buttons::YesNo, platform::Icon::Question);
     if (answer != platform::Answer::Yes)
-        desktop_.endProgram();
+        desktop_.session().endProgram();
     ChangeTextFileName();
 }
 

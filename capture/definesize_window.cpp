@@ -54,8 +54,8 @@ std::optional<int> boxNumber(const std::string& text) {
 }
 
 DefinesizeWindow::DefinesizeWindow(platform::Desktop& desktop) : Form(desktop, "definesize") {
-    borderStyle = platform::BorderStyle::FixedSingle;
-    maxButton = false;
+    setBorderStyle(platform::BorderStyle::FixedSingle);
+    setMaxButton(false);
     setCaption("DefineATC");
     setRect({0, 0, kDesignWidth, kDesignHeight});
     addControls();
@@ -67,7 +67,7 @@ void DefinesizeWindow::addControls() {
     };
     const auto arrow = [&](const char* name, platform::RectTwips rect) {
         platform::Control& line = add({ControlKind::Line, name, -1, rect});
-        line.lineWidth = 2;
+        line.setLineWidth(2);
     };
     // Top: an arrow from the window's top edge down to the area's top edge, its box to the left.
     box("Text1", 1440, 720);
@@ -87,8 +87,8 @@ void DefinesizeWindow::addControls() {
                                    -1,
                                    {kAreaLeft, kAreaTop, kAreaWidth, kAreaHeight},
                                    "Capture Area"});
-    area.border = true;
-    area.alignment = platform::Alignment::Center;
+    area.setBorder(true);
+    area.setAlignment(platform::Alignment::Center);
 
     platform::Control& help =
         add({ControlKind::Label,
@@ -104,8 +104,8 @@ void DefinesizeWindow::addControls() {
 void DefinesizeWindow::load(const std::string& title, const CaptureRect& rect) {
     const double width = std::round(this->rect().width);
     const double height = std::round(this->rect().height);
-    move((std::round(desktop().screenWidthTwips()) - width) / 2,
-         (std::round(desktop().screenHeightTwips()) - height) / 2);
+    move((std::round(desktop().screen().widthTwips()) - width) / 2,
+         (std::round(desktop().screen().heightTwips()) - height) / 2);
     setCaption(title);
     control("Text1").setText(std::to_string(rect.top));
     control("Text2").setText(std::to_string(rect.left));

@@ -9,20 +9,20 @@ using platform::Control;
 using platform::ControlKind;
 
 Grab2Window::Grab2Window(platform::Desktop& desktop) : Form(desktop, "GRAB2") {
-    borderStyle = platform::BorderStyle::None;
-    controlBox = false;
-    minButton = false;
-    maxButton = false;
-    showInTaskbar = false;
+    setBorderStyle(platform::BorderStyle::None);
+    setControlBox(false);
+    setMinButton(false);
+    setMaxButton(false);
+    setShowInTaskbar(false);
     // Esc closes the window from the keyboard, as a double-click does.
-    keyPreview = true;
-    setRect({0, 0, desktop.screenWidthTwips(), desktop.screenHeightTwips()});
+    setKeyPreview(true);
+    setRect({0, 0, desktop.screen().widthTwips(), desktop.screen().heightTwips()});
     setWindowState(platform::WindowState::Maximized);
 
     Control& box = add({ControlKind::PictureBox, "Picture1", -1, {0, 0, 0, 0}});
-    box.autoSize = true;
+    box.setAutoSize(true);
     Control& label = add({ControlKind::Label, "Label1", -1, {0, 0, 1200, 330}, "Label1", &box});
-    label.autoSize = true;
+    label.setAutoSize(true);
     label.setBackColor(common::kWhite);
     label.setFont({"", 12, false});
     addTimer("Timer1", 10000, false);
@@ -31,8 +31,8 @@ Grab2Window::Grab2Window(platform::Desktop& desktop) : Form(desktop, "GRAB2") {
 void Grab2Window::centrePicture() {
     // The window is maximised without a border: it is the screen.
     platform::Control& box = picture();
-    const double width = desktop().screenWidthTwips();
-    const double height = desktop().screenHeightTwips();
+    const double width = desktop().screen().widthTwips();
+    const double height = desktop().screen().heightTwips();
     box.move((width - box.rect().width) / 2, (height - box.rect().height) / 2, box.rect().width,
              box.rect().height);
 }

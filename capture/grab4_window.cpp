@@ -9,9 +9,11 @@ Grab4Window::Grab4Window(platform::Desktop& desktop) : Form(desktop, "grab4") {
     constexpr double kHeight = 4230;
     setCaption("Form4");
     setRect({0, 0, kWidth, kHeight});
-    platform::Control& box = add({ControlKind::TextBox, "Text1", -1, {0, 0, kWidth, kHeight}});
-    box.multiLine = true;
-    box.scrollBars = platform::ScrollBars::Vertical;
+    platform::Control& box = add({.kind = ControlKind::TextBox,
+                                  .name = "Text1",
+                                  .rect = {0, 0, kWidth, kHeight},
+                                  .multiLine = true});
+    box.setScrollBars(platform::ScrollBars::Vertical);
     onResize = [this] { text().move(0, 0, rect().width, rect().height); };
 }
 

@@ -36,8 +36,8 @@ void CaptureProgram::SendToGraphicProgram() {
     std::string graphicProgramPath = content ? parsePathFile(*content) : kDefaultGraphicProgram;
     int attempts = 0;
     while (true) {
-        const auto task = desktop_.startProgram(graphicProgramPath);
-        if (task && desktop_.activateTask(*task))
+        const auto task = desktop_.processes().startProgram(graphicProgramPath);
+        if (task && desktop_.processes().activateTask(*task))
             break;
         if (attempts >= kTypedPathAttempts) {
             untitledMessage(
@@ -45,7 +45,7 @@ void CaptureProgram::SendToGraphicProgram() {
                 "administrator for the correct path of the graphic application.");
             return;
         }
-        const std::string typed = desktop_.inputBox(
+        const std::string typed = desktop_.dialogs().inputBox(
             std::string("Please type in the correct graphic application path. Example: ") +
                 kDefaultGraphicProgram,
             identity_.title, "");
@@ -55,10 +55,10 @@ void CaptureProgram::SendToGraphicProgram() {
         storeFile(writeName, formatPathFile(typed));
         graphicProgramPath = typed;
     }
-    desktop_.processEvents();
+    desktop_.clock().processEvents();
     // The program pastes the clipboard; a key that cannot be sent ends the hand-off quietly.
-    desktop_.sendKeys("^v");
-    desktop_.processEvents();
+    desktop_.processes().sendKeys("^v");
+    desktop_.clock().processEvents();
 }
 
 }  // namespace capture

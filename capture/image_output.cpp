@@ -36,7 +36,7 @@ void CaptureProgram::takeClipboardPicture(const platform::Picture& picture) {
 bool CaptureProgram::SaveNextBitmap() {
     // A picture the clipboard no longer gives out is no capture.
     const platform::Picture picture =
-        desktop_.clipboardHasPicture() ? desktop_.clipboardPicture() : nullptr;
+        desktop_.clipboard().hasPicture() ? desktop_.clipboard().picture() : nullptr;
     if (!picture)
         return true;
     pictureCounter = nextPictureNumber(pictureCounter);
@@ -44,7 +44,7 @@ bool CaptureProgram::SaveNextBitmap() {
     std::string name = seriesFileName(bitmapBase, pictureCounter);
     while (main_->control("Check2").value() == 1 && common::fileSize(name).value_or(0) > 1) {
         for (int i = 0; i < kOverwriteBeeps; ++i)
-            desktop_.beep();
+            desktop_.processes().beep();
         const WindowState state = main_->windowState() == WindowState::Minimized
                                       ? WindowState::Minimized
                                       : WindowState::Normal;
@@ -56,11 +56,11 @@ bool CaptureProgram::SaveNextBitmap() {
         if (answer == Answer::Yes)
             break;
         if (answer == Answer::Cancel)
-            desktop_.endProgram();
+            desktop_.session().endProgram();
         pictureCounter = nextPictureNumber(pictureCounter);
         name = seriesFileName(bitmapBase, pictureCounter);
     }
-    if (!desktop_.savePictureAsBmp(picture, name)) {
+    if (!desktop_.files().savePictureAsBmp(picture, name)) {
         bitmapFailurePrompt();
         return false;
     }
@@ -74,7 +74,7 @@ void CaptureProgram::bitmapFailurePrompt() {
         "Cannot find the path for .bmp file or cannot save the .bmp file!  Do you want to retry?",
         Buttons::YesNo, Icon::Question);
     if (answer != Answer::Yes)
-        desktop_.endProgram();
+        desktop_.session().endProgram();
     ChangeBitmapName();
 }
 
@@ -83,7 +83,7 @@ bool CaptureProgram::PrintCapture() {
     if (!grab2_)
         return false;
     const platform::Picture picture =
-        desktop_.clipboardHasPicture() ? desktop_.clipboardPicture() : nullptr;
+        desktop_.clipboard().hasPicture() ? desktop_.clipboard().picture() : nullptr;
     if (!picture)
         return true;
     Grab2Window& viewer = *grab2_;
@@ -91,7 +91,7 @@ bool CaptureProgram::PrintCapture() {
     takeClipboardPicture(picture);
     viewer.show();
     viewer.centrePicture();
-    const bool printed = desktop_.printForm(viewer);
+    const bool printed = desktop_.printing().printForm(viewer);
     viewer.hide();
     viewer.hideTimer().setEnabled(false);
     if (!printed) {

@@ -16,9 +16,9 @@ constexpr common::Rgb kGrey{192, 192, 192};
 }  // namespace
 
 MainWindow::MainWindow(platform::Desktop& desktop) : Form(desktop, "startfrm") {
-    borderStyle = platform::BorderStyle::FixedSingle;
-    maxButton = false;
-    keyPreview = true;
+    setBorderStyle(platform::BorderStyle::FixedSingle);
+    setMaxButton(false);
+    setKeyPreview(true);
     setRect({0, 0, kDesignWidth, kDesignHeight});
     setBackColor(common::kWhite);
     addControls();
@@ -30,7 +30,7 @@ MainWindow::MainWindow(platform::Desktop& desktop) : Form(desktop, "startfrm") {
 void MainWindow::addControls() {
     Control& bar = add({ControlKind::TextBox, "Text4", -1, {0, 0, 2175, 285}});
     bar.setBackColor(common::kBlue);
-    bar.readOnly = true;
+    bar.setReadOnly(true);
 
     Control& options =
         add({ControlKind::Frame, "Options", -1, {0, 0, 5055, 2415}, "Bitmap Options"});
@@ -43,7 +43,7 @@ void MainWindow::addControls() {
     option("Option3", {240, 960, 1935, 375}, "Both Print + Save");
     option("Option4", {240, 1320, 3615, 435}, "Capture to Graphic Program / Editing");
     find("Option3")->setValue(1);
-    add({ControlKind::Label, "Label2", -1, {0, 1500, 2775, 15}, "", &options}).border = true;
+    add({ControlKind::Label, "Label2", -1, {0, 1500, 2775, 15}, "", &options}).setBorder(true);
     add({ControlKind::CheckBox,
          "Check3",
          -1,
@@ -59,7 +59,7 @@ void MainWindow::addControls() {
     Control& icon = add({ControlKind::Image, "Image1", -1, {4080, 660, 480, 480}, "", &options});
     icon.setStretch(true);
     icon.setPicture(programIcon());
-    icon.cursorName = "pointing-hand";
+    icon.setCursorName("pointing-hand");
 
     add({ControlKind::CheckBox, "Check2", -1, {3000, 1800, 1935, 255}, "Overwrite Prompt"});
     add({ControlKind::CheckBox, "Check5", -1, {3000, 2040, 1935, 255}, "Insert Date && Time"});
@@ -86,9 +86,11 @@ void MainWindow::addControls() {
          &mode});
 
     add({ControlKind::Label, "Label4", -1, {0, 3480, 5055, 255}, " Saved Image File Name:"});
-    Control& saved = add({ControlKind::TextBox, "Text5", -1, {0, 3720, 5055, 585}});
-    saved.multiLine = true;
-    saved.scrollBars = platform::ScrollBars::Horizontal;
+    Control& saved = add({.kind = ControlKind::TextBox,
+                          .name = "Text5",
+                          .rect = {0, 3720, 5055, 585},
+                          .multiLine = true});
+    saved.setScrollBars(platform::ScrollBars::Horizontal);
 
     Control& text = add({ControlKind::Frame, "Frame1", -1, {0, 4260, 5055, 915}, "Text Options"});
     add({ControlKind::CheckBox, "Check1", -1, {240, 4560, 2535, 375}, "Capture text to text file"});
@@ -100,15 +102,17 @@ void MainWindow::addControls() {
          &text});
 
     Control& line = add({ControlKind::Line, "Line1", -1, {0, 5040, 5040, 0}});
-    line.lineWidth = 6;
+    line.setLineWidth(6);
     line.setForeColor(common::kBlue);
     add({ControlKind::Label, "Label3", -1, {0, 5160, 5055, 255}, " Appended Text File Name:"});
-    Control& appended = add({ControlKind::TextBox, "Text3", -1, {0, 5400, 5055, 585}});
-    appended.multiLine = true;
-    appended.scrollBars = platform::ScrollBars::Horizontal;
+    Control& appended = add({.kind = ControlKind::TextBox,
+                             .name = "Text3",
+                             .rect = {0, 5400, 5055, 585},
+                             .multiLine = true});
+    appended.setScrollBars(platform::ScrollBars::Horizontal);
 
     add({ControlKind::CommandButton, "Command7", -1, {0, 6000, 2535, 495}, "Continuously Capture"})
-        .isCancel = true;
+        .setCancel(true);
     add({ControlKind::CommandButton, "Command2", -1, {2520, 6000, 2535, 495}, "Lumora 4.00"});
 
     // lastText and textBuffer live in two text boxes that are never shown.

@@ -59,7 +59,7 @@ void CaptureProgram::writeDefaultSettings() {
 }
 
 void CaptureProgram::ChangeTextFileName() {
-    platform::CommonDialog dialog(desktop_);
+    platform::CommonDialog dialog(desktop_.dialogs());
     dialog.DialogTitle = kDialogTitle;
     const auto recover = [this](const platform::DialogFailure& failure) {
         if (failure.invalidName)
@@ -83,7 +83,7 @@ void CaptureProgram::ChangeTextFileName() {
 }
 
 void CaptureProgram::ChangeBitmapName() {
-    platform::CommonDialog dialog(desktop_);
+    platform::CommonDialog dialog(desktop_.dialogs());
     dialog.DialogTitle = kDialogTitle;
     dialog.Filter = kBitmapFilter;
     bool recovered = false;

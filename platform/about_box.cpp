@@ -15,18 +15,18 @@ constexpr Rgb kGreen{0, 192, 0};
 AboutBox::AboutBox(Desktop& desktop, const common::AppIdentity& identity, Picture icon)
     : Form(desktop, "AboutBox") {
     setCaption("About");
-    borderStyle = BorderStyle::FixedDialog;
-    controlBox = false;
-    minButton = false;
-    maxButton = false;
+    setBorderStyle(BorderStyle::FixedDialog);
+    setControlBox(false);
+    setMinButton(false);
+    setMaxButton(false);
     setBackColor(kLightYellow);
 
     Control& title = add({ControlKind::Label, "Lbl_IconWorks", -1, {240, 240, 4920, 735}});
     title.setCaption(identity.title);
     title.setFont({"serif", 18, true});
     title.setForeColor(kRed);
-    title.alignment = Alignment::Center;
-    title.border = true;
+    title.setAlignment(Alignment::Center);
+    title.setBorder(true);
     Control& version = add({ControlKind::Label, "Lbl_Version", -1, {1200, 1200, 3960, 375}});
     version.setCaption(identity.versionText);
     version.setFont({"serif", 12, false});
@@ -36,14 +36,15 @@ AboutBox::AboutBox(Desktop& desktop, const common::AppIdentity& identity, Pictur
     add({ControlKind::Line, "Line1", -1, {240, 1920, 4920, 0}});
     Control& ok = add({ControlKind::CommandButton, "Cmd_OK", -1, {2040, 2220, 1320, 495}, "OK"});
     ok.setBackColor(kGreen);
-    ok.isDefault = true;
-    ok.isCancel = true;
-    ok.onClick = [this] { hide(); };
-    onClose = [this](CloseReason) { hide(); };
+    ok.setDefault(true);
+    ok.setCancel(true);
+    ok.onClick = [this] { unload(); };
+    onClose = [this](CloseReason) { unload(); };
 
     setTopmost(true);
-    setRect({(desktop.screenWidthTwips() - kWidth) / 2, (desktop.screenHeightTwips() - kHeight) / 2,
-             kWidth, kHeight});
+    Screen& screen = desktop.screen();
+    setRect({(screen.widthTwips() - kWidth) / 2, (screen.heightTwips() - kHeight) / 2, kWidth,
+             kHeight});
 }
 
 }  // namespace platform

@@ -3,7 +3,7 @@
 namespace platform {
 
 std::optional<DialogFailure> CommonDialog::show(FileDialogKind kind) {
-    const FileDialogResult result = desktop_.fileDialog({kind, DialogTitle, FileName, Filter});
+    const FileDialogResult result = dialogs_.fileDialog({kind, DialogTitle, FileName, Filter});
     if (result.failed || result.invalidName)
         return DialogFailure{result.invalidName, result.error};
     FileName = result.fileName;

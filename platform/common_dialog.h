@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/desktop.h"
+#include "platform/dialogs.h"
 
 namespace platform {
 
@@ -18,7 +18,7 @@ struct DialogFailure {
 // dialog, read FileName back. A cancelled dialog is no failure: FileName keeps the proposed name.
 class CommonDialog {
   public:
-    explicit CommonDialog(Desktop& desktop) : desktop_(desktop) {}
+    explicit CommonDialog(Dialogs& dialogs) : dialogs_(dialogs) {}
 
     std::string DialogTitle;
     std::string FileName;
@@ -30,7 +30,7 @@ class CommonDialog {
   private:
     std::optional<DialogFailure> show(FileDialogKind kind);
 
-    Desktop& desktop_;
+    Dialogs& dialogs_;
 };
 
 }  // namespace platform

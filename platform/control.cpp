@@ -1,6 +1,5 @@
 #include "platform/control.h"
 
-#include "platform/desktop.h"
 #include "platform/form.h"
 
 namespace platform {
@@ -12,10 +11,29 @@ Control::Control(Form& form, ControlSpec spec)
       index_(spec.index),
       container_(spec.container),
       rect_(spec.rect),
-      caption_(std::move(spec.caption)) {}
+      caption_(std::move(spec.caption)),
+      multiLine_(spec.multiLine) {}
 
 void Control::changed(ControlProperty property) {
     form_.controlChanged(*this, property);
+}
+
+bool Control::run(const std::function<void()>& handler) {
+    if (!form_.loaded())
+        return false;
+    if (handler) {
+        const auto scope = form_.dispatchScope();
+        handler();
+    }
+    return form_.loaded();
+}
+
+template <typename Event>
+void Control::deliver(const std::function<void(Event&)>& handler, Event& event) {
+    if (!handler || !form_.loaded())
+        return;
+    const auto scope = form_.dispatchScope();
+    handler(event);
 }
 
 void Control::setRect(const RectTwips& rect) {
@@ -74,7 +92,65 @@ void Control::setFont(Font font) {
     changed(ControlProperty::Font);
 }
 
+void Control::setBorder(bool border) {
+    if (border == border_)
+        return;
+    border_ = border;
+    changed(ControlProperty::Border);
+}
+
+void Control::setAlignment(Alignment alignment) {
+    if (alignment == alignment_)
+        return;
+    alignment_ = alignment;
+    changed(ControlProperty::Alignment);
+}
+
+void Control::setScrollBars(ScrollBars bars) {
+    if (bars == scrollBars_)
+        return;
+    scrollBars_ = bars;
+    changed(ControlProperty::ScrollBars);
+}
+
+void Control::setReadOnly(bool readOnly) {
+    if (readOnly == readOnly_)
+        return;
+    readOnly_ = readOnly;
+    changed(ControlProperty::ReadOnly);
+}
+
+void Control::setDefault(bool isDefault) {
+    if (isDefault == isDefault_)
+        return;
+    isDefault_ = isDefault;
+    changed(ControlProperty::Default);
+}
+
+void Control::setAutoSize(bool autoSize) {
+    if (autoSize == autoSize_)
+        return;
+    autoSize_ = autoSize;
+    sizeToPicture();
+    changed(ControlProperty::AutoSize);
+}
+
+void Control::setLineWidth(int width) {
+    if (width == lineWidth_)
+        return;
+    lineWidth_ = width;
+    changed(ControlProperty::LineWidth);
+}
+
+void Control::setCursorName(std::string name) {
+    if (name == cursorName_)
+        return;
+    cursorName_ = std::move(name);
+    changed(ControlProperty::Cursor);
+}
+
 void Control::setValue(int value) {
+    const auto scope = form_.dispatchScope();
     if (kind_ == ControlKind::OptionButton) {
         if (value != 0) {
             // Selecting always runs the click, as a click on the button does.
@@ -115,7 +191,7 @@ void Control::setStretch(bool stretch) {
 void Control::sizeToPicture() {
     // Picture boxes that size themselves, and images that do not stretch, take the picture's
     // natural size.
-    const bool sizes = (kind_ == ControlKind::PictureBox && autoSize) ||
+    const bool sizes = (kind_ == ControlKind::PictureBox && autoSize_) ||
                        (kind_ == ControlKind::Image && !stretch_);
     if (!sizes || !picture_)
         return;
@@ -141,7 +217,7 @@ void Control::setListIndex(int index) {
 }
 
 void Control::click() {
-    if (!enabled_)
+    if (!enabled_ || !form_.loaded())
         return;
     switch (kind_) {
         case ControlKind::CheckBox:
@@ -161,28 +237,26 @@ void Control::doubleClick() {
 }
 
 void Control::mouseDown(const MouseEvent& event) {
-    if (enabled_ && onMouseDown)
-        onMouseDown(event);
+    if (enabled_)
+        deliver(onMouseDown, event);
 }
 
 void Control::mouseUp(const MouseEvent& event) {
-    if (enabled_ && onMouseUp)
-        onMouseUp(event);
+    if (enabled_)
+        deliver(onMouseUp, event);
 }
 
 void Control::mouseMove(const MouseEvent& event) {
-    if (enabled_ && onMouseMove)
-        onMouseMove(event);
+    if (enabled_)
+        deliver(onMouseMove, event);
 }
 
 void Control::keyDown(KeyEvent& event) {
-    if (onKeyDown)
-        onKeyDown(event);
+    deliver(onKeyDown, event);
 }
 
 void Control::keyUp(KeyEvent& event) {
-    if (onKeyUp)
-        onKeyUp(event);
+    deliver(onKeyUp, event);
 }
 
 void Control::gotFocus() {
@@ -203,11 +277,13 @@ void Control::setFocus() {
 }
 
 void Control::userEdited(std::string text) {
-    setCaption(std::move(text));
+    if (form_.loaded())
+        setCaption(std::move(text));
 }
 
 void Control::userSelected(int index) {
-    setListIndex(index);
+    if (form_.loaded())
+        setListIndex(index);
 }
 
 void Control::clipboardChanged() {

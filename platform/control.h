@@ -48,11 +48,15 @@ struct ControlSpec {
     RectTwips rect;
     std::string caption;
     Control* container = nullptr;  // a frame, or nullptr for the form itself
+    // A text box of several lines is another widget than a one-line box: fixed when it is made.
+    bool multiLine = false;
 };
 
 // One control of a form. Every kind keeps the same set of properties; each kind uses the ones
-// that mean something for it. Setting a check box's value or selecting an option button runs its
-// click handling as a user's click would.
+// that mean something for it, and every change is reported to the form's observer whenever it
+// is made. Setting a check box's value or selecting an option button runs its click handling as
+// a user's click would. No handler runs once the form is unloaded, and a dispatch path that ran a
+// handler which unloaded the form stops there (see Form).
 class Control {
   public:
     Control(Form& form, ControlSpec spec);
@@ -86,17 +90,28 @@ class Control {
     const Font& font() const { return font_; }
     void setFont(Font font);
 
-    // Appearance fixed at design time; set before the form is shown.
-    bool border = false;
-    Alignment alignment = Alignment::Left;
-    bool multiLine = false;
-    ScrollBars scrollBars = ScrollBars::None;
-    bool readOnly = false;
-    bool isDefault = false;
-    bool isCancel = false;
-    bool autoSize = false;
-    int lineWidth = 1;
-    std::string cursorName;  // a custom mouse pointer, by name
+    bool border() const { return border_; }
+    void setBorder(bool border);
+    Alignment alignment() const { return alignment_; }
+    void setAlignment(Alignment alignment);
+    bool multiLine() const { return multiLine_; }
+    ScrollBars scrollBars() const { return scrollBars_; }
+    void setScrollBars(ScrollBars bars);
+    bool readOnly() const { return readOnly_; }
+    void setReadOnly(bool readOnly);
+    // The default button (Enter) and the cancel button (Esc) of the form.
+    bool isDefault() const { return isDefault_; }
+    void setDefault(bool isDefault);
+    bool isCancel() const { return isCancel_; }
+    void setCancel(bool isCancel) { isCancel_ = isCancel; }
+    // Picture boxes take their picture's size; labels their caption's.
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool autoSize);
+    int lineWidth() const { return lineWidth_; }
+    void setLineWidth(int width);
+    // A custom mouse pointer, by name; empty for the usual arrow.
+    const std::string& cursorName() const { return cursorName_; }
+    void setCursorName(std::string name);
 
     // Text box: all of its text is selected, so that what the user types next replaces it. A
     // change of the text ends the selection.
@@ -118,8 +133,11 @@ class Control {
     void setEntries(std::vector<std::string> entries);
     int listIndex() const { return listIndex_; }
     void setListIndex(int index);
-    std::string path;
-    std::string pattern;
+    // The folder a folder or file list shows, and the file list's patterns ("*.bmp;*.wmf").
+    const std::string& path() const { return path_; }
+    void setPath(std::string path) { path_ = std::move(path); }
+    const std::string& pattern() const { return pattern_; }
+    void setPattern(std::string pattern) { pattern_ = std::move(pattern); }
 
     // Input, from the user through the host or from tests.
     void click();
@@ -152,10 +170,10 @@ class Control {
   private:
     void changed(ControlProperty property);
     void sizeToPicture();
-    static void run(const std::function<void()>& handler) {
-        if (handler)
-            handler();
-    }
+    // Runs a handler unless the form is unloaded; false when the form is unloaded afterwards.
+    bool run(const std::function<void()>& handler);
+    template <typename Event>
+    void deliver(const std::function<void(Event&)>& handler, Event& event);
 
     Form& form_;
     ControlKind kind_;
@@ -175,6 +193,18 @@ class Control {
     bool stretch_ = false;
     std::vector<std::string> entries_;
     int listIndex_ = -1;
+    std::string path_;
+    std::string pattern_;
+    bool border_ = false;
+    Alignment alignment_ = Alignment::Left;
+    bool multiLine_ = false;
+    ScrollBars scrollBars_ = ScrollBars::None;
+    bool readOnly_ = false;
+    bool isDefault_ = false;
+    bool isCancel_ = false;
+    bool autoSize_ = false;
+    int lineWidth_ = 1;
+    std::string cursorName_;
 };
 
 // The text of a caption as it shows: "&" marks the access key and is dropped, "&&" shows one.

@@ -1,29 +1,59 @@
 #include "platform/form.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/desktop.h"
 
 namespace platform {
 
+void FormOwner::own(Form& form, FormOwner* owner) {
+    form.owner_ = owner;
+}
+
 Form::Form(Desktop& desktop, std::string name) : desktop_(desktop), name_(std::move(name)) {
-    desktop_.formCreated(*this);
+    desktop_.windows().formCreated(*this);
 }
 
 Form::~Form() {
+    if (loaded_)
+        detach();
+    timers_.clear();
+    desktop_.windows().formDestroyed(*this);
+}
+
+void Form::detach() {
     for (const auto& control : controls_) {
         if (control->kind() == ControlKind::ClipboardWatcher)
-            desktop_.unwatchClipboard(*control);
+            desktop_.clipboard().unwatch(*control);
     }
-    timers_.clear();
-    desktop_.formDestroyed(*this);
+    for (const auto& timer : timers_)
+        timer->detach();
+    observer_ = nullptr;
+}
+
+void Form::unload() {
+    if (!loaded_)
+        return;
+    loaded_ = false;
+    visible_ = false;
+    detach();
+    desktop_.windows().formUnloaded(*this);
+    if (FormOwner* owner = std::exchange(owner_, nullptr)) {
+        // May destroy this form at once when no event is being dispatched: nothing follows.
+        desktop_.dispatcher().destroyLater(owner->release());
+    }
+}
+
+Dispatcher::Scope Form::dispatchScope() const {
+    return Dispatcher::Scope(desktop_.dispatcher());
 }
 
 Control& Form::add(ControlSpec spec) {
     controls_.push_back(std::make_unique<Control>(*this, std::move(spec)));
     Control& control = *controls_.back();
-    if (control.kind() == ControlKind::ClipboardWatcher)
-        desktop_.watchClipboard(control);
+    if (control.kind() == ControlKind::ClipboardWatcher && loaded_)
+        desktop_.clipboard().watch(control);
     if (observer_)
         observer_->controlAdded(control);
     return control;
@@ -35,8 +65,11 @@ MenuItem& Form::addMenu(std::string name, std::string caption) {
 }
 
 Timer& Form::addTimer(std::string name, int intervalMs, bool enabled) {
-    timers_.push_back(std::make_unique<Timer>(desktop_, std::move(name), intervalMs, enabled));
-    return *timers_.back();
+    timers_.push_back(std::make_unique<Timer>(*this, std::move(name), intervalMs, enabled));
+    Timer& timer = *timers_.back();
+    if (!loaded_)
+        timer.detach();
+    return timer;
 }
 
 Control* Form::find(const std::string& name, int index) const {
@@ -100,6 +133,9 @@ void Form::setWindowState(WindowState state) {
 }
 
 void Form::show() {
+    // An unloaded form is never shown again; the program loads a new one.
+    if (!loaded_)
+        return;
     visible_ = true;
     changed(FormProperty::Visible);
 }
@@ -126,6 +162,31 @@ void Form::setTopmost(bool topmost) {
     changed(FormProperty::Topmost);
 }
 
+void Form::setBorderStyle(BorderStyle style) {
+    borderStyle_ = style;
+    changed(FormProperty::Style);
+}
+
+void Form::setControlBox(bool shown) {
+    controlBox_ = shown;
+    changed(FormProperty::Style);
+}
+
+void Form::setMinButton(bool shown) {
+    minButton_ = shown;
+    changed(FormProperty::Style);
+}
+
+void Form::setMaxButton(bool shown) {
+    maxButton_ = shown;
+    changed(FormProperty::Style);
+}
+
+void Form::setShowInTaskbar(bool shown) {
+    showInTaskbar_ = shown;
+    changed(FormProperty::Style);
+}
+
 void Form::repaint() {
     if (observer_)
         observer_->repaint(*this);
@@ -134,19 +195,20 @@ void Form::repaint() {
 void Form::clientResized(double width, double height) {
     clientWidth_ = width;
     clientHeight_ = height;
-    if (onResize)
-        onResize();
+    if (!onResize || !loaded_)
+        return;
+    const auto scope = dispatchScope();
+    onResize();
 }
 
 void Form::userChangedState(WindowState state) {
     windowState_ = state;
 }
 
-void Form::userMoved(const RectTwips& rect) {
-    rect_ = rect;
-}
-
 void Form::closeRequested(CloseReason reason) {
+    if (!loaded_)
+        return;
+    const auto scope = dispatchScope();
     if (onClose) {
         onClose(reason);
     } else {
@@ -155,15 +217,25 @@ void Form::closeRequested(CloseReason reason) {
 }
 
 bool Form::keyDown(int keyCode, int shift) {
+    if (!loaded_)
+        return false;
+    const auto scope = dispatchScope();
     KeyEvent event{keyCode, shift};
-    if (keyPreview && onKeyDown)
+    if (keyPreview_ && onKeyDown) {
         onKeyDown(event);
-    if (!event.handled && focused_)
+        // A handler that closed the window has spent the key.
+        if (!loaded_)
+            return true;
+    }
+    if (!event.handled && focused_) {
         focused_->keyDown(event);
+        if (!loaded_)
+            return true;
+    }
     if (event.handled || keyCode != key::kEscape)
         return event.handled;
     for (const auto& control : controls_) {
-        if (control->isCancel && control->visible() && control->enabled()) {
+        if (control->isCancel() && control->visible() && control->enabled()) {
             control->click();
             return true;
         }
@@ -172,33 +244,44 @@ bool Form::keyDown(int keyCode, int shift) {
 }
 
 bool Form::keyUp(int keyCode, int shift) {
+    if (!loaded_)
+        return false;
+    const auto scope = dispatchScope();
     KeyEvent event{keyCode, shift};
-    if (keyPreview && onKeyUp)
+    if (keyPreview_ && onKeyUp) {
         onKeyUp(event);
+        if (!loaded_)
+            return true;
+    }
     if (!event.handled && focused_)
         focused_->keyUp(event);
-    return event.handled;
+    return event.handled || !loaded_;
 }
 
 void Form::doubleClick() {
-    if (onDblClick)
-        onDblClick();
+    if (!onDblClick || !loaded_)
+        return;
+    const auto scope = dispatchScope();
+    onDblClick();
 }
 
 void Form::mouseUp(const MouseEvent& event) {
-    if (onMouseUp)
-        onMouseUp(event);
+    if (!onMouseUp || !loaded_)
+        return;
+    const auto scope = dispatchScope();
+    onMouseUp(event);
 }
 
 void Form::focusMoved(Control* control) {
-    if (control == focused_)
+    if (control == focused_ || !loaded_)
         return;
+    const auto scope = dispatchScope();
     Control* previous = focused_;
     focused_ = control;
     changed(FormProperty::Focus);
     if (previous)
         previous->lostFocus();
-    if (control)
+    if (control && loaded_)
         control->gotFocus();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/control.h"
+#include "platform/dispatcher.h"
 #include "platform/form_observer.h"
 #include "platform/menu.h"
 #include "platform/timer.h"
@@ -14,6 +15,7 @@
 namespace platform {
 
 class Desktop;
+class Form;
 
 enum class WindowState { Normal, Minimized, Maximized };
 enum class BorderStyle { None, FixedSingle, Sizable, FixedDialog };
@@ -21,8 +23,26 @@ enum class BorderStyle { None, FixedSingle, Sizable, FixedDialog };
 // Why a form is closing.
 enum class CloseReason { User, Program, System };
 
-// A window of a program: its properties, controls, menu bar and timers. A form is created when the
-// program loads it and destroyed when it unloads it; it may be created again later.
+// Whoever holds a form that may be unloaded (see Loaded): the form hands itself back when it
+// unloads.
+class FormOwner {
+  public:
+    virtual std::unique_ptr<Form> release() = 0;
+
+  protected:
+    ~FormOwner() = default;
+    static void own(Form& form, FormOwner* owner);
+};
+
+// A window of a program: its properties, controls, menu bar and timers.
+//
+// Lifetime. A form is loaded when it is made. unload() may be called from anywhere: from a
+// handler of the form itself (a click, a value change, a key, a mouse button, a tick), from
+// inside a nested wait or a message box. It hides the window at once and detaches the form from
+// the window system, its timers and the clipboard; from then on no event reaches the form and
+// loaded() is false. A form held by a Loaded is destroyed only once the event being dispatched
+// has returned (see Dispatcher), so code that was running on it when it unloaded returns into a
+// live object. Every dispatch path checks loaded() after each handler it runs and stops there.
 class Form {
   public:
     Form(Desktop& desktop, std::string name);
@@ -33,12 +53,18 @@ class Form {
     Desktop& desktop() const { return desktop_; }
     const std::string& name() const { return name_; }
 
-    // Building; done once, before the form is first shown.
+    void unload();
+    bool loaded() const { return loaded_; }
+    // Opened by every path that delivers an event to this form.
+    Dispatcher::Scope dispatchScope() const;
+
+    // Building.
     Control& add(ControlSpec spec);
     MenuItem& addMenu(std::string name, std::string caption);
     Timer& addTimer(std::string name, int intervalMs, bool enabled);
 
     Control* find(const std::string& name, int index = -1) const;
+    // Throws std::out_of_range for a name the form does not have.
     Control& control(const std::string& name, int index = -1) const;
     MenuItem* findMenu(const std::string& name) const;
     MenuItem& menu(const std::string& name) const;
@@ -48,11 +74,12 @@ class Form {
 
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption);
-    // Outer place and size on the screen.
+    // The place of the window's outer top-left corner on the screen, and the size of its inner
+    // area below the menu bar, in which the controls are laid out.
     const RectTwips& rect() const { return rect_; }
     void setRect(const RectTwips& rect);
     void move(double left, double top);
-    // The inner (client) area, as the host last reported it.
+    // The inner (client) area, as the window system last reported it.
     double clientWidth() const { return clientWidth_; }
     double clientHeight() const { return clientHeight_; }
     WindowState windowState() const { return windowState_; }
@@ -69,19 +96,24 @@ class Form {
     Control* focused() const { return focused_; }
     void repaint();
 
-    // Style fixed at design time.
-    BorderStyle borderStyle = BorderStyle::Sizable;
-    bool controlBox = true;
-    bool minButton = true;
-    bool maxButton = true;
-    bool showInTaskbar = true;
-    bool keyPreview = false;
-    // The cancel button (Esc) and the default button (Enter) are marked on the controls.
+    // The window's frame and buttons.
+    BorderStyle borderStyle() const { return borderStyle_; }
+    void setBorderStyle(BorderStyle style);
+    bool controlBox() const { return controlBox_; }
+    void setControlBox(bool shown);
+    bool minButton() const { return minButton_; }
+    void setMinButton(bool shown);
+    bool maxButton() const { return maxButton_; }
+    void setMaxButton(bool shown);
+    bool showInTaskbar() const { return showInTaskbar_; }
+    void setShowInTaskbar(bool shown);
+    // With key preview on, the form's key handlers see every key before the focused control.
+    bool keyPreview() const { return keyPreview_; }
+    void setKeyPreview(bool on) { keyPreview_ = on; }
 
-    // Input from the host.
+    // Input from the window system (or a test).
     void clientResized(double width, double height);
     void userChangedState(WindowState state);
-    void userMoved(const RectTwips& rect);
     // The user or the system asks the window to close; the program decides.
     void closeRequested(CloseReason reason);
     // A key for the form: with key preview the form sees it first, then the focused control;
@@ -102,16 +134,21 @@ class Form {
     void setObserver(FormObserver* observer) { observer_ = observer; }
     FormObserver* observer() const { return observer_; }
 
-    // Used by the controls of this form.
+    // Used by the controls and menus of this form.
     void controlChanged(Control& control, ControlProperty property);
     void menuChanged(MenuItem& item);
     void optionSelected(Control& option);
 
   private:
+    friend class FormOwner;
+
     void changed(FormProperty property);
+    void detach();
 
     Desktop& desktop_;
     std::string name_;
+    FormOwner* owner_ = nullptr;
+    bool loaded_ = true;
     FormObserver* observer_ = nullptr;
     std::vector<std::unique_ptr<Control>> controls_;
     std::vector<std::unique_ptr<MenuItem>> menus_;
@@ -126,6 +163,12 @@ class Form {
     Picture picture_;
     bool topmost_ = false;
     Control* focused_ = nullptr;
+    BorderStyle borderStyle_ = BorderStyle::Sizable;
+    bool controlBox_ = true;
+    bool minButton_ = true;
+    bool maxButton_ = true;
+    bool showInTaskbar_ = true;
+    bool keyPreview_ = false;
 };
 
 }  // namespace platform

@@ -19,6 +19,14 @@ enum class ControlProperty {
     Stretch,
     List,
     Selection,
+    Border,
+    Alignment,
+    ReadOnly,
+    ScrollBars,
+    Default,
+    AutoSize,
+    LineWidth,
+    Cursor,
 };
 
 enum class FormProperty {
@@ -30,6 +38,8 @@ enum class FormProperty {
     Picture,
     Topmost,
     Focus,
+    // The border style, the control box, the minimise and maximise buttons, the task bar entry.
+    Style,
 };
 
 // The one observer of a form (the host that renders it). Every change of the model is reported;

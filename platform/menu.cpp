@@ -35,6 +35,13 @@ void MenuItem::setCaption(std::string caption) {
     changed();
 }
 
+void MenuItem::setCheckable(bool checkable) {
+    if (checkable == checkable_)
+        return;
+    checkable_ = checkable;
+    changed();
+}
+
 void MenuItem::setChecked(bool checked) {
     if (checked == checked_)
         return;
@@ -57,8 +64,10 @@ void MenuItem::setVisible(bool visible) {
 }
 
 void MenuItem::click() {
-    if (enabled_ && visible_ && onClick)
-        onClick();
+    if (!enabled_ || !visible_ || !onClick || !form_.loaded())
+        return;
+    const auto scope = form_.dispatchScope();
+    onClick();
 }
 
 }  // namespace platform

@@ -19,6 +19,8 @@ class MenuItem {
 
     const std::string& name() const { return name_; }
     const std::string& caption() const { return caption_; }
+    // An item that can be checked shows its tick, or its empty place.
+    bool checkable() const { return checkable_; }
     bool checked() const { return checked_; }
     bool enabled() const { return enabled_; }
     bool visible() const { return visible_; }
@@ -27,11 +29,12 @@ class MenuItem {
     MenuItem* find(const std::string& name);
 
     void setCaption(std::string caption);
+    void setCheckable(bool checkable);
     void setChecked(bool checked);
     void setEnabled(bool enabled);
     void setVisible(bool visible);
 
-    // Runs the item's command as a user's choice would.
+    // Runs the item's command as a user's choice would; nothing once the form is unloaded.
     void click();
     std::function<void()> onClick;
 
@@ -42,6 +45,7 @@ class MenuItem {
     std::string name_;
     std::string caption_;
     bool separator_;
+    bool checkable_ = false;
     bool checked_ = false;
     bool enabled_ = true;
     bool visible_ = true;

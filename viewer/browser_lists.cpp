@@ -47,7 +47,7 @@ std::string ViewerProgram::selectedFilePath() const {
     const int index = files.listIndex();
     if (index < 0)
         return "";
-    return pathInFolder(files.path, files.entries()[static_cast<std::size_t>(index)]);
+    return pathInFolder(files.path(), files.entries()[static_cast<std::size_t>(index)]);
 }
 
 void ViewerProgram::moveFileSelection(int step) {
@@ -66,10 +66,10 @@ bool ViewerProgram::setDrive(const std::string& mountPoint) {
     const std::string folder = remembered == driveFolders_.end() ? mountPoint : remembered->second;
     if (indexOf(drives.entries(), mountPoint) < 0 || !folderListEntries(folder)) {
         // A drive that is not ready: the list shows the drive it was on.
-        drives.setListIndex(indexOf(drives.entries(), drives.path));
+        drives.setListIndex(indexOf(drives.entries(), drives.path()));
         return false;
     }
-    drives.path = mountPoint;
+    drives.setPath(mountPoint);
     drives.setListIndex(indexOf(drives.entries(), mountPoint));
     return setFolder(folder);
 }
@@ -79,26 +79,26 @@ bool ViewerProgram::setFolder(const std::string& folder) {
     platform::Control& folders = w.folderList();
     platform::Control& files = w.fileList();
     auto listing = folderListEntries(folder);
-    const auto names = listing ? fileListEntries(folder, files.pattern) : std::nullopt;
+    const auto names = listing ? fileListEntries(folder, files.pattern()) : std::nullopt;
     if (!names) {
         // A folder that cannot be listed: the lists stay where they were.
-        folders.setListIndex(indexOf(folders.entries(), folders.path));
+        folders.setListIndex(indexOf(folders.entries(), folders.path()));
         return false;
     }
     const std::string current = listing->entries[listing->current];
-    folders.path = current;
+    folders.setPath(current);
     folders.setEntries(std::move(listing->entries));
     folders.setListIndex(static_cast<int>(listing->current));
 
     const std::string drive = platform::mountPointOf(current, drives_);
     driveFolders_[drive] = current;
     platform::Control& drivesList = w.driveList();
-    if (drivesList.path != drive) {
-        drivesList.path = drive;
+    if (drivesList.path() != drive) {
+        drivesList.setPath(drive);
         drivesList.setListIndex(indexOf(drivesList.entries(), drive));
     }
 
-    files.path = current;
+    files.setPath(current);
     files.setEntries(*names);
     showIndex = 0;
     return true;
@@ -107,7 +107,7 @@ bool ViewerProgram::setFolder(const std::string& folder) {
 void ViewerProgram::driveChanged() {
     const platform::Control& drives = browser_->driveList();
     const int index = drives.listIndex();
-    if (index < 0 || drives.entries()[static_cast<std::size_t>(index)] == drives.path)
+    if (index < 0 || drives.entries()[static_cast<std::size_t>(index)] == drives.path())
         return;
     setDrive(drives.entries()[static_cast<std::size_t>(index)]);
 }
@@ -115,7 +115,7 @@ void ViewerProgram::driveChanged() {
 void ViewerProgram::folderChanged() {
     const platform::Control& folders = browser_->folderList();
     const int index = folders.listIndex();
-    if (index < 0 || folders.entries()[static_cast<std::size_t>(index)] == folders.path)
+    if (index < 0 || folders.entries()[static_cast<std::size_t>(index)] == folders.path())
         return;
     setFolder(folders.entries()[static_cast<std::size_t>(index)]);
 }

@@ -17,7 +17,7 @@ constexpr double kSlotWidth = 1455;
 }  // namespace
 
 BrowserWindow::BrowserWindow(platform::Desktop& desktop) : Form(desktop, "startfrm") {
-    keyPreview = true;
+    setKeyPreview(true);
     setRect({0, 0, kDesignWidth, kDesignHeight});
     setWindowState(platform::WindowState::Maximized);
     addControls();
@@ -27,16 +27,16 @@ BrowserWindow::BrowserWindow(platform::Desktop& desktop) : Form(desktop, "startf
 void BrowserWindow::addControls() {
     add({ControlKind::DriveList, "Drive1", -1, {120, 840, 1995, 315}});
     add({ControlKind::FolderList, "Dir1", -1, {120, 1200, 1995, 1155}});
-    add({ControlKind::FileList, "File1", -1, {120, 2400, 1995, 3930}}).pattern =
-        "*.bmp;*.wmf;*.ico";
+    add({ControlKind::FileList, "File1", -1, {120, 2400, 1995, 3930}})
+        .setPattern("*.bmp;*.wmf;*.ico");
 
     platform::Control& help = add({ControlKind::PictureBox, "Picture1", -1, {780, 60, 540, 540}});
     help.setPicture(viewerIcon());
-    help.cursorName = "pointing-hand";
+    help.setCursorName("pointing-hand");
     platform::Control& loader =
         add({ControlKind::PictureBox, "Picture2", -1, {540, 2580, 1395, 1035}});
-    loader.autoSize = true;
-    loader.border = true;
+    loader.setAutoSize(true);
+    loader.setBorder(true);
     loader.setVisible(false);
 
     for (int i = 0; i < kSlots; ++i) {
@@ -48,21 +48,21 @@ void BrowserWindow::addControls() {
                  i,
                  {kColumnLefts[i % 5], kFrameTops[row], kSlotWidth, height}});
         frame.setStretch(true);
-        frame.border = true;
+        frame.setBorder(true);
     }
     for (int i = 0; i < kSlots; ++i) {
         platform::Control& box = add({ControlKind::TextBox,
                                       "filename",
                                       i,
                                       {kColumnLefts[i % 5], kNameBoxTops[i / 5], kSlotWidth, 285}});
-        box.readOnly = true;
-        box.alignment = i < 5 ? platform::Alignment::Right : platform::Alignment::Left;
+        box.setReadOnly(true);
+        box.setAlignment(i < 5 ? platform::Alignment::Right : platform::Alignment::Left);
     }
 
-    add({ControlKind::Image, "Image1", -1, {1800, 5820, 255, 255}}).border = true;
+    add({ControlKind::Image, "Image1", -1, {1800, 5820, 255, 255}}).setBorder(true);
     platform::Control& status = add({ControlKind::Label, "Label1", -1, {2220, 6000, 7215, 315}});
-    status.border = true;
-    status.alignment = platform::Alignment::Center;
+    status.setBorder(true);
+    status.setAlignment(platform::Alignment::Center);
     status.setBackColor(common::kWhite);
     status.setFont({"", 9.75, true});
 }

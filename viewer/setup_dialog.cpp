@@ -11,14 +11,14 @@ using platform::ControlKind;
 SetupDialog::SetupDialog(platform::Desktop& desktop, const common::AppIdentity& identity,
                          const std::string& settingsFile, ViewerSettings& settings)
     : Form(desktop, "Form4") {
-    controlBox = false;
-    minButton = false;
-    maxButton = false;
-    borderStyle = platform::BorderStyle::FixedDialog;
+    setControlBox(false);
+    setMinButton(false);
+    setMaxButton(false);
+    setBorderStyle(platform::BorderStyle::FixedDialog);
     addControls();
     setCaption(identity.title);
-    setRect({(desktop.screenWidthTwips() - kWidth) / 2, (desktop.screenHeightTwips() - kHeight) / 2,
-             kWidth, kHeight});
+    setRect({(desktop.screen().widthTwips() - kWidth) / 2,
+             (desktop.screen().heightTwips() - kHeight) / 2, kWidth, kHeight});
     // A file that cannot be read leaves the values in force: start-up has just rewritten it.
     if (const auto content = common::readFile(settingsFile)) {
         if (const auto read = parseViewerSettings(*content))
@@ -39,9 +39,11 @@ void SetupDialog::addControls() {
          {60, 60, 2475, 675},
          "Timer interval between each image, in sec."})
         .setFont(big);
-    platform::Control& interval = add({ControlKind::TextBox, "Text1", -1, {2640, 120, 495, 435}});
-    interval.multiLine = true;
-    interval.alignment = platform::Alignment::Center;
+    platform::Control& interval = add({.kind = ControlKind::TextBox,
+                                       .name = "Text1",
+                                       .rect = {2640, 120, 495, 435},
+                                       .multiLine = true});
+    interval.setAlignment(platform::Alignment::Center);
     interval.setFont(big);
     platform::Control& loop =
         add({ControlKind::Frame, "Frame1", -1, {60, 840, 3375, 735}, "Loop Mode"});

@@ -10,20 +10,20 @@ using platform::ControlKind;
 ShowWindow::ShowWindow(platform::Desktop& desktop, const common::AppIdentity& identity,
                        const ViewerSettings& settings)
     : Form(desktop, "Form2") {
-    borderStyle = platform::BorderStyle::None;
-    keyPreview = true;
+    setBorderStyle(platform::BorderStyle::None);
+    setKeyPreview(true);
     setWindowState(platform::WindowState::Maximized);
     setBackColor(common::kBlack);
     platform::Control& frame = add({ControlKind::Image, "Image1", -1, {0, 0, 9375, 6615}});
-    frame.border = true;
-    frame.autoSize = true;
+    frame.setBorder(true);
+    frame.setAutoSize(true);
     platform::Control& label =
         add({ControlKind::Label, "Label3", -1, {0, 0, 1500, 375}, "file name"});
-    label.border = true;
-    label.autoSize = true;
+    label.setBorder(true);
+    label.setAutoSize(true);
     label.setFont({"", 12, true});
     label.setBackColor(common::paletteColour(common::kBrightWhiteIndex));
-    label.cursorName = "pointing-hand";
+    label.setCursorName("pointing-hand");
     addTimer("Timer1", 0, false);
 
     showTimer().setInterval(intervalMilliseconds(settings.intervalSeconds));
@@ -36,8 +36,8 @@ ShowWindow::ShowWindow(platform::Desktop& desktop, const common::AppIdentity& id
 void ShowWindow::centreFrame() {
     platform::Control& frame = pictureFrame();
     const platform::RectTwips r = frame.rect();
-    frame.move(desktop().screenWidthTwips() / 2 - r.width / 2,
-               desktop().screenHeightTwips() / 2 - r.height / 2, r.width, r.height);
+    frame.move(desktop().screen().widthTwips() / 2 - r.width / 2,
+               desktop().screen().heightTwips() / 2 - r.height / 2, r.width, r.height);
 }
 
 }  // namespace viewer

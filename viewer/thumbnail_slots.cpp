@@ -104,7 +104,7 @@ void ViewerProgram::showFullScreen() {
 
 void ViewerProgram::clearSlots() {
     BrowserWindow& w = *browser_;
-    SaveViewerSettings(w.fileList().path);
+    SaveViewerSettings(w.fileList().path());
     for (int i = 0; i < BrowserWindow::kSlots; ++i) {
         w.frame(i).setPicture(nullptr);
         slotPath[i].clear();
@@ -117,7 +117,7 @@ void ViewerProgram::clearSlots() {
     if (w.windowState() != platform::WindowState::Maximized) {
         w.setWindowState(platform::WindowState::Maximized);
         // The resize of the maximised window runs its layout pass before the frames go back.
-        desktop_.processEvents();
+        desktop_.clock().processEvents();
     }
     for (int i = 0; i < BrowserWindow::kSlots; ++i) {
         const SavedRect& r = savedFrameRect[i];

@@ -53,22 +53,22 @@ void ViewerProgram::start() {
                            measured ? w.clientHeight() : BrowserWindow::kDesignInnerHeight);
     // The window opens maximised; this is where it goes when it is restored.
     const platform::RectTwips rect = w.rect();
-    w.move((desktop_.screenWidthTwips() - rect.width) / 2,
-           (desktop_.screenHeightTwips() - rect.height) / 2);
+    w.move((desktop_.screen().widthTwips() - rect.width) / 2,
+           (desktop_.screen().heightTwips() - rect.height) / 2);
     currentSlot = 0;
 
-    programFolder_ = desktop_.executableFolder();
+    programFolder_ = desktop_.session().executableFolder();
     if (programFolder_.size() > 1 && programFolder_.back() == '/')
         programFolder_.pop_back();
-    drives_ = platform::mountPoints();
+    drives_ = desktop_.files().mountPoints();
     w.driveList().setEntries(drives_);
     setDrive(platform::mountPointOf(programFolder_, drives_));
     setFolder(programFolder_);
     w.show();
     // Lets the window system deliver the maximised size, so the first layout pass has run
     // before the frames' rectangles are recorded.
-    desktop_.processEvents();
-    paths_ = common::computePaths(desktop_.executableFolder(), identity_);
+    desktop_.clock().processEvents();
+    paths_ = common::computePaths(desktop_.session().executableFolder(), identity_);
 
     readStartSettings();
 }
@@ -135,9 +135,10 @@ void ViewerProgram::storeFile(const std::string& path, const std::string& conten
     if (common::replaceFile(path, content) || writeFailureReported_)
         return;
     writeFailureReported_ = true;
-    desktop_.messageBox("Lumora cannot write its settings in the folder " + paths_.programFolder +
-                            ". It goes on with the settings it has, but changes will not be kept.",
-                        platform::Buttons::Ok, platform::Icon::Exclamation, identity_.title);
+    desktop_.dialogs().messageBox(
+        "Lumora cannot write its settings in the folder " + paths_.programFolder +
+            ". It goes on with the settings it has, but changes will not be kept.",
+        platform::Buttons::Ok, platform::Icon::Exclamation, identity_.title);
 }
 
 void ViewerProgram::createSetupDialog() {
@@ -169,7 +170,7 @@ void ViewerProgram::closeShowWindow() {
 }
 
 void ViewerProgram::ShowHelpContents() {
-    desktop_.showHelp(paths_.helpFile, platform::kHelpKey, "CONTENTS");
+    desktop_.help().showHelp(paths_.helpFile, platform::kHelpKey, "CONTENTS");
 }
 
 void ViewerProgram::showAbout() {
@@ -178,8 +179,8 @@ void ViewerProgram::showAbout() {
 }
 
 void ViewerProgram::exitCommand() {
-    SaveViewerSettings(browser_->fileList().path);
-    desktop_.endProgram();
+    SaveViewerSettings(browser_->fileList().path());
+    desktop_.session().endProgram();
 }
 
 void ViewerProgram::closing() {
@@ -190,7 +191,7 @@ void ViewerProgram::closing() {
     setup_.reset();
     about_.reset();
     browser_->hide();
-    desktop_.quit();
+    desktop_.session().quit();
 }
 
 void ViewerProgram::layoutPass() {
@@ -221,7 +222,7 @@ void ViewerProgram::layoutPass() {
 }
 
 bool ViewerProgram::loadIntoLoader(const std::string& path) {
-    platform::Picture picture = desktop_.loadPicture(common::resolveName(path));
+    platform::Picture picture = desktop_.files().loadPicture(common::resolveName(path));
     if (!picture)
         return false;
     browser_->loader().setPicture(std::move(picture));
@@ -231,8 +232,8 @@ bool ViewerProgram::loadIntoLoader(const std::string& path) {
 void ViewerProgram::fitFrame(platform::Control& frame) {
     const BrowserWindow& w = *browser_;
     // The loader's thin border, one pixel on each side, is part of the measured size.
-    const double borderX = 2 * desktop_.twipsPerPixelX();
-    const double borderY = 2 * desktop_.twipsPerPixelY();
+    const double borderX = 2 * desktop_.screen().twipsPerPixelX();
+    const double borderY = 2 * desktop_.screen().twipsPerPixelY();
     const platform::RectTwips loader = w.loader().rect();
     const platform::RectTwips reference = w.referenceBox().rect();
     frame.setRect(fitThumbnail(frame.rect(), loader.width + borderX, loader.height + borderY,

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     // Linux puts nothing on the clipboard for PrtSc: the capture program does it itself, from
     // before its window shows. An instance that finds another running ends before any press.
     qtdesk::PrintKeyGrabber printKeys(
-        [&desktop](bool activeWindow) { desktop.copyScreenToClipboard(activeWindow); });
+        [&desktop](bool activeWindow) { desktop.clipboard.copyScreen(activeWindow); });
     if (!program.start())
         return 0;
     return desktop.exec();

@@ -15,12 +15,14 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <cmath>
+#include <cstdio>
+#include <exception>
 
 #include "platform/qt/conversions.h"
 #include "platform/qt/key_codes.h"
-#include "platform/qt/qt_desktop.h"
 #include "platform/qt/widgets/picture_widget.h"
 #include "platform/qt/widgets/wrapping_button.h"
+#include "platform/screen.h"
 
 namespace qtdesk {
 
@@ -78,8 +80,8 @@ void FormWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
 }
 
-FormHost::FormHost(QtDesktop& desktop, platform::Form& form)
-    : desktop_(desktop), form_(form), window_(new FormWindow(*this)) {
+FormHost::FormHost(platform::Screen& screen, platform::Form& form, QObject* parent)
+    : QObject(parent), screen_(screen), form_(form), window_(new FormWindow(*this)) {
     window_->setObjectName(qs(form.name()));
     auto* client = new PictureWidget(window_);
     client->setObjectName(qs(form.name() + ".client"));
@@ -93,10 +95,26 @@ FormHost::~FormHost() {
     delete window_.data();
 }
 
+template <typename Delivery>
+void FormHost::deliver(Delivery&& delivery) {
+    if (detached_ || !form_.loaded())
+        return;
+    const auto scope = form_.dispatchScope();
+    try {
+        delivery();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: event dropped: %s\n", form_.name().c_str(), error.what());
+    }
+}
+
 void FormHost::detach() {
-    // The form is gone, but the event that unloaded it may still be running in one of its
-    // widgets: cut every path back to the model now and let Qt delete the widgets later.
-    form_.setObserver(nullptr);
+    // The event that unloaded the form may still be running in one of its widgets: cut every
+    // path back to the model now; the widgets go when the host is deleted.
+    if (detached_)
+        return;
+    detached_ = true;
+    if (form_.observer() == this)
+        form_.setObserver(nullptr);
     for (auto& [control, widget] : widgets_) {
         widget->disconnect(this);
         widget->removeEventFilter(this);
@@ -107,8 +125,6 @@ void FormHost::detach() {
         action->disconnect(this);
     client_->removeEventFilter(this);
     window_->hide();
-    window_->deleteLater();
-    deleteLater();
 }
 
 QWidget* FormHost::window() const {
@@ -121,11 +137,11 @@ QWidget* FormHost::widgetOf(const Control& control) const {
 }
 
 int FormHost::px(double twips) const {
-    return static_cast<int>(std::lround(twips / desktop_.twipsPerPixelX()));
+    return static_cast<int>(std::lround(twips / screen_.twipsPerPixelX()));
 }
 
 int FormHost::py(double twips) const {
-    return static_cast<int>(std::lround(twips / desktop_.twipsPerPixelY()));
+    return static_cast<int>(std::lround(twips / screen_.twipsPerPixelY()));
 }
 
 QWidget* FormHost::parentFor(const Control& control) const {
@@ -146,7 +162,8 @@ void FormHost::realize() {
             QAction* action = window_->menuBar()->addAction(qs(menu->caption()));
             actions_[menu.get()] = action;
             platform::MenuItem* item = menu.get();
-            connect(action, &QAction::triggered, this, [item] { item->click(); });
+            connect(action, &QAction::triggered, this,
+                    [this, item] { deliver([item] { item->click(); }); });
             menuChanged(*item);
         } else {
             QMenu* sub = window_->menuBar()->addMenu(qs(menu->caption()));
@@ -176,10 +193,10 @@ void FormHost::buildMenu(QMenu* menu, platform::MenuItem& parent) {
         QAction* action = menu->addAction(qs(item->caption()));
         action->setObjectName(qs(item->name()));
         actions_[item] = action;
-        connect(action, &QAction::triggered, this, [item, action] {
+        connect(action, &QAction::triggered, this, [this, item, action] {
             // The model owns the tick; undo Qt's own toggle before the command runs.
             action->setChecked(item->checked());
-            item->click();
+            deliver([item] { item->click(); });
         });
         menuChanged(*item);
     }
@@ -191,33 +208,16 @@ void FormHost::createWidget(Control& control) {
     switch (control.kind()) {
         case ControlKind::Label: {
             auto* label = new QLabel(parent);
-            label->setWordWrap(!control.autoSize);
+            label->setWordWrap(!control.autoSize());
             label->setTextFormat(Qt::PlainText);
-            if (control.border)
-                label->setFrameShape(QFrame::Box);
             widget = label;
             break;
         }
         case ControlKind::TextBox:
-            if (control.multiLine) {
-                auto* edit = new QPlainTextEdit(parent);
-                const bool horizontal = control.scrollBars == platform::ScrollBars::Horizontal ||
-                                        control.scrollBars == platform::ScrollBars::Both;
-                const bool vertical = control.scrollBars == platform::ScrollBars::Vertical ||
-                                      control.scrollBars == platform::ScrollBars::Both;
-                edit->setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap
-                                                 : QPlainTextEdit::WidgetWidth);
-                edit->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn
-                                                              : Qt::ScrollBarAlwaysOff);
-                edit->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn
-                                                          : Qt::ScrollBarAsNeeded);
-                edit->setReadOnly(control.readOnly);
-                widget = edit;
+            if (control.multiLine()) {
+                widget = new QPlainTextEdit(parent);
             } else {
-                auto* edit = new QLineEdit(parent);
-                edit->setReadOnly(control.readOnly);
-                edit->setAlignment(qtAlignment(control.alignment));
-                widget = edit;
+                widget = new QLineEdit(parent);
             }
             break;
         case ControlKind::CheckBox:
@@ -232,7 +232,6 @@ void FormHost::createWidget(Control& control) {
         }
         case ControlKind::CommandButton: {
             auto* button = new QPushButton(parent);
-            button->setDefault(control.isDefault);
             button->setAutoDefault(false);
             widget = button;
             break;
@@ -242,9 +241,7 @@ void FormHost::createWidget(Control& control) {
             break;
         case ControlKind::PictureBox:
         case ControlKind::Image: {
-            auto* picture = new PictureWidget(parent);
-            picture->setFramed(control.border);
-            widget = picture;
+            widget = new PictureWidget(parent);
             break;
         }
         case ControlKind::Line:
@@ -264,8 +261,6 @@ void FormHost::createWidget(Control& control) {
     if (control.index() >= 0)
         name += QStringLiteral("(%1)").arg(control.index());
     widget->setObjectName(name);
-    if (!control.cursorName.empty())
-        widget->setCursor(Qt::PointingHandCursor);
     widgets_[&control] = widget;
     controls_[widget] = &control;
     connectWidget(control, widget);
@@ -278,50 +273,56 @@ void FormHost::connectWidget(Control& control, QWidget* widget) {
         connect(check, &QCheckBox::clicked, this, [this, c, check](bool checked) {
             if (updating_)
                 return;
-            c->setValue(checked ? 1 : 0);
-            check->setChecked(c->value() == 1);
+            deliver([&] {
+                c->setValue(checked ? 1 : 0);
+                if (form_.loaded())
+                    check->setChecked(c->value() == 1);
+            });
         });
     } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
         connect(radio, &QRadioButton::clicked, this, [this, c, radio] {
             if (updating_)
                 return;
-            c->setValue(1);
-            radio->setChecked(c->value() == 1);
+            deliver([&] {
+                c->setValue(1);
+                if (form_.loaded())
+                    radio->setChecked(c->value() == 1);
+            });
         });
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
         connect(button, &QPushButton::clicked, this, [this, c] {
             if (!updating_)
-                c->click();
+                deliver([c] { c->click(); });
         });
     } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         connect(line, &QLineEdit::textEdited, this, [this, c](const QString& text) {
             if (!updating_)
-                c->userEdited(ss(text));
+                deliver([&] { c->userEdited(ss(text)); });
         });
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
         connect(edit, &QPlainTextEdit::textChanged, this, [this, c, edit] {
             if (!updating_)
-                c->userEdited(ss(edit->toPlainText()));
+                deliver([&] { c->userEdited(ss(edit->toPlainText())); });
         });
         edit->viewport()->installEventFilter(this);
         controls_[edit->viewport()] = c;
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         connect(combo, &QComboBox::activated, this, [this, c](int index) {
             if (!updating_)
-                c->userSelected(index);
+                deliver([&] { c->userSelected(index); });
         });
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
         connect(list, &QListWidget::currentRowChanged, this, [this, c](int row) {
             if (!updating_)
-                c->userSelected(row);
+                deliver([&] { c->userSelected(row); });
         });
         // A press is reported once the list has moved its selection to the pressed entry.
         connect(list, &QListWidget::pressed, this, [this, c, list] {
             const QPoint at = list->viewport()->mapFromGlobal(QCursor::pos());
             platform::MouseEvent event{platform::button::kLeft, 0,
-                                       at.x() * desktop_.twipsPerPixelX(),
-                                       at.y() * desktop_.twipsPerPixelY()};
-            c->mouseDown(event);
+                                       at.x() * screen_.twipsPerPixelX(),
+                                       at.y() * screen_.twipsPerPixelY()};
+            deliver([&] { c->mouseDown(event); });
         });
         list->viewport()->installEventFilter(this);
         controls_[list->viewport()] = c;
@@ -338,10 +339,13 @@ void FormHost::controlAdded(Control& control) {
 
 void FormHost::applyAll(Control& control) {
     for (ControlProperty property :
-         {ControlProperty::Font, ControlProperty::ForeColor, ControlProperty::BackColor,
-          ControlProperty::Caption, ControlProperty::Value, ControlProperty::Picture,
-          ControlProperty::Stretch, ControlProperty::List, ControlProperty::Selection,
-          ControlProperty::Enabled, ControlProperty::Rect, ControlProperty::Visible}) {
+         {ControlProperty::Font,       ControlProperty::ForeColor, ControlProperty::BackColor,
+          ControlProperty::Border,     ControlProperty::Alignment, ControlProperty::ReadOnly,
+          ControlProperty::ScrollBars, ControlProperty::Default,   ControlProperty::AutoSize,
+          ControlProperty::LineWidth,  ControlProperty::Cursor,    ControlProperty::Caption,
+          ControlProperty::Value,      ControlProperty::Picture,   ControlProperty::Stretch,
+          ControlProperty::List,       ControlProperty::Selection, ControlProperty::Enabled,
+          ControlProperty::Rect,       ControlProperty::Visible}) {
         apply(control, property);
     }
 }
@@ -369,7 +373,7 @@ void FormHost::apply(Control& control, ControlProperty property) {
             break;
         case ControlProperty::Caption:
             applyCaption(control);
-            if (control.autoSize)
+            if (control.autoSize())
                 applyGeometry(control);
             break;
         case ControlProperty::ForeColor:
@@ -389,10 +393,69 @@ void FormHost::apply(Control& control, ControlProperty property) {
             widget->setPalette(palette);
             if (auto* line = qobject_cast<LineWidget*>(widget)) {
                 line->setPen(toQColor(control.foreColor().value_or(common::kBlack)),
-                             control.lineWidth);
+                             control.lineWidth());
             }
             break;
         }
+        case ControlProperty::LineWidth:
+            if (auto* line = qobject_cast<LineWidget*>(widget)) {
+                line->setPen(toQColor(control.foreColor().value_or(common::kBlack)),
+                             control.lineWidth());
+                applyGeometry(control);
+            }
+            break;
+        case ControlProperty::Border:
+            if (auto* label = qobject_cast<QLabel*>(widget)) {
+                label->setFrameShape(control.border() ? QFrame::Box : QFrame::NoFrame);
+            } else if (auto* picture = qobject_cast<PictureWidget*>(widget)) {
+                picture->setFramed(control.border());
+            }
+            break;
+        case ControlProperty::Alignment:
+            if (auto* label = qobject_cast<QLabel*>(widget)) {
+                label->setAlignment(qtAlignment(control.alignment()));
+            } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+                line->setAlignment(qtAlignment(control.alignment()));
+            }
+            break;
+        case ControlProperty::ReadOnly:
+            if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+                line->setReadOnly(control.readOnly());
+            } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+                edit->setReadOnly(control.readOnly());
+            }
+            break;
+        case ControlProperty::ScrollBars:
+            if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+                const platform::ScrollBars bars = control.scrollBars();
+                const bool horizontal =
+                    bars == platform::ScrollBars::Horizontal || bars == platform::ScrollBars::Both;
+                const bool vertical =
+                    bars == platform::ScrollBars::Vertical || bars == platform::ScrollBars::Both;
+                edit->setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap
+                                                 : QPlainTextEdit::WidgetWidth);
+                edit->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn
+                                                              : Qt::ScrollBarAlwaysOff);
+                edit->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn
+                                                          : Qt::ScrollBarAsNeeded);
+            }
+            break;
+        case ControlProperty::Default:
+            if (auto* button = qobject_cast<QPushButton*>(widget))
+                button->setDefault(control.isDefault());
+            break;
+        case ControlProperty::AutoSize:
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                label->setWordWrap(!control.autoSize());
+            applyGeometry(control);
+            break;
+        case ControlProperty::Cursor:
+            if (control.cursorName().empty()) {
+                widget->unsetCursor();
+            } else {
+                widget->setCursor(Qt::PointingHandCursor);
+            }
+            break;
         case ControlProperty::Font: {
             QFont font = QApplication::font();
             if (!control.font().family.empty())
@@ -447,7 +510,7 @@ void FormHost::applyCaption(Control& control) {
     const QString caption = qs(control.caption());
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(qs(platform::displayedCaption(control.caption())));
-        label->setAlignment(qtAlignment(control.alignment));
+        label->setAlignment(qtAlignment(control.alignment()));
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(caption);
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
@@ -466,12 +529,12 @@ void FormHost::applyGeometry(Control& control) {
     const platform::RectTwips& r = control.rect();
     if (control.kind() == ControlKind::Line) {
         // A line's rectangle runs from one end to the other; the widget must hold its width.
-        const int width = std::max(1, control.lineWidth);
+        const int width = std::max(1, control.lineWidth());
         widget->setGeometry(px(r.left), py(r.top) - width / 2, std::max(px(r.width), width),
                             std::max(py(r.height), width));
         return;
     }
-    if (control.kind() == ControlKind::Label && control.autoSize) {
+    if (control.kind() == ControlKind::Label && control.autoSize()) {
         widget->move(px(r.left), py(r.top));
         widget->adjustSize();
         return;
@@ -512,6 +575,7 @@ void FormHost::formChanged(platform::Form& form, FormProperty property) {
             static_cast<PictureWidget*>(client_)->setImage(toImage(form.picture()));
             break;
         case FormProperty::Topmost:
+        case FormProperty::Style:
             applyWindowFlags();
             applyVisibility();
             break;
@@ -527,8 +591,8 @@ void FormHost::formChanged(platform::Form& form, FormProperty property) {
 }
 
 void FormHost::applyWindowFlags() {
-    Qt::WindowFlags flags = form_.showInTaskbar ? Qt::Window : Qt::Tool;
-    switch (form_.borderStyle) {
+    Qt::WindowFlags flags = form_.showInTaskbar() ? Qt::Window : Qt::Tool;
+    switch (form_.borderStyle()) {
         case platform::BorderStyle::None:
             flags |= Qt::FramelessWindowHint;
             break;
@@ -536,11 +600,11 @@ void FormHost::applyWindowFlags() {
         case platform::BorderStyle::FixedSingle:
         case platform::BorderStyle::Sizable:
             flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-            if (form_.controlBox)
+            if (form_.controlBox())
                 flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-            if (form_.controlBox && form_.minButton)
+            if (form_.controlBox() && form_.minButton())
                 flags |= Qt::WindowMinimizeButtonHint;
-            if (form_.controlBox && form_.maxButton)
+            if (form_.controlBox() && form_.maxButton())
                 flags |= Qt::WindowMaximizeButtonHint;
             break;
     }
@@ -554,8 +618,8 @@ void FormHost::applyFormGeometry() {
     const platform::RectTwips& r = form_.rect();
     // The rectangle is the client area the controls are laid out in; the menu bar comes on top.
     const QSize client(px(r.width), py(r.height));
-    const bool fixed = form_.borderStyle == platform::BorderStyle::FixedSingle ||
-                       form_.borderStyle == platform::BorderStyle::FixedDialog;
+    const bool fixed = form_.borderStyle() == platform::BorderStyle::FixedSingle ||
+                       form_.borderStyle() == platform::BorderStyle::FixedDialog;
     if (fixed) {
         client_->setFixedSize(client);
     } else {
@@ -599,8 +663,8 @@ void FormHost::menuChanged(platform::MenuItem& item) {
     action->setText(qs(item.caption()));
     action->setEnabled(item.enabled());
     action->setVisible(item.visible());
-    if (action->isCheckable())
-        action->setChecked(item.checked());
+    action->setCheckable(item.checkable());
+    action->setChecked(item.checkable() && item.checked());
 }
 
 void FormHost::repaint(platform::Form&) {
@@ -611,11 +675,11 @@ void FormHost::repaint(platform::Form&) {
 }
 
 void FormHost::closeRequested() {
-    form_.closeRequested(platform::CloseReason::User);
+    deliver([this] { form_.closeRequested(platform::CloseReason::User); });
 }
 
 void FormHost::windowStateChanged() {
-    if (updating_)
+    if (updating_ || detached_)
         return;
     const Qt::WindowStates state = window_->windowState();
     if (state & Qt::WindowMinimized) {
@@ -629,41 +693,51 @@ void FormHost::windowStateChanged() {
 
 bool FormHost::keyEvent(QKeyEvent& event) {
     const int code = keyCodeOf(event);
-    if (code == 0)
+    if (code == 0 || (event.type() == QEvent::KeyRelease && event.isAutoRepeat()))
         return false;
-    if (event.type() == QEvent::KeyPress)
-        return form_.keyDown(code, shiftOf(event));
-    if (event.isAutoRepeat())
-        return false;
-    return form_.keyUp(code, shiftOf(event));
+    bool taken = false;
+    deliver([&] {
+        taken = event.type() == QEvent::KeyPress ? form_.keyDown(code, shiftOf(event))
+                                                 : form_.keyUp(code, shiftOf(event));
+    });
+    return taken;
 }
 
 platform::MouseEvent FormHost::mouseEvent(const QMouseEvent& event) const {
-    return {buttonOf(event), shiftOf(event), event.position().x() * desktop_.twipsPerPixelX(),
-            event.position().y() * desktop_.twipsPerPixelY()};
+    return {buttonOf(event), shiftOf(event), event.position().x() * screen_.twipsPerPixelX(),
+            event.position().y() * screen_.twipsPerPixelY()};
 }
 
 bool FormHost::eventFilter(QObject* watched, QEvent* event) {
+    if (detached_)
+        return false;
     if (watched == client_) {
         switch (event->type()) {
             case QEvent::Resize:
-                form_.clientResized(client_->width() * desktop_.twipsPerPixelX(),
-                                    client_->height() * desktop_.twipsPerPixelY());
+                deliver([this] {
+                    form_.clientResized(client_->width() * screen_.twipsPerPixelX(),
+                                        client_->height() * screen_.twipsPerPixelY());
+                });
                 break;
             case QEvent::MouseButtonDblClick:
-                form_.doubleClick();
+                deliver([this] { form_.doubleClick(); });
                 return true;
             case QEvent::MouseButtonRelease:
-                form_.mouseUp(mouseEvent(*static_cast<QMouseEvent*>(event)));
+                deliver([&] { form_.mouseUp(mouseEvent(*static_cast<QMouseEvent*>(event))); });
                 break;
             default:
                 break;
         }
         return false;
     }
+    deliver([&] { controlEvent(watched, event); });
+    return false;
+}
+
+void FormHost::controlEvent(QObject* watched, QEvent* event) {
     const auto it = controls_.find(watched);
     if (it == controls_.end())
-        return false;
+        return;
     Control& control = *it->second;
     const bool list =
         control.kind() == ControlKind::FileList || control.kind() == ControlKind::FolderList;
@@ -679,6 +753,8 @@ bool FormHost::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonRelease: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             control.mouseUp(mouseEvent(*mouse));
+            if (!form_.loaded())
+                break;
             // Labels, pictures and frames have no click of their own.
             const bool passive =
                 control.kind() == ControlKind::Label || control.kind() == ControlKind::Image ||
@@ -698,7 +774,6 @@ bool FormHost::eventFilter(QObject* watched, QEvent* event) {
         default:
             break;
     }
-    return false;
 }
 
 }  // namespace qtdesk

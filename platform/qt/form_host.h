@@ -10,9 +10,12 @@
 class QAction;
 class QMenu;
 
+namespace platform {
+class Screen;
+}
+
 namespace qtdesk {
 
-class QtDesktop;
 class FormHost;
 
 // The top-level window of a form; the model decides what closing means.
@@ -31,14 +34,16 @@ class FormWindow : public QMainWindow {
 };
 
 // Renders one form as widgets and turns the user's input into model events. Widgets are made when
-// the form is first shown, once its design-time properties are all set.
+// the form is first shown. Every event goes to the model inside a dispatch scope of the form, and
+// nothing more is done once the form is unloaded.
 class FormHost : public QObject, public platform::FormObserver {
     Q_OBJECT
 
   public:
-    FormHost(QtDesktop& desktop, platform::Form& form);
+    FormHost(platform::Screen& screen, platform::Form& form, QObject* parent);
     ~FormHost() override;
-    // The form is being destroyed: the host lets go of it and deletes itself later.
+    // The form was unloaded or is being destroyed: the window goes and every path back to the
+    // model is cut. The widgets live until the host is deleted.
     void detach();
 
     platform::Form& form() const { return form_; }
@@ -62,6 +67,12 @@ class FormHost : public QObject, public platform::FormObserver {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Input to one of the controls' widgets.
+    void controlEvent(QObject* watched, QEvent* event);
+    // Runs one delivery of an event to the model: inside a dispatch scope, and a failure in a
+    // handler is reported on stderr and the event dropped, never thrown into Qt.
+    template <typename Delivery>
+    void deliver(Delivery&& delivery);
     void realize();
     void createWidget(platform::Control& control);
     void connectWidget(platform::Control& control, QWidget* widget);
@@ -78,11 +89,12 @@ class FormHost : public QObject, public platform::FormObserver {
     int px(double twips) const;
     int py(double twips) const;
 
-    QtDesktop& desktop_;
+    platform::Screen& screen_;
     platform::Form& form_;
     QPointer<FormWindow> window_;
     QWidget* client_ = nullptr;
     bool realized_ = false;
+    bool detached_ = false;
     bool updating_ = false;
     std::map<const platform::Control*, QWidget*> widgets_;
     std::map<QObject*, platform::Control*> controls_;

@@ -2,12 +2,12 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QUrl>
 
 #include "common/files.h"
+#include "platform/dialogs.h"
 #include "platform/qt/conversions.h"
 
 namespace qtdesk {
@@ -31,18 +31,22 @@ QString anchorFor(const QString& html, const QString& keyword) {
 
 }  // namespace
 
-HelpViewer::HelpViewer() = default;
+HelpViewer::HelpViewer(platform::Dialogs& dialogs) : dialogs_(dialogs) {}
 
 HelpViewer::~HelpViewer() {
     delete browser_.data();
+}
+
+void HelpViewer::showHelp(const std::string& file, int, const std::string& keyword) {
+    show(qs(file), qs(keyword));
 }
 
 void HelpViewer::show(const QString& file, const QString& keyword) {
     const QString path = qs(common::resolveName(ss(file)));
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly) || in.size() > kLargestHelpFile) {
-        QMessageBox::warning(nullptr, QStringLiteral("Help"),
-                             QStringLiteral("Cannot open the help file %1.").arg(file));
+        dialogs_.messageBox("Cannot open the help file " + ss(file) + ".", platform::Buttons::Ok,
+                            platform::Icon::Exclamation, "Help");
         return;
     }
     const QString html = QString::fromUtf8(in.readAll());

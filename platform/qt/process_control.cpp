@@ -82,7 +82,7 @@ std::optional<qint64> startCommandLine(const QString& commandLine) {
     return pid;
 }
 
-bool activateProcessWindow(qint64 pid, int timeoutMs) {
+bool activateProcessWindow(qint64 pid, int timeoutMs, const std::function<bool()>& stop) {
     X11Session session;
     if (!session.ok())
         return false;
@@ -90,7 +90,7 @@ bool activateProcessWindow(qint64 pid, int timeoutMs) {
     std::optional<unsigned long> window;
     const auto ours = [pid](long owner) { return descendantOf(owner, pid); };
     while (!(window = session.windowOfProcess(ours))) {
-        if (deadline.hasExpired() || !running(pid))
+        if (deadline.hasExpired() || !running(pid) || stop())
             return false;
         pause();
     }
@@ -98,7 +98,7 @@ bool activateProcessWindow(qint64 pid, int timeoutMs) {
         return false;
     QDeadlineTimer focusDeadline(kFocusTimeoutMs);
     while (!session.hasFocus(*window)) {
-        if (focusDeadline.hasExpired())
+        if (focusDeadline.hasExpired() || stop())
             return false;
         pause();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,11 +12,13 @@ namespace qtdesk {
 std::optional<qint64> startCommandLine(const QString& commandLine);
 
 // Waits, processing events, until the process shows a window, then activates it and waits for
-// the focus to arrive. False when no window comes within the time or the process ends first.
-bool activateProcessWindow(qint64 pid, int timeoutMs);
+// the focus to arrive. False when no window comes within the time, the process ends first, or
+// `stop` (asked at every look) says to give up.
+bool activateProcessWindow(
+    qint64 pid, int timeoutMs, const std::function<bool()>& stop = [] { return false; });
 
 // Types key notation ("^v", "%fo", "{ENTER}") into the focused window and waits until the X
-// server has taken it.
+// server has taken it; the window's program may not have processed it yet.
 bool typeKeyNotation(const std::string& keys);
 
 }  // namespace qtdesk

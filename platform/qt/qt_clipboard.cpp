@@ -1,9 +1,13 @@
+#include "platform/qt/qt_clipboard.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QScreen>
 
 #include "platform/qt/conversions.h"
-#include "platform/qt/qt_desktop.h"
+#include "platform/qt/qt_screen.h"
+#include "platform/qt/x11_queries.h"
 
 namespace qtdesk {
 
@@ -15,36 +19,68 @@ QClipboard& clipboard() {
 
 }  // namespace
 
-bool QtDesktop::clipboardHasText() {
+QtClipboard::QtClipboard(QtScreen& screen) : screen_(screen) {
+    connect(&clipboard(), &QClipboard::dataChanged, this, &QtClipboard::changed);
+}
+
+void QtClipboard::changed() {
+    if (!clipboard().ownsClipboard())
+        watchers_.notify();
+}
+
+void QtClipboard::copyScreen(bool activeWindow) {
+    const QRect whole = QGuiApplication::primaryScreen()->geometry();
+    const QRect area = activeWindow ? activeWindowRect().value_or(whole) : whole;
+    const QImage image = screen_.grabImage({area.x(), area.y(), area.width(), area.height()});
+    if (image.isNull())
+        return;
+    clipboard().setImage(image);
+    // This stands in for the platform's own PrtSc: the change is reported as another program's.
+    watchers_.notify();
+}
+
+bool QtClipboard::hasText() {
     const QMimeData* data = clipboard().mimeData();
     return data && data->hasText();
 }
 
-std::string QtDesktop::clipboardText() {
+std::string QtClipboard::text() {
     return ss(clipboard().text());
 }
 
-bool QtDesktop::clipboardHasPicture() {
+bool QtClipboard::hasPicture() {
     const QMimeData* data = clipboard().mimeData();
     return data && data->hasImage();
 }
 
-platform::Picture QtDesktop::clipboardPicture() {
-    return toPicture(clipboard().image(), twipsPerPixelX(), twipsPerPixelY());
+platform::Picture QtClipboard::picture() {
+    return toPicture(clipboard().image(), screen_.twipsPerPixelX(), screen_.twipsPerPixelY());
 }
 
-void QtDesktop::clearClipboard() {
+void QtClipboard::clear() {
     clipboard().clear();
 }
 
-bool QtDesktop::putClipboardText(const std::string& text) {
+bool QtClipboard::putText(const std::string& text) {
     clipboard().setText(qs(text));
     return clipboard().ownsClipboard();
 }
 
-bool QtDesktop::putClipboardPicture(const platform::Picture& picture) {
+bool QtClipboard::putPicture(const platform::Picture& picture) {
     clipboard().setImage(toImage(picture));
     return clipboard().ownsClipboard();
+}
+
+bool QtClipboard::putBitmap(platform::BitmapHandle bitmap, platform::PaletteHandle palette) {
+    const QImage image = screen_.bitmapImage(bitmap, palette);
+    if (image.isNull())
+        return false;
+    clipboard().setImage(image);
+    if (!clipboard().ownsClipboard())
+        return false;
+    // The clipboard keeps its own copy for as long as it holds the picture.
+    screen_.release(bitmap, palette);
+    return true;
 }
 
 }  // namespace qtdesk

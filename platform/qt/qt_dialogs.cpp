@@ -1,10 +1,13 @@
+#include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "platform/qt/qt_dialogs.h"
+
 #include "platform/qt/conversions.h"
-#include "platform/qt/qt_desktop.h"
+#include "platform/qt/qt_session.h"
 
 namespace qtdesk {
 
@@ -70,13 +73,39 @@ bool isValidName(const QString& name) {
 
 }  // namespace
 
-platform::Answer QtDesktop::messageBox(const std::string& text, platform::Buttons buttons,
+QtDialogs::QtDialogs(QtSession& session) : session_(session) {
+    session_.onEnding([this] { closeAll(); });
+}
+
+bool QtDialogs::run(QDialog& dialog) {
+    if (session_.ending())
+        return false;
+    open_.append(&dialog);
+    const int result = dialog.exec();
+    open_.removeAll(&dialog);
+    return !session_.ending() && result == QDialog::Accepted;
+}
+
+void QtDialogs::closeAll() {
+    const auto open = open_;
+    for (const QPointer<QDialog>& dialog : open) {
+        if (dialog)
+            dialog->reject();
+    }
+}
+
+platform::Answer QtDialogs::messageBox(const std::string& text, platform::Buttons buttons,
                                        platform::Icon icon, const std::string& title) {
+    if (session_.ending())
+        return platform::Answer::None;
     QMessageBox box(qtIcon(icon), qs(title), qs(text), qtButtons(buttons));
     box.setTextFormat(Qt::PlainText);
     box.setObjectName(QStringLiteral("MessageBox"));
     keepOnTop(box);
-    switch (box.exec()) {
+    run(box);
+    if (session_.ending())
+        return platform::Answer::None;
+    switch (box.standardButton(box.clickedButton())) {
         case QMessageBox::Yes:
             return platform::Answer::Yes;
         case QMessageBox::No:
@@ -89,7 +118,7 @@ platform::Answer QtDesktop::messageBox(const std::string& text, platform::Button
     }
 }
 
-std::string QtDesktop::inputBox(const std::string& prompt, const std::string& title,
+std::string QtDialogs::inputBox(const std::string& prompt, const std::string& title,
                                 const std::string& defaultText) {
     QInputDialog dialog;
     dialog.setObjectName(QStringLiteral("InputBox"));
@@ -97,12 +126,12 @@ std::string QtDesktop::inputBox(const std::string& prompt, const std::string& ti
     dialog.setLabelText(qs(prompt));
     dialog.setTextValue(qs(defaultText));
     keepOnTop(dialog);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!run(dialog))
         return "";
     return ss(dialog.textValue());
 }
 
-platform::FileDialogResult QtDesktop::fileDialog(const platform::FileDialogRequest& request) {
+platform::FileDialogResult QtDialogs::fileDialog(const platform::FileDialogRequest& request) {
     const QString proposed = qs(request.fileName);
     if (!isValidName(proposed)) {
         return {request.fileName, true, true, "The file name is not valid."};
@@ -124,7 +153,7 @@ platform::FileDialogResult QtDesktop::fileDialog(const platform::FileDialogReque
     }
     keepOnTop(dialog);
     // A cancelled dialog gives back the name it was opened with.
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    if (!run(dialog) || dialog.selectedFiles().isEmpty()) {
         return {request.fileName};
     }
     return {ss(dialog.selectedFiles().constFirst())};

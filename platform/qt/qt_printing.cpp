@@ -1,3 +1,5 @@
+#include "platform/qt/qt_printing.h"
+
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -5,35 +7,35 @@
 
 #include "platform/form.h"
 #include "platform/qt/page_printer.h"
-#include "platform/qt/qt_desktop.h"
+#include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_windows.h"
 
 namespace qtdesk {
 
-namespace {
+QtPrinting::QtPrinting(QtWindows& windows, QtDialogs& dialogs)
+    : windows_(windows), dialogs_(dialogs) {}
 
-// One printer for the whole program: made on first use with the system's default printer, and
-// changed only by the printer dialog.
-QPrinter& programPrinter(std::unique_ptr<QPrinter>& printer) {
-    if (!printer) {
-        printer =
+QtPrinting::~QtPrinting() = default;
+
+QPrinter& QtPrinting::printer() {
+    if (!printer_) {
+        printer_ =
             std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     }
-    return *printer;
+    return *printer_;
 }
 
-}  // namespace
-
-bool QtDesktop::printForm(platform::Form& form) {
-    QWidget* widget = widgetOf(form);
+bool QtPrinting::printForm(platform::Form& form) {
+    QWidget* widget = windows_.widgetOf(form);
     if (!widget)
         return false;
     form.repaint();
-    return printWidgetPage(programPrinter(printer_), *widget);
+    return printWidgetPage(printer(), *widget);
 }
 
-void QtDesktop::printerSetup() {
-    QPrintDialog dialog(&programPrinter(printer_));
-    dialog.exec();
+void QtPrinting::printerSetup() {
+    QPrintDialog dialog(&printer());
+    dialogs_.run(dialog);
 }
 
 }  // namespace qtdesk

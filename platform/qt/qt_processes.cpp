@@ -1,8 +1,9 @@
+#include "platform/qt/qt_processes.h"
+
 #include <QApplication>
 #include <QString>
 
 #include "platform/qt/process_control.h"
-#include "platform/qt/qt_desktop.h"
 
 namespace qtdesk {
 
@@ -13,24 +14,26 @@ constexpr int kWindowTimeoutMs = 15000;
 
 }  // namespace
 
-std::optional<int> QtDesktop::startProgram(const std::string& commandLine) {
+std::optional<int> QtProcesses::startProgram(const std::string& commandLine) {
     const auto pid = startCommandLine(QString::fromStdString(commandLine));
     if (!pid)
         return std::nullopt;
     return static_cast<int>(*pid);
 }
 
-bool QtDesktop::activateTask(int task) {
-    return activateProcessWindow(task, kWindowTimeoutMs);
+bool QtProcesses::activateTask(int task) {
+    if (session_.ending())
+        return false;
+    return activateProcessWindow(task, kWindowTimeoutMs, [this] { return session_.ending(); });
 }
 
-bool QtDesktop::sendKeys(const std::string& keys) {
+bool QtProcesses::sendKeys(const std::string& keys) {
     const bool sent = typeKeyNotation(keys);
     QApplication::processEvents();
     return sent;
 }
 
-void QtDesktop::beep() {
+void QtProcesses::beep() {
     QApplication::beep();
 }
 

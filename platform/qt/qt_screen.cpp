@@ -1,13 +1,11 @@
-#include <QClipboard>
+#include "platform/qt/qt_screen.h"
+
 #include <QGuiApplication>
-#include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <algorithm>
 #include <cstring>
 
-#include "platform/qt/clipboard_watch.h"
-#include "platform/qt/qt_desktop.h"
 #include "platform/qt/x11_queries.h"
 
 namespace qtdesk {
@@ -23,32 +21,32 @@ constexpr qint64 kMaxGrabBytes = qint64{1} << 30;
 
 }  // namespace
 
-platform::PixelSize QtDesktop::screenPixels() {
+platform::PixelSize QtScreen::pixels() {
     const QSize size = screen().size();
     return {size.width(), size.height()};
 }
 
-double QtDesktop::twipsPerPixelX() {
+double QtScreen::twipsPerPixelX() {
     return platform::kTwipsPerInch / screen().logicalDotsPerInchX();
 }
 
-double QtDesktop::twipsPerPixelY() {
+double QtScreen::twipsPerPixelY() {
     return platform::kTwipsPerInch / screen().logicalDotsPerInchY();
 }
 
-int QtDesktop::screenBitsPerPixel() {
+int QtScreen::bitsPerPixel() {
     return screen().depth();
 }
 
-int QtDesktop::screenPlanes() {
+int QtScreen::planes() {
     return 1;
 }
 
-std::vector<platform::Rgb> QtDesktop::systemPalette(int count) {
+std::vector<platform::Rgb> QtScreen::systemPalette(int count) {
     return systemColours(count);
 }
 
-QImage QtDesktop::grabScreenImage(const platform::PixelRect& area) {
+QImage QtScreen::grabImage(const platform::PixelRect& area) {
     if (area.width <= 0 || area.height <= 0 || qint64{area.width} * area.height * 4 > kMaxGrabBytes)
         return {};
     // The part on the screen, reckoned in 64 bits: an area may reach past the 32-bit range.
@@ -89,8 +87,8 @@ QImage QtDesktop::grabScreenImage(const platform::PixelRect& area) {
     return image;
 }
 
-platform::BitmapHandle QtDesktop::grabScreen(const platform::PixelRect& area) {
-    QImage image = grabScreenImage(area);
+platform::BitmapHandle QtScreen::grab(const platform::PixelRect& area) {
+    QImage image = grabImage(area);
     if (image.isNull())
         return 0;
     const platform::BitmapHandle handle = nextHandle_++;
@@ -98,7 +96,7 @@ platform::BitmapHandle QtDesktop::grabScreen(const platform::PixelRect& area) {
     return handle;
 }
 
-platform::PaletteHandle QtDesktop::createPalette(const std::vector<platform::Rgb>& entries) {
+platform::PaletteHandle QtScreen::createPalette(const std::vector<platform::Rgb>& entries) {
     if (entries.empty())
         return 0;
     QList<QRgb> colours;
@@ -109,40 +107,26 @@ platform::PaletteHandle QtDesktop::createPalette(const std::vector<platform::Rgb
     return handle;
 }
 
-void QtDesktop::destroyBitmap(platform::BitmapHandle bitmap) {
+void QtScreen::destroyBitmap(platform::BitmapHandle bitmap) {
     bitmaps_.erase(bitmap);
 }
 
-void QtDesktop::destroyPalette(platform::PaletteHandle palette) {
+void QtScreen::destroyPalette(platform::PaletteHandle palette) {
     palettes_.erase(palette);
 }
 
-bool QtDesktop::putClipboardBitmap(platform::BitmapHandle bitmap, platform::PaletteHandle palette) {
+QImage QtScreen::bitmapImage(platform::BitmapHandle bitmap, platform::PaletteHandle palette) const {
     const auto found = bitmaps_.find(bitmap);
     if (found == bitmaps_.end())
-        return false;
-    QImage image = found->second;
+        return {};
     if (const auto colours = palettes_.find(palette); colours != palettes_.end())
-        image = image.convertToFormat(QImage::Format_Indexed8, colours->second);
-    QClipboard& clipboard = *QGuiApplication::clipboard();
-    clipboard.setImage(image);
-    if (!clipboard.ownsClipboard())
-        return false;
-    // The clipboard keeps its own copy for as long as it holds the picture: the handles go.
-    bitmaps_.erase(found);
-    palettes_.erase(palette);
-    return true;
+        return found->second.convertToFormat(QImage::Format_Indexed8, colours->second);
+    return found->second;
 }
 
-void QtDesktop::copyScreenToClipboard(bool activeWindow) {
-    const QRect whole = screen().geometry();
-    const QRect area = activeWindow ? activeWindowRect().value_or(whole) : whole;
-    const QImage image = grabScreenImage({area.x(), area.y(), area.width(), area.height()});
-    if (image.isNull())
-        return;
-    QGuiApplication::clipboard()->setImage(image);
-    // This stands in for the platform's own PrtSc: the change is reported as another program's.
-    clipboard_->notify();
+void QtScreen::release(platform::BitmapHandle bitmap, platform::PaletteHandle palette) {
+    bitmaps_.erase(bitmap);
+    palettes_.erase(palette);
 }
 
 }  // namespace qtdesk

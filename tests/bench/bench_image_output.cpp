@@ -24,14 +24,14 @@ void BM_ClipboardChangeToBmpFile(benchmark::State& state) {
     folder.write("GRABBIT.INI", folder.path() + "/screen\r\n" + folder.path() +
                                     "/screen.TXT\r\n0,1,0,0,1,0,1,1\r\n");
     fake::FakeDesktop desktop;
-    desktop.setExecutableFolder(folder.path() + "/");
+    desktop.session.setExecutableFolder(folder.path() + "/");
     capture::CaptureProgram program(desktop);
     program.start();
     const platform::Picture pictures[] = {fake::patternPicture(kWidth, kHeight, 1),
                                           fake::patternPicture(kWidth, kHeight, 2)};
     int i = 0;
     for (auto _ : state) {
-        desktop.copyPicture(pictures[i++ % 2]);
+        desktop.clipboard.copyPicture(pictures[i++ % 2]);
     }
     state.SetBytesProcessed(state.iterations() * (54 + kWidth * 3 * kHeight));
 }

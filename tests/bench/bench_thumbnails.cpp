@@ -48,7 +48,7 @@ struct Viewer {
             files.userSelected(i);
             files.mouseDown({platform::button::kLeft});
         }
-        desktop.processEvents();
+        desktop.clock.processEvents();
     }
     qtdesk::QtDesktop desktop;
     viewer::ViewerProgram program;
@@ -85,7 +85,7 @@ void BM_LayoutPassTwentyFilled(benchmark::State& state) {
         // Alternate between two sizes so that every pass moves every control.
         wide = !wide;
         window.clientResized(wide ? 18000 : 14000, wide ? 14000 : 11000);
-        viewer.desktop.processEvents();
+        viewer.desktop.clock.processEvents();
     }
 }
 BENCHMARK(BM_LayoutPassTwentyFilled)->Unit(benchmark::kMillisecond);

@@ -14,13 +14,13 @@ namespace fake {
 // A capture program in a fresh program folder on the fake desktop.
 class CaptureFixture : public ::testing::Test {
   protected:
-    CaptureFixture() { desktop.setExecutableFolder(folder.path() + "/"); }
+    CaptureFixture() { desktop.session.setExecutableFolder(folder.path() + "/"); }
 
     // Starts the program; with online help on, the five start-up boxes are answered.
     void start(bool expectHelp = true) {
         if (expectHelp) {
             for (const auto& text : capture::startupHelpTexts())
-                desktop.expectMessage(text);
+                desktop.dialogs.expectMessage(text);
         }
         program = std::make_unique<capture::CaptureProgram>(desktop);
         ASSERT_TRUE(program->start());

@@ -14,7 +14,7 @@ namespace fake {
 // 1024 x 768 screen.
 class ViewerFixture : public ::testing::Test {
   protected:
-    ViewerFixture() { desktop.setExecutableFolder(folder.path() + "/"); }
+    ViewerFixture() { desktop.session.setExecutableFolder(folder.path() + "/"); }
 
     void start() {
         program = std::make_unique<viewer::ViewerProgram>(desktop);
@@ -25,7 +25,7 @@ class ViewerFixture : public ::testing::Test {
     std::string addPicture(const std::string& name, int width, int height) {
         folder.write(name, "picture");
         const std::string path = folder.file(name);
-        desktop.registerPicture(
+        desktop.files.registerPicture(
             path, platform::makePicture(width, height,
                                         std::vector<std::uint32_t>(
                                             static_cast<std::size_t>(width * height), 0xff000000u),

@@ -32,13 +32,13 @@ std::vector<platform::Rgb> greyRamp(int count) {
 class BitmapEngineTest : public ::testing::Test {
   protected:
     BitmapEngineTest() {
-        desktop.setScreen(kScreenWidth, kScreenHeight);
-        desktop.paintScreen(pattern);
+        desktop.screen.setSize(kScreenWidth, kScreenHeight);
+        desktop.screen.paint(pattern);
     }
     ~BitmapEngineTest() override {
         engine.ReleaseBmp(engine.lastCaptureRecord);
-        EXPECT_TRUE(desktop.liveBitmaps().empty()) << "a bitmap leaked";
-        EXPECT_TRUE(desktop.livePalettes().empty()) << "a palette leaked";
+        EXPECT_TRUE(desktop.screen.liveBitmaps().empty()) << "a bitmap leaked";
+        EXPECT_TRUE(desktop.screen.livePalettes().empty()) << "a palette leaked";
     }
 
     fake::FakeDesktop desktop;
@@ -57,9 +57,9 @@ TEST_P(CaptureAreaTest, GrabsFromLeftTopWithTheWidthAndHeightRules) {
     const AreaCase& c = GetParam();
     BitmapRecord record;
     engine.CaptureBmp(c.rect, record);
-    ASSERT_EQ(desktop.grabs().size(), 1u);
-    EXPECT_EQ(desktop.grabs()[0], c.grabbed);
-    const platform::Picture picture = desktop.bitmapPicture(record.bitmap);
+    ASSERT_EQ(desktop.screen.grabs().size(), 1u);
+    EXPECT_EQ(desktop.screen.grabs()[0], c.grabbed);
+    const platform::Picture picture = desktop.screen.bitmapPicture(record.bitmap);
     ASSERT_TRUE(picture);
     ASSERT_EQ(picture->width, c.grabbed.width);
     ASSERT_EQ(picture->height, c.grabbed.height);
@@ -117,16 +117,16 @@ class ScreenDepthTest : public BitmapEngineTest, public ::testing::WithParamInte
 
 TEST_P(ScreenDepthTest, ScreensOfEightBitsOrFewerGiveTheSystemPalette) {
     const DepthCase& c = GetParam();
-    desktop.setScreenDepth(c.bitsPerPixel, c.planes, greyRamp(256));
+    desktop.screen.setDepth(c.bitsPerPixel, c.planes, greyRamp(256));
     BitmapRecord record;
     engine.CaptureBmp({}, record);
     if (c.colours == 0) {
         EXPECT_EQ(record.palette, 0u);
     } else {
-        EXPECT_EQ(desktop.paletteEntries(record.palette), greyRamp(c.colours));
+        EXPECT_EQ(desktop.screen.paletteEntries(record.palette), greyRamp(c.colours));
     }
     engine.Bmp2Clip(record);
-    EXPECT_EQ(desktop.clipboardPaletteNow(), greyRamp(c.colours));
+    EXPECT_EQ(desktop.clipboard.paletteNow(), greyRamp(c.colours));
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, ScreenDepthTest,
@@ -135,41 +135,41 @@ INSTANTIATE_TEST_SUITE_P(Depths, ScreenDepthTest,
                                            DepthCase{16, 1, 0}, DepthCase{24, 1, 0}));
 
 TEST_F(BitmapEngineTest, ReleaseAfterTheHandOverLeavesTheClipboardPictureIntact) {
-    desktop.setScreenDepth(8, 1, greyRamp(256));
+    desktop.screen.setDepth(8, 1, greyRamp(256));
     BitmapRecord record;
     engine.CaptureBmp({}, record);
-    const platform::Picture grabbed = desktop.bitmapPicture(record.bitmap);
+    const platform::Picture grabbed = desktop.screen.bitmapPicture(record.bitmap);
     engine.Bmp2Clip(record);
     engine.ReleaseBmp(record);
     EXPECT_EQ(record.bitmap, 0u);
     EXPECT_EQ(record.palette, 0u);
-    EXPECT_EQ(desktop.clipboardPictureNow(), grabbed);
-    EXPECT_EQ(desktop.clipboardPaletteNow(), greyRamp(256));
+    EXPECT_EQ(desktop.clipboard.pictureNow(), grabbed);
+    EXPECT_EQ(desktop.clipboard.paletteNow(), greyRamp(256));
 }
 
 TEST_F(BitmapEngineTest, ReleaseFreesWhatTheRecordStillOwnsAndKeepsTheWindow) {
-    desktop.setScreenDepth(8, 1, greyRamp(256));
+    desktop.screen.setDepth(8, 1, greyRamp(256));
     BitmapRecord record;
     BitmapRecord empty;
     engine.CaptureBmp({}, record);
     engine.ReleaseBmp(empty);
-    EXPECT_EQ(desktop.liveBitmaps(), std::vector<platform::BitmapHandle>{record.bitmap});
-    EXPECT_EQ(desktop.livePalettes(), std::vector<platform::PaletteHandle>{record.palette});
+    EXPECT_EQ(desktop.screen.liveBitmaps(), std::vector<platform::BitmapHandle>{record.bitmap});
+    EXPECT_EQ(desktop.screen.livePalettes(), std::vector<platform::PaletteHandle>{record.palette});
     engine.ReleaseBmp(record);
-    EXPECT_TRUE(desktop.liveBitmaps().empty());
-    EXPECT_TRUE(desktop.livePalettes().empty());
+    EXPECT_TRUE(desktop.screen.liveBitmaps().empty());
+    EXPECT_TRUE(desktop.screen.livePalettes().empty());
     EXPECT_EQ(record.window, engine.resizeWindow());
 }
 
 TEST_F(BitmapEngineTest, ASecondCaptureIntoTheRecordDestroysTheFirstBitmap) {
-    desktop.setScreenDepth(8, 1, greyRamp(256));
+    desktop.screen.setDepth(8, 1, greyRamp(256));
     BitmapRecord record;
     engine.CaptureBmp({}, record);
     const platform::BitmapHandle first = record.bitmap;
     engine.CaptureBmp({0, 0, 10, 10}, record);
     EXPECT_NE(record.bitmap, first);
-    EXPECT_EQ(desktop.liveBitmaps(), std::vector<platform::BitmapHandle>{record.bitmap});
-    EXPECT_EQ(desktop.livePalettes(), std::vector<platform::PaletteHandle>{record.palette});
+    EXPECT_EQ(desktop.screen.liveBitmaps(), std::vector<platform::BitmapHandle>{record.bitmap});
+    EXPECT_EQ(desktop.screen.livePalettes(), std::vector<platform::PaletteHandle>{record.palette});
     engine.ReleaseBmp(record);
 }
 
@@ -180,38 +180,38 @@ TEST_F(BitmapEngineTest, CopyMovesTheObjectsWithoutDestroyingAny) {
     EXPECT_EQ(engine.lastCaptureRecord.bitmap, source.bitmap);
     EXPECT_EQ(engine.lastCaptureRecord.palette, source.palette);
     EXPECT_EQ(engine.lastCaptureRecord.window, source.window);
-    EXPECT_TRUE(desktop.bitmapPicture(source.bitmap));
+    EXPECT_TRUE(desktop.screen.bitmapPicture(source.bitmap));
 }
 
 TEST_F(BitmapEngineTest, AClipboardThatCannotBeTakenIsReportedAndChangesNothing) {
-    desktop.copyText("held by another program");
+    desktop.clipboard.copyText("held by another program");
     BitmapRecord record;
     engine.CaptureBmp({}, record);
-    desktop.refuseClipboard(1);
-    desktop.expectMessage("BITMAP.BAS_Bmp2Clip - Could not open clipboard!!!");
+    desktop.clipboard.refuse(1);
+    desktop.dialogs.expectMessage("BITMAP.BAS_Bmp2Clip - Could not open clipboard!!!");
     engine.Bmp2Clip(record);
-    ASSERT_EQ(desktop.messages().size(), 1u);
-    EXPECT_EQ(desktop.messages()[0].buttons, platform::Buttons::Ok);
-    EXPECT_EQ(desktop.messages()[0].title, "grabbit");
-    EXPECT_EQ(desktop.clipboardTextNow(), "held by another program");
-    EXPECT_FALSE(desktop.clipboardPictureNow());
-    EXPECT_EQ(desktop.liveBitmaps(), std::vector<platform::BitmapHandle>{record.bitmap});
+    ASSERT_EQ(desktop.dialogs.messages().size(), 1u);
+    EXPECT_EQ(desktop.dialogs.messages()[0].buttons, platform::Buttons::Ok);
+    EXPECT_EQ(desktop.dialogs.messages()[0].title, "grabbit");
+    EXPECT_EQ(desktop.clipboard.textNow(), "held by another program");
+    EXPECT_FALSE(desktop.clipboard.pictureNow());
+    EXPECT_EQ(desktop.screen.liveBitmaps(), std::vector<platform::BitmapHandle>{record.bitmap});
     engine.ReleaseBmp(record);
 }
 
 TEST_F(BitmapEngineTest, AnAreaNoBitmapCanHoldFailsTheCapture) {
     for (const CaptureRect rect :
          {CaptureRect{INT_MIN, 0, INT_MAX, 10}, CaptureRect{0, 0, 100000, 100000}}) {
-        desktop.expectMessage("BITMAP.BAS_CaptureBmp - Capture Bitmap Failed!!!");
+        desktop.dialogs.expectMessage("BITMAP.BAS_CaptureBmp - Capture Bitmap Failed!!!");
         BitmapRecord record;
         engine.CaptureBmp(rect, record);
         EXPECT_EQ(record.bitmap, 0u);
         EXPECT_EQ(record.window, nullptr);
-        desktop.copyText("kept");
+        desktop.clipboard.copyText("kept");
         engine.Bmp2Clip(record);
-        EXPECT_EQ(desktop.clipboardTextNow(), "kept");
+        EXPECT_EQ(desktop.clipboard.textNow(), "kept");
     }
-    EXPECT_TRUE(desktop.allAnswersUsed());
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
 }
 
 }  // namespace

@@ -15,12 +15,12 @@ TEST_F(CaptureAboutViewerTest, TheAboutBoxClosesOnTheFirstTickOnly) {
     EXPECT_TRUE(about->visible());
     EXPECT_EQ(about->control("Lbl_IconWorks").caption(), "GRABBIT W95 and NT");
     EXPECT_EQ(about->control("Lbl_Version").caption(), " Ver. 9.00");
-    desktop.advance(3.1);
+    desktop.clock.advance(3.1);
     EXPECT_FALSE(program->aboutBox()->visible());
     EXPECT_FALSE(program->mainWindow().timer("Timer2").enabled());
 
     program->mainWindow().menu("HelpAbout").click();
-    desktop.advance(10);
+    desktop.clock.advance(10);
     EXPECT_TRUE(program->aboutBox()->visible());
     program->aboutBox()->control("Cmd_OK").click();
     EXPECT_FALSE(program->aboutBox()->visible());
@@ -30,21 +30,21 @@ TEST_F(CaptureAboutViewerTest, TheViewerStartsFromTheProgramFolder) {
     helpOff();
     start(false);
     const std::string viewer = "\"" + folder.path() + "/lumora\"";
-    desktop.addProgram(viewer);
-    const double before = desktop.now();
+    desktop.processes.addProgram(viewer);
+    const double before = desktop.clock.now();
     control("Command2").click();
-    EXPECT_EQ(desktop.started(), std::vector<std::string>{viewer});
-    EXPECT_EQ(desktop.activeProgram(), viewer);
-    EXPECT_DOUBLE_EQ(desktop.now() - before, 0.5);
+    EXPECT_EQ(desktop.processes.started(), std::vector<std::string>{viewer});
+    EXPECT_EQ(desktop.processes.activeProgram(), viewer);
+    EXPECT_DOUBLE_EQ(desktop.clock.now() - before, 0.5);
 }
 
 TEST_F(CaptureAboutViewerTest, AMissingViewerIsReportedAndTheProgramGoesOn) {
     helpOff();
     start(false);
-    desktop.expectMessage("The viewer " + folder.path() + "/lumora cannot be started.");
+    desktop.dialogs.expectMessage("The viewer " + folder.path() + "/lumora cannot be started.");
     control("Command2").click();
-    EXPECT_TRUE(desktop.allAnswersUsed());
-    EXPECT_EQ(desktop.activeProgram(), "");
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
+    EXPECT_EQ(desktop.processes.activeProgram(), "");
     EXPECT_TRUE(program->mainWindow().visible());
 }
 

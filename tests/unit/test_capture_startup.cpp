@@ -33,7 +33,7 @@ TEST_F(CaptureStartupTest, FirstStartInAnEmptyFolder) {
     EXPECT_EQ(folder.read("GRABBIT.sys"), "1\r\n");
     EXPECT_EQ(folder.read("GRABBIT.INI"),
               p + "/screen\r\n" + p + "/screen.TXT\r\n0,1,0,0,1,1,1,1\r\n");
-    for (const auto& box : desktop.messages())
+    for (const auto& box : desktop.dialogs.messages())
         EXPECT_EQ(box.title, "grabbit");
     EXPECT_EQ(selectedOutput(), "Option2");
     EXPECT_EQ(tickedChecks(), "Check1Check2Check3Check4");
@@ -50,7 +50,7 @@ TEST_F(CaptureStartupTest, FirstStartInAnEmptyFolder) {
     EXPECT_EQ(window.rect().top, (768 * 15 - 6480) / 2.0);
     EXPECT_TRUE(window.menu("OnlineHelp").checked());
     EXPECT_EQ(program->captureRect, (capture::CaptureRect{100, 75, 200, 175}));
-    EXPECT_TRUE(desktop.allAnswersUsed());
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
 }
 
 struct SettingsCase {
@@ -112,28 +112,28 @@ TEST_F(CaptureStartupTest, HelpFlagValues) {
     folder.write("GRABBIT.sys", "garbage");
     start(true);
     EXPECT_EQ(folder.read("GRABBIT.sys"), "1\r\n");
-    EXPECT_TRUE(desktop.allAnswersUsed());
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
 }
 
 TEST_F(CaptureStartupTest, TogglingOnlineHelpOffIsKeptForTheNextStart) {
     start();
     program->mainWindow().menu("OnlineHelp").click();
-    desktop.expectMessage("Grabbit will no longer send output to the printer or file.");
+    desktop.dialogs.expectMessage("Grabbit will no longer send output to the printer or file.");
     program->mainWindow().closeRequested(platform::CloseReason::User);
     EXPECT_EQ(folder.read("GRABBIT.sys"), "0\r\n");
     start(false);
     EXPECT_FALSE(program->mainWindow().menu("OnlineHelp").checked());
-    EXPECT_TRUE(desktop.allAnswersUsed());
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
 }
 
 TEST_F(CaptureStartupTest, ASecondInstanceLeavesEverythingAlone) {
-    desktop.setPreviousInstance(true);
+    desktop.session.setPreviousInstance(true);
     capture::CaptureProgram second(desktop);
     EXPECT_FALSE(second.start());
     EXPECT_FALSE(second.mainWindow().visible());
     EXPECT_FALSE(folder.exists("GRABBIT.INI"));
     EXPECT_FALSE(folder.exists("GRABBIT.sys"));
-    EXPECT_TRUE(desktop.messages().empty());
+    EXPECT_TRUE(desktop.dialogs.messages().empty());
 }
 
 TEST_F(CaptureStartupTest, ClosingShowsTheNoticeAndStoresThePanel) {
@@ -142,10 +142,10 @@ TEST_F(CaptureStartupTest, ClosingShowsTheNoticeAndStoresThePanel) {
     control("Option1").click();
     control("Check2").click();
     EXPECT_EQ(control("Check2").foreColor(), common::kRed);
-    desktop.expectMessage("Grabbit will no longer send output to the printer or file.");
+    desktop.dialogs.expectMessage("Grabbit will no longer send output to the printer or file.");
     program->mainWindow().closeRequested(platform::CloseReason::User);
-    EXPECT_TRUE(desktop.quitCalled());
-    EXPECT_TRUE(desktop.allAnswersUsed());
+    EXPECT_TRUE(desktop.session.quitCalled());
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
     EXPECT_EQ(common::splitLines(folder.read("GRABBIT.INI"))[2], "1,0,0,0,1,0,1,1");
     EXPECT_EQ(folder.read("GRABBIT.sys"), "0\r\n");
 }
@@ -156,47 +156,47 @@ TEST_F(CaptureStartupTest, ExitAsksFirst) {
     const std::string question =
         "If you press \"Yes\" Grabbit will no longer send output to the printer or file.  If you "
         "press \"No\" Grabbit will capture and send output to the printer.";
-    desktop.expectMessage(question, Answer::No);
+    desktop.dialogs.expectMessage(question, Answer::No);
     control("Check4").click();
     program->mainWindow().menu("mnuExit").click();
-    EXPECT_FALSE(desktop.quitCalled());
+    EXPECT_FALSE(desktop.session.quitCalled());
     EXPECT_TRUE(program->mainWindow().visible());
     EXPECT_EQ(common::splitLines(folder.read("GRABBIT.INI"))[2], "0,1,0,0,1,1,1,1");
 
-    desktop.expectMessage(question, Answer::Yes);
+    desktop.dialogs.expectMessage(question, Answer::Yes);
     program->mainWindow().menu("mnuExit").click();
-    EXPECT_TRUE(desktop.quitCalled());
+    EXPECT_TRUE(desktop.session.quitCalled());
     EXPECT_EQ(common::splitLines(folder.read("GRABBIT.INI"))[2], "0,1,0,0,1,1,1,0");
-    const auto& last = desktop.messages().back();
+    const auto& last = desktop.dialogs.messages().back();
     EXPECT_EQ(last.title, "GRABBIT W95 and NT");
     EXPECT_EQ(last.text, question);
-    EXPECT_TRUE(desktop.allAnswersUsed());
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
 }
 
 TEST_F(CaptureStartupTest, AnUnwritableFolderIsReportedOnceAndTheDefaultsRun) {
-    desktop.setExecutableFolder(folder.path() + "/missing/");
-    desktop.expectMessage("Grabbit cannot write its settings*");
+    desktop.session.setExecutableFolder(folder.path() + "/missing/");
+    desktop.dialogs.expectMessage("Grabbit cannot write its settings*");
     for (const auto& text : capture::startupHelpTexts())
-        desktop.expectMessage(text);
+        desktop.dialogs.expectMessage(text);
     program = std::make_unique<capture::CaptureProgram>(desktop);
     ASSERT_TRUE(program->start());
     EXPECT_EQ(control("Option2").value(), 1);
-    desktop.expectMessage("Grabbit will no longer send output to the printer or file.");
+    desktop.dialogs.expectMessage("Grabbit will no longer send output to the printer or file.");
     program->mainWindow().closeRequested(platform::CloseReason::User);
-    EXPECT_TRUE(desktop.quitCalled());
-    EXPECT_TRUE(desktop.allAnswersUsed());
+    EXPECT_TRUE(desktop.session.quitCalled());
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
 }
 
 TEST_F(CaptureStartupTest, TheIconShowsTheHotKeysAndPrinterSetupOpensThePrinterDialog) {
     helpOff();
     start(false);
-    desktop.expectMessage(capture::hotKeyText());
+    desktop.dialogs.expectMessage(capture::hotKeyText());
     control("Image1").click();
-    EXPECT_EQ(desktop.messages().back().title, "grabbit");
-    EXPECT_EQ(desktop.messages().back().text.find("1. Print Active Windows"), 0u);
+    EXPECT_EQ(desktop.dialogs.messages().back().title, "grabbit");
+    EXPECT_EQ(desktop.dialogs.messages().back().text.find("1. Print Active Windows"), 0u);
     program->mainWindow().menu("PrinterSetup").click();
-    EXPECT_EQ(desktop.printerSetups(), 1);
-    EXPECT_TRUE(desktop.allAnswersUsed());
+    EXPECT_EQ(desktop.printing.printerSetups(), 1);
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
 }
 
 TEST_F(CaptureStartupTest, HelpContentsAndF1OpenTheHelpFile) {
@@ -205,8 +205,8 @@ TEST_F(CaptureStartupTest, HelpContentsAndF1OpenTheHelpFile) {
     control("Check2").setFocus();
     program->mainWindow().keyDown(platform::key::kF1, 0);
     program->mainWindow().menu("HelpContents").click();
-    ASSERT_EQ(desktop.helps().size(), 2u);
-    for (const auto& help : desktop.helps()) {
+    ASSERT_EQ(desktop.help.helps().size(), 2u);
+    for (const auto& help : desktop.help.helps()) {
         EXPECT_EQ(help.file, folder.path() + "/GRABBIT.hlp");
         EXPECT_EQ(help.command, 0x101);
         EXPECT_EQ(help.keyword, "contents");

@@ -18,12 +18,12 @@ class GraphicProgramTest : public fake::CaptureFixture {
 };
 
 TEST_F(GraphicProgramTest, WithoutAPathFileTheDefaultIsStoredStartedAndPastedInto) {
-    desktop.addProgram("/usr/bin/kolourpaint");
-    desktop.copyPicture(fake::patternPicture(2, 2));
+    desktop.processes.addProgram("/usr/bin/kolourpaint");
+    desktop.clipboard.copyPicture(fake::patternPicture(2, 2));
     EXPECT_EQ(folder.read("Bitmpath.txt"), "\"/usr/bin/kolourpaint\"\r\n");
-    EXPECT_EQ(desktop.started(), std::vector<std::string>{"/usr/bin/kolourpaint"});
-    ASSERT_EQ(desktop.sentKeys().size(), 1u);
-    EXPECT_EQ(desktop.sentKeys().front(),
+    EXPECT_EQ(desktop.processes.started(), std::vector<std::string>{"/usr/bin/kolourpaint"});
+    ASSERT_EQ(desktop.processes.sentKeys().size(), 1u);
+    EXPECT_EQ(desktop.processes.sentKeys().front(),
               (std::pair<std::string, std::string>{"/usr/bin/kolourpaint", "^v"}));
     EXPECT_EQ(program->clipboardBusy, 0);
     EXPECT_FALSE(folder.exists("screen1.BMP"));
@@ -31,45 +31,45 @@ TEST_F(GraphicProgramTest, WithoutAPathFileTheDefaultIsStoredStartedAndPastedInt
 
 TEST_F(GraphicProgramTest, ThePathFileIsFoundWhateverItsCaseAndTextAlsoStartsTheProgram) {
     folder.write("BITMPATH.TXT", "\"/opt/paint --new\"\r\n");
-    desktop.addProgram("/opt/paint --new");
-    desktop.copyText("text only");
-    EXPECT_EQ(desktop.started(), std::vector<std::string>{"/opt/paint --new"});
+    desktop.processes.addProgram("/opt/paint --new");
+    desktop.clipboard.copyText("text only");
+    EXPECT_EQ(desktop.processes.started(), std::vector<std::string>{"/opt/paint --new"});
     EXPECT_FALSE(folder.exists("Bitmpath.txt"));
-    EXPECT_EQ(desktop.sentKeys().size(), 1u);
+    EXPECT_EQ(desktop.processes.sentKeys().size(), 1u);
 }
 
 TEST_F(GraphicProgramTest, EachTypedPathIsStoredBeforeItIsTriedAndThreeAreAllowed) {
     folder.write("bitmpath.txt", "\"/no/paint\"\r\n");
-    desktop.expectInput(kAskPath, "/no/first");
-    desktop.expectInput(kAskPath, "/no/second");
-    desktop.expectInput(kAskPath, "/no/third");
-    desktop.expectMessage("The graphic program cannot be started.*");
-    desktop.copyPicture(fake::patternPicture(2, 2));
-    EXPECT_TRUE(desktop.allAnswersUsed());
-    EXPECT_EQ(desktop.started(),
+    desktop.dialogs.expectInput(kAskPath, "/no/first");
+    desktop.dialogs.expectInput(kAskPath, "/no/second");
+    desktop.dialogs.expectInput(kAskPath, "/no/third");
+    desktop.dialogs.expectMessage("The graphic program cannot be started.*");
+    desktop.clipboard.copyPicture(fake::patternPicture(2, 2));
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
+    EXPECT_EQ(desktop.processes.started(),
               (std::vector<std::string>{"/no/paint", "/no/first", "/no/second", "/no/third"}));
     EXPECT_EQ(folder.read("bitmpath.txt"), "\"/no/third\"\r\n");
-    EXPECT_EQ(desktop.messages().back().title, common::kCaptureAppTitle);
-    EXPECT_TRUE(desktop.sentKeys().empty());
+    EXPECT_EQ(desktop.dialogs.messages().back().title, common::kCaptureAppTitle);
+    EXPECT_TRUE(desktop.processes.sentKeys().empty());
     EXPECT_EQ(program->clipboardBusy, 0);
 }
 
 TEST_F(GraphicProgramTest, ATypedPathThatWorksIsKeptForNextTime) {
     folder.write("bitmpath.txt", "\"/no/paint\"\r\n");
-    desktop.addProgram("/good/paint");
-    desktop.expectInput(kAskPath, "/good/paint");
-    desktop.copyPicture(fake::patternPicture(2, 2));
-    EXPECT_EQ(desktop.sentKeys().size(), 1u);
-    desktop.copyPicture(fake::patternPicture(2, 2, 1));
-    EXPECT_EQ(desktop.started(),
+    desktop.processes.addProgram("/good/paint");
+    desktop.dialogs.expectInput(kAskPath, "/good/paint");
+    desktop.clipboard.copyPicture(fake::patternPicture(2, 2));
+    EXPECT_EQ(desktop.processes.sentKeys().size(), 1u);
+    desktop.clipboard.copyPicture(fake::patternPicture(2, 2, 1));
+    EXPECT_EQ(desktop.processes.started(),
               (std::vector<std::string>{"/no/paint", "/good/paint", "/good/paint"}));
 }
 
 TEST_F(GraphicProgramTest, AnEmptyAnswerEndsTheHandOffQuietly) {
-    desktop.expectInput(kAskPath, "");
-    desktop.copyPicture(fake::patternPicture(2, 2));
-    EXPECT_TRUE(desktop.allAnswersUsed());
-    EXPECT_TRUE(desktop.messages().empty());
+    desktop.dialogs.expectInput(kAskPath, "");
+    desktop.clipboard.copyPicture(fake::patternPicture(2, 2));
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
+    EXPECT_TRUE(desktop.dialogs.messages().empty());
     EXPECT_EQ(program->clipboardBusy, 0);
 }
 

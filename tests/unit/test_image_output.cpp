@@ -30,7 +30,7 @@ class ImageOutputTest : public fake::CaptureFixture {
                ".BMP files?";
     }
     void copyPicture(std::uint32_t seed = 0) {
-        desktop.copyPicture(fake::patternPicture(4, 3, seed));
+        desktop.clipboard.copyPicture(fake::patternPicture(4, 3, seed));
     }
     // The picture a series file holds.
     std::vector<std::uint32_t> saved(int number) const {
@@ -46,8 +46,8 @@ TEST_F(ImageOutputTest, EachPictureBecomesTheNextFileOfTheSeries) {
     EXPECT_EQ(saved(1), fake::patternPicture(4, 3, 1)->pixels);
     EXPECT_EQ(saved(2), fake::patternPicture(4, 3, 2)->pixels);
     EXPECT_EQ(control("Text5").text(), base() + "2.BMP");
-    EXPECT_EQ(program->grab2().picture().picture(), desktop.clipboardPictureNow());
-    EXPECT_EQ(program->mainWindow().picture(), desktop.clipboardPictureNow());
+    EXPECT_EQ(program->grab2().picture().picture(), desktop.clipboard.pictureNow());
+    EXPECT_EQ(program->mainWindow().picture(), desktop.clipboard.pictureNow());
 }
 
 TEST_F(ImageOutputTest, After999TheSeriesStartsAgainAt1) {
@@ -65,12 +65,12 @@ TEST_F(ImageOutputTest, NoMovesPastEachExistingFileWithSixBeepsEach) {
     }
     program->mainWindow().setWindowState(WindowState::Minimized);
     for (int number : {1, 2, 3})
-        desktop.expectMessage(overwriteQuestion(number), Answer::No);
+        desktop.dialogs.expectMessage(overwriteQuestion(number), Answer::No);
     copyPicture(1);
-    EXPECT_TRUE(desktop.allAnswersUsed());
-    EXPECT_EQ(desktop.beeps(), 18);
-    EXPECT_EQ(desktop.messages().back().buttons, platform::Buttons::YesNoCancel);
-    EXPECT_EQ(desktop.messages().back().icon, platform::Icon::Question);
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
+    EXPECT_EQ(desktop.processes.beeps(), 18);
+    EXPECT_EQ(desktop.dialogs.messages().back().buttons, platform::Buttons::YesNoCancel);
+    EXPECT_EQ(desktop.dialogs.messages().back().icon, platform::Icon::Question);
     EXPECT_EQ(program->mainWindow().windowState(), WindowState::Minimized);
     EXPECT_EQ(folder.read("screen1.BMP"), "older");
     EXPECT_EQ(saved(4), fake::patternPicture(4, 3, 1)->pixels);
@@ -81,7 +81,7 @@ TEST_F(ImageOutputTest, NoMovesPastEachExistingFileWithSixBeepsEach) {
 TEST_F(ImageOutputTest, YesReplacesTheFileAndTheQuestionRestoresTheWindowMeanwhile) {
     folder.write("screen1.BMP", "older");
     program->mainWindow().setWindowState(WindowState::Minimized);
-    desktop.expectMessage(overwriteQuestion(1), Answer::Yes);
+    desktop.dialogs.expectMessage(overwriteQuestion(1), Answer::Yes);
     copyPicture(1);
     EXPECT_EQ(saved(1), fake::patternPicture(4, 3, 1)->pixels);
     EXPECT_EQ(program->mainWindow().windowState(), WindowState::Minimized);
@@ -90,7 +90,7 @@ TEST_F(ImageOutputTest, YesReplacesTheFileAndTheQuestionRestoresTheWindowMeanwhi
 TEST_F(ImageOutputTest, NoOn999MovesOnTo1) {
     folder.write("screen999.BMP", "older");
     program->pictureCounter = 998;
-    desktop.expectMessage(overwriteQuestion(999), Answer::No);
+    desktop.dialogs.expectMessage(overwriteQuestion(999), Answer::No);
     copyPicture(1);
     EXPECT_EQ(folder.read("screen999.BMP"), "older");
     EXPECT_EQ(saved(1), fake::patternPicture(4, 3, 1)->pixels);
@@ -107,18 +107,18 @@ TEST_F(ImageOutputTest, TinyFilesAndAnUntickedPromptAreReplacedSilently) {
     EXPECT_EQ(saved(1), fake::patternPicture(4, 3, 1)->pixels);
     EXPECT_EQ(saved(2), fake::patternPicture(4, 3, 2)->pixels);
     EXPECT_EQ(saved(3), fake::patternPicture(4, 3, 3)->pixels);
-    EXPECT_EQ(desktop.beeps(), 0);
+    EXPECT_EQ(desktop.processes.beeps(), 0);
 }
 
 TEST_F(ImageOutputTest, CancelEndsTheProgramWithoutSettingsAndWithoutPrinting) {
     select("Option3");
     folder.write("screen1.BMP", "older");
     const std::string settings = folder.read("GRABBIT.INI");
-    desktop.expectMessage(overwriteQuestion(1), Answer::Cancel);
+    desktop.dialogs.expectMessage(overwriteQuestion(1), Answer::Cancel);
     EXPECT_THROW(copyPicture(1), fake::ProgramEnded);
     EXPECT_EQ(folder.read("GRABBIT.INI"), settings);
     EXPECT_EQ(folder.read("screen1.BMP"), "older");
-    EXPECT_TRUE(desktop.printed().empty());
+    EXPECT_TRUE(desktop.printing.printed().empty());
 }
 
 struct OutputCase {
@@ -135,12 +135,12 @@ TEST_P(OutputTableTest, TheOutputOptionDecidesWhatHappensToThePicture) {
     selectNone();
     if (c.option)
         select(c.option);
-    desktop.addProgram("/usr/bin/kolourpaint");
+    desktop.processes.addProgram("/usr/bin/kolourpaint");
     copyPicture();
     EXPECT_EQ(folder.exists("screen1.BMP"), c.saves);
-    EXPECT_EQ(desktop.printed().size(), c.prints ? 1u : 0u);
-    EXPECT_EQ(desktop.started().size(), c.startsProgram ? 1u : 0u);
-    EXPECT_EQ(desktop.sentKeys().size(), c.startsProgram ? 1u : 0u);
+    EXPECT_EQ(desktop.printing.printed().size(), c.prints ? 1u : 0u);
+    EXPECT_EQ(desktop.processes.started().size(), c.startsProgram ? 1u : 0u);
+    EXPECT_EQ(desktop.processes.sentKeys().size(), c.startsProgram ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOption, OutputTableTest,
@@ -159,35 +159,35 @@ TEST_F(ImageOutputTest, AnUntickedCaptureScreenImageTakesNoPicture) {
 
 TEST_F(ImageOutputTest, PrintingCentresThePictureOnTheHiddenViewerForOnePage) {
     select("Option1");
-    desktop.setScreen(100, 80);
-    desktop.copyPicture(fake::patternPicture(40, 20));
-    ASSERT_EQ(desktop.printed().size(), 1u);
-    const fake::PrintedPage& page = desktop.printed().front();
+    desktop.screen.setSize(100, 80);
+    desktop.clipboard.copyPicture(fake::patternPicture(40, 20));
+    ASSERT_EQ(desktop.printing.printed().size(), 1u);
+    const fake::PrintedPage& page = desktop.printing.printed().front();
     EXPECT_EQ(page.form, "GRAB2");
     EXPECT_TRUE(page.formVisible);
-    EXPECT_EQ(page.picture, desktop.clipboardPictureNow());
+    EXPECT_EQ(page.picture, desktop.clipboard.pictureNow());
     EXPECT_EQ(page.pictureRect, (platform::RectTwips{30 * 15, 30 * 15, 40 * 15, 20 * 15}));
     EXPECT_FALSE(program->grab2().visible());
     EXPECT_FALSE(program->grab2().hideTimer().enabled());
     EXPECT_FALSE(folder.exists("screen1.BMP"));
 
-    desktop.copyText("only text");
-    EXPECT_EQ(desktop.printed().size(), 1u);
+    desktop.clipboard.copyText("only text");
+    EXPECT_EQ(desktop.printing.printed().size(), 1u);
 }
 
 TEST_F(ImageOutputTest, BothSavesThenPrints) {
     select("Option3");
     copyPicture(1);
-    ASSERT_EQ(desktop.printed().size(), 1u);
-    EXPECT_EQ(saved(1), desktop.printed().front().picture->pixels);
+    ASSERT_EQ(desktop.printing.printed().size(), 1u);
+    EXPECT_EQ(saved(1), desktop.printing.printed().front().picture->pixels);
 }
 
 TEST_F(ImageOutputTest, APrintFailureIsToldAndEndsTheTrigger) {
     select("Option3");
-    desktop.setPrinterReady(false);
-    desktop.expectMessage("The picture could not be printed.*");
+    desktop.printing.setPrinterReady(false);
+    desktop.dialogs.expectMessage("The picture could not be printed.*");
     copyPicture(1);
-    EXPECT_TRUE(desktop.allAnswersUsed());
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
     EXPECT_EQ(saved(1), fake::patternPicture(4, 3, 1)->pixels);
     EXPECT_FALSE(program->grab2().visible());
 }
@@ -196,12 +196,12 @@ TEST_F(ImageOutputTest, AFailedSaveAsksAndYesOpensTheBitmapCommand) {
     program->bitmapBase = folder.path() + "/no/such/folder/shot";
     program->mainWindow().setWindowState(WindowState::Minimized);
     select("Option3");
-    desktop.expectMessage(kBitmapFailure, Answer::Yes);
-    desktop.expectMessage(kBitmapRule);
-    desktop.expectFileDialog("Save As", {folder.file("caps.bmp")});
+    desktop.dialogs.expectMessage(kBitmapFailure, Answer::Yes);
+    desktop.dialogs.expectMessage(kBitmapRule);
+    desktop.dialogs.expectFileDialog("Save As", {folder.file("caps.bmp")});
     copyPicture(1);
-    EXPECT_TRUE(desktop.allAnswersUsed());
-    EXPECT_TRUE(desktop.printed().empty());
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
+    EXPECT_TRUE(desktop.printing.printed().empty());
     EXPECT_EQ(program->bitmapBase, folder.file("caps"));
     EXPECT_EQ(program->pictureCounter, 0);
     EXPECT_EQ(program->mainWindow().windowState(), WindowState::Normal);
@@ -215,12 +215,12 @@ TEST_F(ImageOutputTest, AfterAFailedSaveCancelKeepsTheNumberTheLostPictureHad) {
     folder.write("GRABBIT.INI",
                  base + "\r\n" + folder.file("screen.TXT") + "\r\n0,1,0,0,1,1,1,1\r\n");
     program->bitmapBase = base;
-    desktop.expectMessage(kBitmapFailure, Answer::Yes);
-    desktop.expectMessage(kBitmapRule);
-    desktop.expectFileDialog("Save As", {base});
+    desktop.dialogs.expectMessage(kBitmapFailure, Answer::Yes);
+    desktop.dialogs.expectMessage(kBitmapRule);
+    desktop.dialogs.expectFileDialog("Save As", {base});
     copyPicture(1);
-    EXPECT_TRUE(desktop.allAnswersUsed());
-    EXPECT_EQ(desktop.fileDialogs().front().fileName, base);
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
+    EXPECT_EQ(desktop.dialogs.fileDialogs().front().fileName, base);
     EXPECT_EQ(program->pictureCounter, 1);
 }
 
@@ -228,7 +228,7 @@ TEST_F(ImageOutputTest, NoInTheSaveFailurePromptEndsTheProgramWithoutSettings) {
     const std::string settings = folder.read("GRABBIT.INI");
     program->bitmapBase = folder.path() + "/no/such/folder/shot";
     select("Option3");
-    desktop.expectMessage(kBitmapFailure, Answer::No);
+    desktop.dialogs.expectMessage(kBitmapFailure, Answer::No);
     EXPECT_THROW(copyPicture(1), fake::ProgramEnded);
     EXPECT_EQ(folder.read("GRABBIT.INI"), settings);
 }

@@ -30,7 +30,7 @@ TEST_F(LastCaptureViewersTest, TheTextViewerShowsTheBufferAndForgetsEdits) {
     EXPECT_FALSE(viewer->visible());
     EXPECT_EQ(main().windowState(), WindowState::Normal);
 
-    desktop.copyText("captured");
+    desktop.clipboard.copyText("captured");
     main().menu("ViewLCT").click();
     EXPECT_EQ(viewer->text().text(), "captured\r\n");
     viewer->closeRequested(platform::CloseReason::User);
@@ -60,8 +60,8 @@ TEST_F(LastCaptureViewersTest, TheBitmapViewerBeforeAnyCaptureShowsTheDesignLabe
 }
 
 TEST_F(LastCaptureViewersTest, ThePictureIsCentredAndBigOnesAreCutOnAllSides) {
-    desktop.setScreen(100, 80);
-    desktop.copyPicture(fake::patternPicture(160, 100));
+    desktop.screen.setSize(100, 80);
+    desktop.clipboard.copyPicture(fake::patternPicture(160, 100));
     main().menu("ViewLCB").click();
     capture::Grab2Window& viewer = program->grab2();
     EXPECT_EQ(viewer.picture().rect(),
@@ -87,9 +87,9 @@ TEST_F(LastCaptureViewersTest, TheHideTimerHidesTheViewer) {
     capture::Grab2Window& viewer = program->grab2();
     viewer.show();
     viewer.hideTimer().setEnabled(true);
-    desktop.advance(9.9);
+    desktop.clock.advance(9.9);
     EXPECT_TRUE(viewer.visible());
-    desktop.advance(0.2);
+    desktop.clock.advance(0.2);
     EXPECT_FALSE(viewer.visible());
 }
 

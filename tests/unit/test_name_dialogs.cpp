@@ -27,40 +27,40 @@ class NameDialogsTest : public fake::CaptureFixture {
     }
     std::string defaultBase() const { return folder.path() + "/screen"; }
     std::string proposed(std::size_t dialog) const {
-        return desktop.fileDialogs().at(dialog).fileName;
+        return desktop.dialogs.fileDialogs().at(dialog).fileName;
     }
 };
 
 TEST_F(NameDialogsTest, ANewBaseStartsTheSeriesAgain) {
-    desktop.copyPicture(fake::patternPicture(2, 2));
+    desktop.clipboard.copyPicture(fake::patternPicture(2, 2));
     ASSERT_EQ(program->pictureCounter, 1);
-    desktop.expectMessage(kRule);
-    desktop.expectFileDialog("Save As", {folder.file("shot.bmp")});
+    desktop.dialogs.expectMessage(kRule);
+    desktop.dialogs.expectFileDialog("Save As", {folder.file("shot.bmp")});
     runMenu("mcbdd");
-    EXPECT_TRUE(desktop.allAnswersUsed());
-    const platform::FileDialogRequest& request = desktop.fileDialogs().front();
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
+    const platform::FileDialogRequest& request = desktop.dialogs.fileDialogs().front();
     EXPECT_EQ(request.kind, platform::FileDialogKind::Save);
     EXPECT_EQ(request.fileName, defaultBase());
     EXPECT_EQ(request.filter, "Pictures(*.bmp)|*.bmp");
     EXPECT_EQ(program->bitmapBase, folder.file("shot"));
     EXPECT_EQ(settingsLine(0), folder.file("shot"));
     EXPECT_EQ(settingsLine(2), "0,1,0,0,1,1,1,1");
-    desktop.copyPicture(fake::patternPicture(2, 2, 1));
+    desktop.clipboard.copyPicture(fake::patternPicture(2, 2, 1));
     EXPECT_TRUE(folder.exists("shot1.BMP"));
 }
 
 TEST_F(NameDialogsTest, RejectedNamesAreProposedAgainUntilOneFits) {
-    desktop.expectMessage(kRule);
-    desktop.expectFileDialog("Save As", {folder.file("shot2.bmp")});
-    desktop.expectMessage(std::string(kPrefix) + kRule);
+    desktop.dialogs.expectMessage(kRule);
+    desktop.dialogs.expectFileDialog("Save As", {folder.file("shot2.bmp")});
+    desktop.dialogs.expectMessage(std::string(kPrefix) + kRule);
     // Cancel returns the rejected proposal, which is judged again.
-    desktop.expectFileDialog("Save As", {folder.file("shot2.bmp")});
-    desktop.expectMessage(std::string(kPrefix) + kRule);
-    desktop.expectFileDialog("Save As", {folder.file("holiday.bmp")});
-    desktop.expectMessage(std::string(kPrefix) + kRule);
-    desktop.expectFileDialog("Save As", {folder.file("hols.bmp")});
+    desktop.dialogs.expectFileDialog("Save As", {folder.file("shot2.bmp")});
+    desktop.dialogs.expectMessage(std::string(kPrefix) + kRule);
+    desktop.dialogs.expectFileDialog("Save As", {folder.file("holiday.bmp")});
+    desktop.dialogs.expectMessage(std::string(kPrefix) + kRule);
+    desktop.dialogs.expectFileDialog("Save As", {folder.file("hols.bmp")});
     runMenu("mcbdd");
-    EXPECT_TRUE(desktop.allAnswersUsed());
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
     EXPECT_EQ(proposed(1), folder.file("shot2.bmp"));
     EXPECT_EQ(proposed(2), folder.file("shot2.bmp"));
     EXPECT_EQ(proposed(3), folder.file("holiday"));
@@ -68,16 +68,16 @@ TEST_F(NameDialogsTest, RejectedNamesAreProposedAgainUntilOneFits) {
 }
 
 TEST_F(NameDialogsTest, CancellingTheFirstDialogKeepsEverything) {
-    desktop.copyPicture(fake::patternPicture(2, 2));
+    desktop.clipboard.copyPicture(fake::patternPicture(2, 2));
     const std::string settings = folder.read("GRABBIT.INI");
     common::removeFile(folder.file("GRABBIT.INI"));
     folder.write("GRABBIT.INI", settings);
-    desktop.expectMessage(kRule);
-    desktop.expectFileDialog("Save As", {defaultBase()});
+    desktop.dialogs.expectMessage(kRule);
+    desktop.dialogs.expectFileDialog("Save As", {defaultBase()});
     runMenu("mcbdd");
     EXPECT_EQ(program->pictureCounter, 1);
     EXPECT_EQ(folder.read("GRABBIT.INI"), settings);
-    desktop.copyPicture(fake::patternPicture(2, 2, 1));
+    desktop.clipboard.copyPicture(fake::patternPicture(2, 2, 1));
     EXPECT_TRUE(folder.exists("screen2.BMP"));
 }
 
@@ -85,7 +85,7 @@ TEST_F(NameDialogsTest, TheCommandsUndoUnstoredPanelChangesOfTheirFiveValues) {
     control("Option1").setValue(1);
     control("Check1").setValue(0);
     control("Check2").setValue(0);
-    desktop.expectFileDialog("Save As", {folder.file("notes.txt")});
+    desktop.dialogs.expectFileDialog("Save As", {folder.file("notes.txt")});
     runMenu("ctdd");
     EXPECT_EQ(control("Option2").value(), 1);
     EXPECT_EQ(control("Option1").value(), 0);
@@ -94,18 +94,18 @@ TEST_F(NameDialogsTest, TheCommandsUndoUnstoredPanelChangesOfTheirFiveValues) {
     EXPECT_EQ(program->textFile, folder.file("notes.txt"));
     EXPECT_EQ(settingsLine(1), folder.file("notes.txt"));
     EXPECT_EQ(settingsLine(2), "0,1,0,0,1,0,1,1");
-    EXPECT_EQ(desktop.fileDialogs().front().filter, "Text (*.txt)|*.txt");
-    EXPECT_EQ(desktop.fileDialogs().front().fileName, folder.file("screen.TXT"));
+    EXPECT_EQ(desktop.dialogs.fileDialogs().front().filter, "Text (*.txt)|*.txt");
+    EXPECT_EQ(desktop.dialogs.fileDialogs().front().fileName, folder.file("screen.TXT"));
 }
 
 TEST_F(NameDialogsTest, TextCommandWithoutSettingsWritesTheDefaultsAndSaysWhy) {
     program->textFile = folder.file("elsewhere.txt");
     common::removeFile(folder.file("GRABBIT.INI"));
-    desktop.expectMessage("File not found: " + folder.file("GRABBIT.INI"));
-    desktop.expectFileDialog("Save As", {folder.file("screen.TXT")});
+    desktop.dialogs.expectMessage("File not found: " + folder.file("GRABBIT.INI"));
+    desktop.dialogs.expectFileDialog("Save As", {folder.file("screen.TXT")});
     runMenu("ctdd");
-    EXPECT_TRUE(desktop.allAnswersUsed());
-    EXPECT_EQ(desktop.messages().back().title, common::kCaptureAppTitle);
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
+    EXPECT_EQ(desktop.dialogs.messages().back().title, common::kCaptureAppTitle);
     EXPECT_EQ(proposed(0), folder.file("screen.TXT"));
     EXPECT_EQ(settingsLine(0), defaultBase());
     EXPECT_EQ(settingsLine(2), "0,1,0,0,1,1,1,1");
@@ -113,8 +113,8 @@ TEST_F(NameDialogsTest, TextCommandWithoutSettingsWritesTheDefaultsAndSaysWhy) {
 
 TEST_F(NameDialogsTest, TextCommandAfterAnInvalidNameStartsFromTheDefaults) {
     program->textFile = folder.file("bad\x01name.txt");
-    desktop.expectFileDialog("Save As", {"", true, true, "The file name is not valid."});
-    desktop.expectMessage("The file name is not valid.");
+    desktop.dialogs.expectFileDialog("Save As", {"", true, true, "The file name is not valid."});
+    desktop.dialogs.expectMessage("The file name is not valid.");
     runMenu("ctdd");
     EXPECT_EQ(program->textFile, folder.file("screen.TXT"));
     EXPECT_EQ(settingsLine(1), folder.file("screen.TXT"));
@@ -122,10 +122,10 @@ TEST_F(NameDialogsTest, TextCommandAfterAnInvalidNameStartsFromTheDefaults) {
 
 TEST_F(NameDialogsTest, BitmapCommandWithUnreadableSettingsStartsSilentlyFromTheDefaults) {
     folder.write("GRABBIT.INI", "/somewhere/x\r\n");
-    desktop.expectMessage(kRule);
-    desktop.expectFileDialog("Save As", {folder.file("pics.bmp")});
+    desktop.dialogs.expectMessage(kRule);
+    desktop.dialogs.expectFileDialog("Save As", {folder.file("pics.bmp")});
     runMenu("mcbdd");
-    EXPECT_TRUE(desktop.allAnswersUsed());
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
     EXPECT_EQ(proposed(0), defaultBase());
     EXPECT_EQ(settingsLine(0), folder.file("pics"));
 }
@@ -133,12 +133,12 @@ TEST_F(NameDialogsTest, BitmapCommandWithUnreadableSettingsStartsSilentlyFromThe
 TEST_F(NameDialogsTest, AFailedBitmapDialogStartsAgainFromTheDefaults) {
     folder.write("GRABBIT.INI", folder.file("other") + "\r\n" + folder.file("other.txt") +
                                     "\r\n1,0,0,0,1,1,1,1\r\n");
-    desktop.expectMessage(kRule);
-    desktop.expectFileDialog("Save As", {"", true, true, "invalid"});
-    desktop.expectMessage(kRule);
-    desktop.expectFileDialog("Save As", {folder.file("pics.bmp")});
+    desktop.dialogs.expectMessage(kRule);
+    desktop.dialogs.expectFileDialog("Save As", {"", true, true, "invalid"});
+    desktop.dialogs.expectMessage(kRule);
+    desktop.dialogs.expectFileDialog("Save As", {folder.file("pics.bmp")});
     runMenu("mcbdd");
-    EXPECT_TRUE(desktop.allAnswersUsed());
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
     EXPECT_EQ(proposed(0), folder.file("other"));
     EXPECT_EQ(proposed(1), defaultBase());
     EXPECT_EQ(control("Option2").value(), 1);
@@ -149,12 +149,12 @@ TEST_F(NameDialogsTest, AFailedBitmapDialogStartsAgainFromTheDefaults) {
 TEST_F(NameDialogsTest, ASecondBitmapFailureLeavesTheDefaultsAndTheProgramGoesOn) {
     folder.write("GRABBIT.INI", folder.file("other") + "\r\n" + folder.file("other.txt") +
                                     "\r\n0,1,0,0,1,1,1,1\r\n");
-    desktop.expectMessage(kRule);
-    desktop.expectFileDialog("Save As", {"", true, false, "broken"});
-    desktop.expectMessage(kRule);
-    desktop.expectFileDialog("Save As", {"", true, false, "broken"});
+    desktop.dialogs.expectMessage(kRule);
+    desktop.dialogs.expectFileDialog("Save As", {"", true, false, "broken"});
+    desktop.dialogs.expectMessage(kRule);
+    desktop.dialogs.expectFileDialog("Save As", {"", true, false, "broken"});
     runMenu("mcbdd");
-    EXPECT_TRUE(desktop.allAnswersUsed());
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
     EXPECT_EQ(program->bitmapBase, defaultBase());
     EXPECT_EQ(settingsLine(0), defaultBase());
 }
@@ -164,13 +164,13 @@ TEST_F(NameDialogsTest, TheTextFailurePromptOpensTheTextCommand) {
     folder.write("GRABBIT.INI",
                  defaultBase() + "\r\n" + folder.path() + "/gone/notes.txt\r\n0,1,0,0,1,1,1,1\r\n");
     program->textFile = folder.path() + "/gone/notes.txt";
-    desktop.expectMessage("Cannot find the path for .txt file*", Answer::Yes);
-    desktop.expectFileDialog("Save As", {folder.file("notes.txt")});
-    desktop.copyText("lost");
-    EXPECT_TRUE(desktop.allAnswersUsed());
+    desktop.dialogs.expectMessage("Cannot find the path for .txt file*", Answer::Yes);
+    desktop.dialogs.expectFileDialog("Save As", {folder.file("notes.txt")});
+    desktop.clipboard.copyText("lost");
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
     EXPECT_EQ(proposed(0), folder.path() + "/gone/notes.txt");
     EXPECT_EQ(settingsLine(1), folder.file("notes.txt"));
-    desktop.copyText("kept");
+    desktop.clipboard.copyText("kept");
     EXPECT_EQ(folder.read("notes.txt"), "kept\r\n");
 }
 

@@ -13,32 +13,32 @@ class PredefinedCaptureTest : public fake::CaptureFixture {
   protected:
     void SetUp() override {
         helpOff();
-        desktop.paintScreen(pattern);
+        desktop.screen.paint(pattern);
         start(false);
         control("Option6").setValue(1);
     }
     void TearDown() override {
         // Closing releases the last record: nothing the program took is left behind.
-        desktop.expectMessage("Grabbit will no longer send output to the printer or file.");
+        desktop.dialogs.expectMessage("Grabbit will no longer send output to the printer or file.");
         program->mainWindow().closeRequested(platform::CloseReason::User);
-        EXPECT_TRUE(desktop.liveBitmaps().empty()) << "a bitmap leaked";
-        EXPECT_TRUE(desktop.livePalettes().empty()) << "a palette leaked";
-        EXPECT_TRUE(desktop.allAnswersUsed());
+        EXPECT_TRUE(desktop.screen.liveBitmaps().empty()) << "a bitmap leaked";
+        EXPECT_TRUE(desktop.screen.livePalettes().empty()) << "a palette leaked";
+        EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
     }
 };
 
 TEST_F(PredefinedCaptureTest, AClipboardChangePutsTheAreaOnTheClipboardAndWaitsASecond) {
-    desktop.copyText("copied text");
-    ASSERT_EQ(desktop.grabs(), (std::vector<platform::PixelRect>{{100, 75, 100, 100}}));
-    const platform::Picture picture = desktop.clipboardPictureNow();
+    desktop.clipboard.copyText("copied text");
+    ASSERT_EQ(desktop.screen.grabs(), (std::vector<platform::PixelRect>{{100, 75, 100, 100}}));
+    const platform::Picture picture = desktop.clipboard.pictureNow();
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, 100);
     EXPECT_EQ(picture->height, 100);
     EXPECT_EQ(picture->pixel(0, 0), pattern(100, 75));
     EXPECT_EQ(picture->pixel(99, 99), pattern(199, 174));
-    EXPECT_DOUBLE_EQ(desktop.now(), 1.0);
+    EXPECT_DOUBLE_EQ(desktop.clock.now(), 1.0);
     // The text step sees the new content, a picture without text: nothing is appended.
-    EXPECT_FALSE(desktop.clipboardTextNow());
+    EXPECT_FALSE(desktop.clipboard.textNow());
     EXPECT_FALSE(folder.exists("screen.TXT"));
     EXPECT_EQ(program->lastText(), "");
     // The image step saves the grabbed area as the first picture of the series.
@@ -54,20 +54,20 @@ TEST_F(PredefinedCaptureTest, TheTypedAreaIsWhatIsGrabbed) {
     window.control("Text2").userEdited("300");
     window.control("Text3").userEdited("100");
     window.control("Command1").click();
-    desktop.copyPicture(platform::makePicture(1, 1, {0xffffffff}, 15));
-    ASSERT_EQ(desktop.grabs(), (std::vector<platform::PixelRect>{{300, 75, 200, 100}}));
-    EXPECT_EQ(desktop.clipboardPictureNow()->pixel(0, 0), pattern(300, 75));
+    desktop.clipboard.copyPicture(platform::makePicture(1, 1, {0xffffffff}, 15));
+    ASSERT_EQ(desktop.screen.grabs(), (std::vector<platform::PixelRect>{{300, 75, 200, 100}}));
+    EXPECT_EQ(desktop.clipboard.pictureNow()->pixel(0, 0), pattern(300, 75));
 }
 
 TEST_F(PredefinedCaptureTest, EachOutsideChangeGrabsOnceAndTheLastRecordOwnsNothingStale) {
-    desktop.setScreenDepth(8, 1, std::vector<platform::Rgb>(256, common::kBlue));
-    desktop.copyText("one");
-    desktop.copyText("two");
-    EXPECT_EQ(desktop.grabs().size(), 2u);
-    EXPECT_DOUBLE_EQ(desktop.now(), 2.0);
+    desktop.screen.setDepth(8, 1, std::vector<platform::Rgb>(256, common::kBlue));
+    desktop.clipboard.copyText("one");
+    desktop.clipboard.copyText("two");
+    EXPECT_EQ(desktop.screen.grabs().size(), 2u);
+    EXPECT_DOUBLE_EQ(desktop.clock.now(), 2.0);
     // Both went to the clipboard, which owns them; the program owns nothing.
-    EXPECT_TRUE(desktop.liveBitmaps().empty());
-    EXPECT_EQ(desktop.clipboardPaletteNow().size(), 256u);
+    EXPECT_TRUE(desktop.screen.liveBitmaps().empty());
+    EXPECT_EQ(desktop.clipboard.paletteNow().size(), 256u);
 }
 
 TEST_F(PredefinedCaptureTest, AChangeDuringTheWaitIsCapturedAfterIt) {
@@ -77,36 +77,36 @@ TEST_F(PredefinedCaptureTest, AChangeDuringTheWaitIsCapturedAfterIt) {
         if (copiedDuringWait)
             return;
         copiedDuringWait = true;
-        EXPECT_EQ(desktop.grabs().size(), 1u);
-        desktop.copyText("during the wait");
-        EXPECT_EQ(desktop.grabs().size(), 1u) << "a nested capture started";
+        EXPECT_EQ(desktop.screen.grabs().size(), 1u);
+        desktop.clipboard.copyText("during the wait");
+        EXPECT_EQ(desktop.screen.grabs().size(), 1u) << "a nested capture started";
     };
-    desktop.copyText("first");
+    desktop.clipboard.copyText("first");
     EXPECT_TRUE(copiedDuringWait);
-    EXPECT_EQ(desktop.grabs().size(), 2u);
-    EXPECT_DOUBLE_EQ(desktop.now(), 2.0);
+    EXPECT_EQ(desktop.screen.grabs().size(), 2u);
+    EXPECT_DOUBLE_EQ(desktop.clock.now(), 2.0);
 }
 
 TEST_F(PredefinedCaptureTest, WhenTheClipboardCannotBeTakenTheOutsideContentIsCaptured) {
-    desktop.refuseClipboard(1);
-    desktop.expectMessage("BITMAP.BAS_Bmp2Clip - Could not open clipboard!!!");
-    desktop.copyText("still here");
+    desktop.clipboard.refuse(1);
+    desktop.dialogs.expectMessage("BITMAP.BAS_Bmp2Clip - Could not open clipboard!!!");
+    desktop.clipboard.copyText("still here");
     EXPECT_EQ(folder.read("screen.TXT"), "\r\n22/12/2026 10:00:00\r\nstill here\r\n");
     // The last record keeps its bitmap until the next capture or closing releases it.
-    EXPECT_EQ(desktop.liveBitmaps().size(), 1u);
-    desktop.copyText("next");
-    EXPECT_TRUE(desktop.liveBitmaps().empty());
+    EXPECT_EQ(desktop.screen.liveBitmaps().size(), 1u);
+    desktop.clipboard.copyText("next");
+    EXPECT_TRUE(desktop.screen.liveBitmaps().empty());
 }
 
 TEST(FullScreenModeTest, TheClipboardPictureIsTakenAsItIs) {
     fake::TempFolder folder;
     fake::FakeDesktop desktop;
-    desktop.setExecutableFolder(folder.path() + "/");
+    desktop.session.setExecutableFolder(folder.path() + "/");
     folder.write("GRABBIT.sys", "0\r\n");
     capture::CaptureProgram program(desktop);
     ASSERT_TRUE(program.start());
-    desktop.copyPicture(platform::makePicture(1, 1, {0xffffffff}, 15));
-    EXPECT_TRUE(desktop.grabs().empty());
+    desktop.clipboard.copyPicture(platform::makePicture(1, 1, {0xffffffff}, 15));
+    EXPECT_TRUE(desktop.screen.grabs().empty());
 }
 
 }  // namespace

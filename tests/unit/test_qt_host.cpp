@@ -39,7 +39,7 @@ class QtHostTest : public ::testing::Test {
 
     template <typename Widget>
     Widget* widget(platform::Form& form, const char* name) {
-        return desktop.widgetOf(form)->findChild<Widget*>(QString::fromLatin1(name));
+        return desktop.windows.widgetOf(form)->findChild<Widget*>(QString::fromLatin1(name));
     }
 
     static QApplication* app;
@@ -84,7 +84,7 @@ TEST_F(QtHostTest, WidgetsAndModelStayInStep) {
     EXPECT_TRUE(optionB->isChecked());
 
     auto* line = widget<QLineEdit>(form, "Text1");
-    QWidget* window = desktop.widgetOf(form);
+    QWidget* window = desktop.windows.widgetOf(form);
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     line->setFocus();
@@ -96,11 +96,11 @@ TEST_F(QtHostTest, WidgetsAndModelStayInStep) {
 TEST_F(QtHostTest, KeyPreviewAndTheCancelButton) {
     platform::Form form(desktop, "keys");
     form.setRect({0, 0, 3000, 2000});
-    form.keyPreview = true;
+    form.setKeyPreview(true);
     auto& edit = form.add({ControlKind::TextBox, "Text1", -1, {0, 0, 2000, 300}});
     auto& cancel =
         form.add({ControlKind::CommandButton, "Command1", -1, {0, 600, 2000, 400}, "Stop"});
-    cancel.isCancel = true;
+    cancel.setCancel(true);
     int f1 = 0;
     int cancels = 0;
     form.onKeyDown = [&](platform::KeyEvent& event) {
@@ -128,8 +128,8 @@ TEST_F(QtHostTest, MessageBoxesAnswerWithTheButtonPressed) {
         EXPECT_EQ(box->text(), QStringLiteral("<b>plain</b>\nsecond line"));
         box->button(QMessageBox::No)->click();
     });
-    EXPECT_EQ(desktop.messageBox("<b>plain</b>\nsecond line", platform::Buttons::YesNo,
-                                 platform::Icon::Question, "title"),
+    EXPECT_EQ(desktop.dialogs.messageBox("<b>plain</b>\nsecond line", platform::Buttons::YesNo,
+                                         platform::Icon::Question, "title"),
               platform::Answer::No);
 }
 
@@ -140,13 +140,13 @@ TEST_F(QtHostTest, FileDialogCancelGivesTheProposedNameAndBadNamesFail) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Save As"));
         static_cast<QDialog*>(dialog)->reject();
     });
-    const auto cancelled = desktop.fileDialog(request);
+    const auto cancelled = desktop.dialogs.fileDialog(request);
     EXPECT_FALSE(cancelled.failed);
     EXPECT_EQ(cancelled.fileName, "/tmp/proposed.txt");
 
     auto invalid = request;
     invalid.fileName = std::string("/tmp/bad\x01name.txt");
-    const auto failed = desktop.fileDialog(invalid);
+    const auto failed = desktop.dialogs.fileDialog(invalid);
     EXPECT_TRUE(failed.failed);
     EXPECT_TRUE(failed.invalidName);
     EXPECT_FALSE(failed.error.empty());
@@ -160,9 +160,9 @@ TEST_F(QtHostTest, InputBoxGivesTheTextOrNothingOnCancel) {
         line->setText(QStringLiteral("2.5"));
         static_cast<QDialog*>(dialog)->accept();
     });
-    EXPECT_EQ(desktop.inputBox("Interval?", "title", "1"), "2.5");
+    EXPECT_EQ(desktop.dialogs.inputBox("Interval?", "title", "1"), "2.5");
     onNextDialog([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
-    EXPECT_EQ(desktop.inputBox("Interval?", "title", "1"), "");
+    EXPECT_EQ(desktop.dialogs.inputBox("Interval?", "title", "1"), "");
 }
 
 TEST_F(QtHostTest, WaitsKeepTimersTicking) {
@@ -170,13 +170,13 @@ TEST_F(QtHostTest, WaitsKeepTimersTicking) {
     auto& timer = form.addTimer("Timer1", 50, true);
     int ticks = 0;
     timer.onTick = [&] { ++ticks; };
-    const double start = desktop.elapsedSeconds();
-    desktop.wait(0.3);
-    EXPECT_GE(desktop.elapsedSeconds() - start, 0.3);
+    const double start = desktop.clock.elapsedSeconds();
+    desktop.clock.wait(0.3);
+    EXPECT_GE(desktop.clock.elapsedSeconds() - start, 0.3);
     EXPECT_GE(ticks, 3);
     timer.setEnabled(false);
     const int stopped = ticks;
-    desktop.wait(0.1);
+    desktop.clock.wait(0.1);
     EXPECT_EQ(ticks, stopped);
 }
 
@@ -190,12 +190,13 @@ TEST_F(QtHostTest, PicturesLoadWithTheirNaturalSizeWhateverTheCaseOfTheName) {
     image.fill(QColor(10, 20, 30));
     ASSERT_TRUE(image.save(folder.filePath(QStringLiteral("SHOT1.BMP")), "BMP"));
     const auto picture =
-        desktop.loadPicture(folder.filePath(QStringLiteral("shot1.bmp")).toStdString());
+        desktop.files.loadPicture(folder.filePath(QStringLiteral("shot1.bmp")).toStdString());
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, 4);
-    EXPECT_EQ(picture->widthTwips, 4 * desktop.twipsPerPixelX());
+    EXPECT_EQ(picture->widthTwips, 4 * desktop.screen.twipsPerPixelX());
     EXPECT_EQ(picture->pixel(3, 1), 0xff0a141eu);
-    EXPECT_FALSE(desktop.loadPicture(folder.filePath(QStringLiteral("none.bmp")).toStdString()));
+    EXPECT_FALSE(
+        desktop.files.loadPicture(folder.filePath(QStringLiteral("none.bmp")).toStdString()));
 }
 
 }  // namespace

@@ -13,14 +13,14 @@ class TextCaptureTest : public fake::CaptureFixture {
         helpOff();
         start(false);
         control("Check4").setValue(0);
-        desktop.setDateText("22/12/2026 10:00:00");
+        desktop.clock.setDateText("22/12/2026 10:00:00");
     }
     std::string textFile() const { return folder.read("screen.TXT"); }
 };
 
 TEST_F(TextCaptureTest, DistinctTextsAreAppendedOnce) {
     for (const char* text : {"A", "A", "B", "A"})
-        desktop.copyText(text);
+        desktop.clipboard.copyText(text);
     EXPECT_EQ(textFile(), "A\r\nB\r\nA\r\n");
     EXPECT_EQ(program->lastText(), "A");
     EXPECT_EQ(program->textBuffer(), "A\r\nB\r\nA\r\n");
@@ -29,47 +29,47 @@ TEST_F(TextCaptureTest, DistinctTextsAreAppendedOnce) {
 
 TEST_F(TextCaptureTest, StampedRecordsStartWithAnEmptyLineAndTheDate) {
     control("Check4").setValue(1);
-    desktop.copyText("line one\nline two");
+    desktop.clipboard.copyText("line one\nline two");
     EXPECT_EQ(textFile(), "\r\n22/12/2026 10:00:00\r\nline one\nline two\r\n");
 }
 
 TEST_F(TextCaptureTest, UntickedTextCaptureTakesNothingAndForgetsNothing) {
     control("Text3").setText("");
     control("Check1").click();
-    desktop.copyText("skipped");
+    desktop.clipboard.copyText("skipped");
     EXPECT_FALSE(folder.exists("screen.TXT"));
     EXPECT_EQ(program->lastText(), "");
     EXPECT_EQ(control("Text3").text(), "");
     control("Check1").click();
-    desktop.copyText("skipped");
+    desktop.clipboard.copyText("skipped");
     EXPECT_EQ(textFile(), "skipped\r\n");
 }
 
 TEST_F(TextCaptureTest, TheDateLabelIsStampedOnEveryTrigger) {
     auto& label = program->grab2().dateLabel();
     EXPECT_EQ(label.caption(), "Label1");
-    desktop.setDateText("23/12/2026 08:15:00");
-    desktop.copyText("x");
+    desktop.clock.setDateText("23/12/2026 08:15:00");
+    desktop.clipboard.copyText("x");
     EXPECT_EQ(label.caption(), "23/12/2026 08:15:00");
     EXPECT_TRUE(label.visible());
     control("Check5").click();
     EXPECT_EQ(control("Check5").foreColor(), common::kRed);
-    desktop.copyText("y");
+    desktop.clipboard.copyText("y");
     EXPECT_FALSE(label.visible());
 }
 
 TEST_F(TextCaptureTest, WhileTheClipboardIsBusyOnlyTheLabelChanges) {
     program->clipboardBusy = 1;
-    desktop.setDateText("later");
-    desktop.copyText("ignored");
+    desktop.clock.setDateText("later");
+    desktop.clipboard.copyText("ignored");
     EXPECT_EQ(program->grab2().dateLabel().caption(), "later");
     EXPECT_FALSE(folder.exists("screen.TXT"));
     EXPECT_EQ(program->lastText(), "");
 }
 
 TEST_F(TextCaptureTest, APictureOnlyChangeLeavesTheTextAlone) {
-    desktop.copyText("kept");
-    desktop.copyPicture(platform::makePicture(1, 1, {0xffffffff}, 15));
+    desktop.clipboard.copyText("kept");
+    desktop.clipboard.copyPicture(platform::makePicture(1, 1, {0xffffffff}, 15));
     EXPECT_EQ(textFile(), "kept\r\n");
     EXPECT_EQ(program->textBuffer(), "kept\r\n");
 }
@@ -79,27 +79,27 @@ TEST_F(TextCaptureTest, AFailedWriteAsksAndNoEndsTheProgramWithoutSaving) {
     const std::string settings = folder.read("GRABBIT.INI");
     control("Check2").click();
     program->mainWindow().setWindowState(platform::WindowState::Minimized);
-    desktop.expectMessage(
+    desktop.dialogs.expectMessage(
         "Cannot find the path for .txt file or cannot open the text file!  Do you want to retry?",
         Answer::No);
-    EXPECT_THROW(desktop.copyText("lost"), fake::ProgramEnded);
+    EXPECT_THROW(desktop.clipboard.copyText("lost"), fake::ProgramEnded);
     EXPECT_EQ(program->mainWindow().windowState(), platform::WindowState::Normal);
-    EXPECT_EQ(desktop.messages().back().icon, platform::Icon::Question);
-    EXPECT_EQ(desktop.messages().back().buttons, platform::Buttons::YesNo);
+    EXPECT_EQ(desktop.dialogs.messages().back().icon, platform::Icon::Question);
+    EXPECT_EQ(desktop.dialogs.messages().back().buttons, platform::Buttons::YesNo);
     EXPECT_EQ(folder.read("GRABBIT.INI"), settings);
 }
 
 TEST_F(TextCaptureTest, AfterAFailedWriteTheSameTextIsCapturedAgain) {
     program->textFile = folder.path() + "/no/such/folder/notes.txt";
-    desktop.expectMessage("Cannot find the path for .txt file*", Answer::Yes);
-    desktop.expectFileDialog("Save As", {folder.file("screen.TXT")});
-    desktop.copyText("retry me");
+    desktop.dialogs.expectMessage("Cannot find the path for .txt file*", Answer::Yes);
+    desktop.dialogs.expectFileDialog("Save As", {folder.file("screen.TXT")});
+    desktop.clipboard.copyText("retry me");
     EXPECT_EQ(program->lastText(), "");
     EXPECT_EQ(program->textBuffer(), "");
     program->textFile = folder.file("notes.txt");
-    desktop.copyText("retry me");
+    desktop.clipboard.copyText("retry me");
     EXPECT_EQ(folder.read("notes.txt"), "retry me\r\n");
-    EXPECT_TRUE(desktop.allAnswersUsed());
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
 }
 
 TEST(TextBufferTest, TheLimitEmptiesTheBufferFirst) {

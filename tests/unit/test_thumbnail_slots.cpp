@@ -213,7 +213,7 @@ TEST_F(ThumbnailSlotsTest, ClearOnARestoredWindowMaximisesItAndPutsTheFramesBack
 TEST_F(ThumbnailSlotsTest, AWindowManagerThatMaximisesLateStillGivesClearTheMaximisedPlaces) {
     addPictures(1);
     // Start-up sees the window at its first, small size; the maximised size comes later.
-    desktop.setMaximisedInner(3000, 2000);
+    desktop.windows.setMaximisedInner(3000, 2000);
     start();
     auto& w = browser();
     w.clientResized(15360, 11000);
@@ -224,7 +224,7 @@ TEST_F(ThumbnailSlotsTest, AWindowManagerThatMaximisesLateStillGivesClearTheMaxi
     // Restored by the window manager: the state first, or the size first.
     w.clientResized(7000, 5000);
     w.userChangedState(platform::WindowState::Normal);
-    desktop.setMaximisedInner(15360, 11000);
+    desktop.windows.setMaximisedInner(15360, 11000);
 
     w.menu("mnuClear").click();
     for (int i = 0; i < 20; ++i) {
@@ -253,7 +253,7 @@ TEST_F(ThumbnailSlotsTest, TheListsFollowDrivesAndFolders) {
     EXPECT_LT(at(folder.file("A")), at(folder.file("b")));
     program->showIndex = 3;
     w.folderList().userSelected(at(folder.file("b")));
-    EXPECT_EQ(w.fileList().path, folder.file("b"));
+    EXPECT_EQ(w.fileList().path(), folder.file("b"));
     EXPECT_EQ(w.fileList().entries(), (std::vector<std::string>{"a.wmf", "m.Ico", "Z.BMP"}));
     EXPECT_EQ(program->showIndex, 0);
     w.fileList().userSelected(2);
@@ -263,16 +263,16 @@ TEST_F(ThumbnailSlotsTest, TheListsFollowDrivesAndFolders) {
     const auto& drives = w.driveList().entries();
     const auto root = std::find(drives.begin(), drives.end(), "/");
     ASSERT_NE(root, drives.end());
-    if (w.driveList().path != "/") {
+    if (w.driveList().path() != "/") {
         w.driveList().userSelected(static_cast<int>(root - drives.begin()));
-        EXPECT_EQ(w.folderList().path, "/");
+        EXPECT_EQ(w.folderList().path(), "/");
         w.driveList().userSelected(static_cast<int>(
             std::find(drives.begin(), drives.end(), platform::mountPointOf(folder.path(), drives)) -
             drives.begin()));
-        EXPECT_EQ(w.fileList().path, folder.file("b"));
+        EXPECT_EQ(w.fileList().path(), folder.file("b"));
     }
     EXPECT_FALSE(program->setFolder(folder.file("missing")));
-    EXPECT_EQ(w.fileList().path, folder.file("b"));
+    EXPECT_EQ(w.fileList().path(), folder.file("b"));
 }
 
 TEST(FolderLists, PatternsAndPaths) {

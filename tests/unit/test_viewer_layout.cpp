@@ -107,7 +107,7 @@ TEST_F(ViewerLayoutTest, ASlotWhoseFileIsGoneKeepsItsPathAndShowsNothing) {
     start();
     pick("a.bmp");
     pick("b.bmp");
-    desktop.unregisterPicture(path);
+    desktop.files.unregisterPicture(path);
     browser().clientResized(8000, 6000);
     EXPECT_FALSE(browser().frame(0).picture());
     EXPECT_EQ(program->slotPath[0], path);

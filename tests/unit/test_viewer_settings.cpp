@@ -55,7 +55,7 @@ TEST_F(ViewerStartTest, FirstStartWritesTheDefaultsAndShowsTheProgramFolder) {
     EXPECT_TRUE(w.visible());
     EXPECT_EQ(w.windowState(), platform::WindowState::Maximized);
     EXPECT_EQ(w.rect().left, (1024 * 15 - 9600) / 2.0);
-    EXPECT_EQ(w.fileList().path, folder.path());
+    EXPECT_EQ(w.fileList().path(), folder.path());
     EXPECT_EQ(w.fileList().entries(), std::vector<std::string>{"a.bmp"});
     EXPECT_EQ(w.backColor(), common::paletteColour(3));
     ASSERT_TRUE(program->showWindow());
@@ -67,7 +67,7 @@ TEST_F(ViewerStartTest, FirstStartWritesTheDefaultsAndShowsTheProgramFolder) {
     EXPECT_EQ(program->setupDialog()->swatch().backColor(), common::paletteColour(3));
     EXPECT_EQ(program->setupDialog()->control("Option2").value(), 1);
     EXPECT_EQ(program->setupDialog()->control("Check1").value(), 0);
-    EXPECT_TRUE(desktop.messages().empty());
+    EXPECT_TRUE(desktop.dialogs.messages().empty());
 }
 
 TEST_F(ViewerStartTest, StoredSettingsAreTakenAndTheListsMoveToTheStoredFolder) {
@@ -78,8 +78,8 @@ TEST_F(ViewerStartTest, StoredSettingsAreTakenAndTheListsMoveToTheStoredFolder) 
     start();
     EXPECT_EQ(folder.read("LUMORA.INI"), line);
     EXPECT_EQ(program->settings, (ViewerSettings{2.5f, 9, 0, folder.file("Pics"), 1}));
-    EXPECT_EQ(browser().fileList().path, folder.file("Pics"));
-    EXPECT_EQ(browser().folderList().path, folder.file("Pics"));
+    EXPECT_EQ(browser().fileList().path(), folder.file("Pics"));
+    EXPECT_EQ(browser().folderList().path(), folder.file("Pics"));
     EXPECT_EQ(browser().backColor(), common::paletteColour(9));
     EXPECT_EQ(program->showWindow()->showTimer().interval(), 2500);
     EXPECT_EQ(program->setupDialog()->intervalBox().text(), "2.5");
@@ -103,7 +103,7 @@ TEST_F(ViewerStartTest, UnusableFilesGoBackToTheDefaults) {
         start();
         EXPECT_EQ(folder.read("LUMORA.INI"), defaultLine()) << c.what;
         EXPECT_EQ(program->settings, viewer::defaultViewerSettings(folder.path())) << c.what;
-        EXPECT_EQ(browser().fileList().path, folder.path()) << c.what;
+        EXPECT_EQ(browser().fileList().path(), folder.path()) << c.what;
         EXPECT_EQ(program->showWindow()->showTimer().interval(), 3000) << c.what;
         EXPECT_EQ(program->setupDialog()->intervalBox().text(), "3") << c.what;
         EXPECT_EQ(browser().backColor(), common::paletteColour(3)) << c.what;
@@ -127,11 +127,11 @@ TEST_F(ViewerStartTest, AColourOutsideThePaletteRewritesTheFileButKeepsTheOtherV
 TEST_F(ViewerStartTest, ASettingsFileThatCannotBeWrittenIsReportedOnce) {
     // A folder in the file's place cannot be replaced, whatever rights the test runs with.
     std::filesystem::create_directories(folder.file("LUMORA.INI/kept"));
-    desktop.expectMessage("Lumora cannot write its settings in the folder *");
+    desktop.dialogs.expectMessage("Lumora cannot write its settings in the folder *");
     start();
     program->SaveViewerSettings(folder.path());
-    EXPECT_TRUE(desktop.allAnswersUsed());
-    EXPECT_EQ(desktop.messages().size(), 1u);
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
+    EXPECT_EQ(desktop.dialogs.messages().size(), 1u);
 }
 
 TEST_F(ViewerStartTest, ExitStoresTheCurrentFolderAndClosingStoresNothing) {
@@ -140,7 +140,7 @@ TEST_F(ViewerStartTest, ExitStoresTheCurrentFolderAndClosingStoresNothing) {
     ASSERT_TRUE(program->setFolder(folder.file("sub")));
     browser().closeRequested(platform::CloseReason::User);
     EXPECT_EQ(folder.read("LUMORA.INI"), defaultLine());
-    EXPECT_TRUE(desktop.quitCalled());
+    EXPECT_TRUE(desktop.session.quitCalled());
     EXPECT_FALSE(program->showWindow());
     EXPECT_FALSE(program->setupDialog());
 
@@ -153,10 +153,10 @@ TEST_F(ViewerStartTest, ExitStoresTheCurrentFolderAndClosingStoresNothing) {
 TEST_F(ViewerStartTest, HelpContentsAndAbout) {
     start();
     browser().menu("HelpContents").click();
-    ASSERT_EQ(desktop.helps().size(), 1u);
-    EXPECT_EQ(desktop.helps()[0].file, folder.file("LUMORA.hlp"));
-    EXPECT_EQ(desktop.helps()[0].command, platform::kHelpKey);
-    EXPECT_EQ(desktop.helps()[0].keyword, "CONTENTS");
+    ASSERT_EQ(desktop.help.helps().size(), 1u);
+    EXPECT_EQ(desktop.help.helps()[0].file, folder.file("LUMORA.hlp"));
+    EXPECT_EQ(desktop.help.helps()[0].command, platform::kHelpKey);
+    EXPECT_EQ(desktop.help.helps()[0].keyword, "CONTENTS");
 
     browser().menu("HelpAbout").click();
     platform::AboutBox* about = program->aboutBox();

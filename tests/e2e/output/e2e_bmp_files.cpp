@@ -46,8 +46,9 @@ class BmpFilesTest : public fake::CaptureFixture {
         program->bitmapBase = disk() + "/shot";
     }
     void expectFailedSaveKeepsTheOlderFile() {
-        desktop.expectMessage(kBitmapFailure, platform::Answer::No);
-        EXPECT_THROW(desktop.copyPicture(fake::patternPicture(300, 300)), fake::ProgramEnded);
+        desktop.dialogs.expectMessage(kBitmapFailure, platform::Answer::No);
+        EXPECT_THROW(desktop.clipboard.copyPicture(fake::patternPicture(300, 300)),
+                     fake::ProgramEnded);
         EXPECT_EQ(common::readFile(disk() + "/shot1.BMP"), "older picture");
         std::vector<std::string> left;
         for (const auto& entry : fs::directory_iterator(disk())) {
@@ -71,7 +72,7 @@ TEST_F(BmpFilesTest, AnyReaderOpensTheSavedPicture) {
     QGuiApplication app(argc, argv);
     // An odd width exercises the row padding.
     const platform::Picture picture = fake::patternPicture(37, 21);
-    desktop.copyPicture(picture);
+    desktop.clipboard.copyPicture(picture);
     const QImage read(QString::fromStdString(folder.file("screen1.BMP")));
     ASSERT_FALSE(read.isNull());
     ASSERT_EQ(read.size(), QSize(37, 21));

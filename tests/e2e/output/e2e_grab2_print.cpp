@@ -54,7 +54,7 @@ TEST(Grab2PrintTest, ThePageShowsTheCentredPictureWithTheDateLabelOnItsCorner) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    QWidget* window = desktop.widgetOf(grab2);
+    QWidget* window = desktop.windows.widgetOf(grab2);
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->size(), QSize(1280, 1024)) << "GRAB2 does not fill the screen";
     ASSERT_TRUE(qtdesk::printWidgetPage(printer, *window));

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// Other programs: starting them, bringing their window to the front, typing into them.
+class Processes {
+  public:
+    virtual ~Processes() = default;
+
+    // A started program shows its window normally without taking the focus. The task id, or
+    // nothing when the program cannot be started. No shell is involved.
+    virtual std::optional<int> startProgram(const std::string& commandLine) = 0;
+    // Waits a bounded time, keeping events flowing, for the task's window and activates it.
+    // False when no window came, the task ended, or the program is ending meanwhile.
+    virtual bool activateTask(int task) = 0;
+    // Types key notation ("^v", "%fo") into the active window. Returns once the window system
+    // has taken the keys; the other program may still be processing them.
+    virtual bool sendKeys(const std::string& keys) = 0;
+    virtual void beep() = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/processes.h"
+#include "platform/session.h"
+
+namespace qtdesk {
+
+class QtProcesses : public platform::Processes {
+  public:
+    explicit QtProcesses(const platform::Session& session) : session_(session) {}
+
+    std::optional<int> startProgram(const std::string& commandLine) override;
+    bool activateTask(int task) override;
+    bool sendKeys(const std::string& keys) override;
+    void beep() override;
+
+  private:
+    const platform::Session& session_;
+};
+
+}  // namespace qtdesk

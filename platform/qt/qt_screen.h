@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QRgb>
+#include <map>
+
+#include "platform/screen.h"
+
+namespace qtdesk {
+
+// The primary screen, and the bitmaps and palettes grabbed from it, kept by handle.
+class QtScreen : public platform::Screen {
+  public:
+    platform::PixelSize pixels() override;
+    double twipsPerPixelX() override;
+    double twipsPerPixelY() override;
+    int bitsPerPixel() override;
+    int planes() override;
+    std::vector<platform::Rgb> systemPalette(int count) override;
+    platform::BitmapHandle grab(const platform::PixelRect& area) override;
+    platform::PaletteHandle createPalette(const std::vector<platform::Rgb>& entries) override;
+    void destroyBitmap(platform::BitmapHandle bitmap) override;
+    void destroyPalette(platform::PaletteHandle palette) override;
+
+    // The screen's pixels in the area, black where it lies off the screen; null when no such
+    // image can be made.
+    QImage grabImage(const platform::PixelRect& area);
+    // The bitmap as an image in its palette's colours; null for a handle that names none.
+    QImage bitmapImage(platform::BitmapHandle bitmap, platform::PaletteHandle palette) const;
+    // The clipboard took the objects over: the handles go.
+    void release(platform::BitmapHandle bitmap, platform::PaletteHandle palette);
+
+  private:
+    std::map<platform::BitmapHandle, QImage> bitmaps_;
+    std::map<platform::PaletteHandle, QList<QRgb>> palettes_;
+    std::uint32_t nextHandle_ = 1;
+};
+
+}  // namespace qtdesk

@@ -1,0 +1,58 @@
+#include "tests/support/fake_clipboard.h"
+
+#include <gtest/gtest.h>
+
+namespace fake {
+
+void FakeClipboard::copyText(const std::string& text) {
+    clear();
+    text_ = text;
+    watchers_.notify();
+}
+
+void FakeClipboard::copyPicture(const platform::Picture& picture) {
+    clear();
+    picture_ = picture;
+    watchers_.notify();
+}
+
+void FakeClipboard::clear() {
+    text_.reset();
+    picture_ = nullptr;
+    palette_.clear();
+}
+
+bool FakeClipboard::take() {
+    if (refusals_ > 0) {
+        --refusals_;
+        return false;
+    }
+    clear();
+    return true;
+}
+
+bool FakeClipboard::putText(const std::string& text) {
+    if (!take())
+        return false;
+    text_ = text;
+    return true;
+}
+
+bool FakeClipboard::putPicture(const platform::Picture& picture) {
+    if (!take())
+        return false;
+    picture_ = picture;
+    return true;
+}
+
+bool FakeClipboard::putBitmap(platform::BitmapHandle bitmap, platform::PaletteHandle palette) {
+    const bool owned = screen_.bitmapPicture(bitmap) != nullptr;
+    EXPECT_TRUE(owned) << "the program hands over a bitmap it does not own";
+    if (!owned || !take())
+        return false;
+    picture_ = screen_.takeBitmap(bitmap);
+    palette_ = screen_.takePalette(palette);
+    return true;
+}
+
+}  // namespace fake

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/clipboard.h"
+#include "platform/clipboard_watchers.h"
+#include "tests/support/fake_screen.h"
+
+namespace fake {
+
+// The clipboard: what another program copies reaches the watchers; what the program puts on it
+// is kept for the test to read.
+class FakeClipboard : public platform::Clipboard {
+  public:
+    explicit FakeClipboard(FakeScreen& screen) : screen_(screen) {}
+
+    // Another program changes the clipboard: the watchers hear of it.
+    void copyText(const std::string& text);
+    void copyPicture(const platform::Picture& picture);
+    std::optional<std::string> textNow() const { return text_; }
+    platform::Picture pictureNow() const { return picture_; }
+    // The palette that came with the clipboard's picture; empty when none did.
+    const std::vector<platform::Rgb>& paletteNow() const { return palette_; }
+    // The next `count` attempts to take the clipboard fail, as when another program holds it.
+    void refuse(int count) { refusals_ = count; }
+
+    void watch(platform::Control& watcher) override { watchers_.add(watcher); }
+    void unwatch(platform::Control& watcher) override { watchers_.remove(watcher); }
+    bool hasText() override { return text_.has_value(); }
+    std::string text() override { return text_.value_or(""); }
+    bool hasPicture() override { return picture_ != nullptr; }
+    platform::Picture picture() override { return picture_; }
+    void clear() override;
+    bool putText(const std::string& text) override;
+    bool putPicture(const platform::Picture& picture) override;
+    bool putBitmap(platform::BitmapHandle bitmap, platform::PaletteHandle palette) override;
+
+  private:
+    bool take();
+
+    FakeScreen& screen_;
+    platform::ClipboardWatchers watchers_;
+    std::optional<std::string> text_;
+    platform::Picture picture_;
+    std::vector<platform::Rgb> palette_;
+    int refusals_ = 0;
+};
+
+}  // namespace fake

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "platform/session.h"
+
+namespace fake {
+
+struct ShownMessage {
+    std::string text;
+    platform::Buttons buttons;
+    platform::Icon icon;
+    std::string title;
+};
+
+// Boxes and dialogs answered by the test: each answer is queued with the text it expects (a text
+// ending in "*" matches every text that starts with the rest); a box nobody expected fails the
+// test. Once the program is ending they answer at once, as the real ones do.
+class FakeDialogs : public platform::Dialogs {
+  public:
+    explicit FakeDialogs(const platform::Session& session) : session_(session) {}
+
+    void expectMessage(std::string text, platform::Answer answer = platform::Answer::Ok);
+    void expectInput(std::string prompt, std::string answer);
+    void expectFileDialog(std::string title, platform::FileDialogResult result);
+    bool allAnswersUsed() const;
+    const std::vector<ShownMessage>& messages() const { return messages_; }
+    const std::vector<platform::FileDialogRequest>& fileDialogs() const { return fileDialogs_; }
+
+    platform::Answer messageBox(const std::string& text, platform::Buttons buttons,
+                                platform::Icon icon, const std::string& title) override;
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText) override;
+    platform::FileDialogResult fileDialog(const platform::FileDialogRequest& request) override;
+
+  private:
+    struct ExpectedMessage {
+        std::string text;
+        platform::Answer answer;
+    };
+    struct ExpectedInput {
+        std::string prompt;
+        std::string answer;
+    };
+    struct ExpectedDialog {
+        std::string title;
+        platform::FileDialogResult result;
+    };
+
+    const platform::Session& session_;
+    std::deque<ExpectedMessage> expectedMessages_;
+    std::deque<ExpectedInput> expectedInputs_;
+    std::deque<ExpectedDialog> expectedDialogs_;
+    std::vector<ShownMessage> messages_;
+    std::vector<platform::FileDialogRequest> fileDialogs_;
+};
+
+}  // namespace fake

@@ -1,0 +1,19 @@
+#include "tests/support/fake_printing.h"
+
+#include "platform/form.h"
+
+namespace fake {
+
+bool FakePrinting::printForm(platform::Form& form) {
+    if (!printerReady_)
+        return false;
+    PrintedPage page{form.name(), nullptr, {}, form.visible()};
+    if (const platform::Control* box = form.find("Picture1")) {
+        page.picture = box->picture();
+        page.pictureRect = box->rect();
+    }
+    printed_.push_back(page);
+    return true;
+}
+
+}  // namespace fake
