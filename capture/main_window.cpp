@@ -146,7 +146,9 @@ void MainWindow::addMenus() {
     utilities.add("PrinterSetup", "Printer Setup");
 
     platform::MenuItem& help = addMenu("mnuHelp", "&Help");
-    help.add("OnlineHelp", "Online Help").setChecked(true);
+    platform::MenuItem& onlineHelp = help.add("OnlineHelp", "Online Help");
+    onlineHelp.setCheckable(true);
+    onlineHelp.setChecked(true);
     help.add("HelpContents", "&Contents");
     help.addSeparator();
     help.add("HelpAbout", "&About");

@@ -3,22 +3,16 @@
 #include <fnmatch.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <sstream>
+
+#include "common/text_case.h"
 
 namespace viewer {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool lessIgnoringCase(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) <
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 // The names in a folder that pass the filter, or nothing when the folder cannot be read.
 template <typename Keep>
@@ -34,7 +28,9 @@ std::optional<std::vector<std::string>> namesIn(const std::string& folder, Keep 
         if (keep(*it))
             names.push_back(it->path().filename().string());
     }
-    std::sort(names.begin(), names.end(), lessIgnoringCase);
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return common::lessIgnoringCase(a, b);
+    });
     return names;
 }
 

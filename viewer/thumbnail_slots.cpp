@@ -1,21 +1,13 @@
 // The twenty thumbnail slots: placing picked files, the name boxes' marks, Clear and Reset, and
 // opening a slot full screen.
-#include <algorithm>
-#include <cctype>
 
 #include "common/palette.h"
+#include "common/text_case.h"
 #include "viewer/viewer_program.h"
 
 namespace viewer {
 
 namespace {
-
-bool equalIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 const common::Rgb kMarked = common::paletteColour(common::kLightYellowIndex);
 const common::Rgb kUnmarked = common::paletteColour(common::kBrightWhiteIndex);
@@ -71,7 +63,7 @@ void ViewerProgram::HighlightNameBoxes() {
     const std::string& status = browser_->statusLine().caption();
     for (int i = 0; i < BrowserWindow::kSlots; ++i) {
         platform::Control& box = browser_->nameBox(i);
-        if (!equalIgnoringCase(box.text(), status))
+        if (!common::equalIgnoringCase(box.text(), status))
             box.setBackColor(kUnmarked);
         else if (!box.text().empty())
             box.setBackColor(kMarked);
