@@ -16,8 +16,8 @@ bool matches(const std::string& expected, const std::string& actual) {
 
 }  // namespace
 
-void FakeDialogs::expectMessage(std::string text, Answer answer) {
-    expectedMessages_.push_back({std::move(text), answer});
+void FakeDialogs::expectMessage(std::string text, Answer answer, std::function<void()> whileShown) {
+    expectedMessages_.push_back({std::move(text), answer, std::move(whileShown)});
 }
 
 void FakeDialogs::expectInput(std::string prompt, std::string answer) {
@@ -45,7 +45,9 @@ Answer FakeDialogs::messageBox(const std::string& text, platform::Buttons button
     expectedMessages_.pop_front();
     EXPECT_TRUE(matches(expected.text, text))
         << "expected box: " << expected.text << "\nshown box: " << text;
-    return expected.answer;
+    if (expected.whileShown)
+        expected.whileShown();
+    return session_.ending() ? Answer::None : expected.answer;
 }
 
 std::string FakeDialogs::inputBox(const std::string& prompt, const std::string&,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,12 +19,15 @@ struct ShownMessage {
 
 // Boxes and dialogs answered by the test: each answer is queued with the text it expects (a text
 // ending in "*" matches every text that starts with the rest); a box nobody expected fails the
-// test. Once the program is ending they answer at once, as the real ones do.
+// test. Events keep flowing while a real box is up: `whileShown` runs as the box shows, for what
+// the user or a timer does meanwhile. Once the program is ending boxes answer at once, as the
+// real ones do.
 class FakeDialogs : public platform::Dialogs {
   public:
     explicit FakeDialogs(const platform::Session& session) : session_(session) {}
 
-    void expectMessage(std::string text, platform::Answer answer = platform::Answer::Ok);
+    void expectMessage(std::string text, platform::Answer answer = platform::Answer::Ok,
+                       std::function<void()> whileShown = {});
     void expectInput(std::string prompt, std::string answer);
     void expectFileDialog(std::string title, platform::FileDialogResult result);
     bool allAnswersUsed() const;
@@ -40,6 +44,7 @@ class FakeDialogs : public platform::Dialogs {
     struct ExpectedMessage {
         std::string text;
         platform::Answer answer;
+        std::function<void()> whileShown;
     };
     struct ExpectedInput {
         std::string prompt;
