@@ -21,10 +21,11 @@ void Control::changed(ControlProperty property) {
 bool Control::run(const std::function<void()>& handler) {
     if (!form_.loaded())
         return false;
-    if (handler) {
-        const auto scope = form_.dispatchScope();
-        handler();
-    }
+    if (!handler)
+        return true;
+    const auto scope = form_.dispatchScope();
+    handler();
+    // Read before the scope closes: closing it may destroy an unloaded form.
     return form_.loaded();
 }
 
