@@ -33,6 +33,8 @@ CaptureSettings defaultCaptureSettings(const std::string& programFolder);
 // values, or a value is not a 16-bit integer.
 std::optional<CaptureSettings> parseCaptureSettings(std::string_view content);
 
+// The three lines ended by CR LF; a path is quoted only where it would not read back unquoted
+// (a comma, a blank or tab at either end).
 std::string formatCaptureSettings(const CaptureSettings& settings);
 
 // GRABBIT.sys: the online-help flag on its first line; nothing when it holds no readable value.

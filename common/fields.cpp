@@ -8,10 +8,14 @@ namespace common {
 
 namespace {
 
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
 std::string_view trimBlanks(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+    while (!s.empty() && isBlank(s.front()))
         s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+    while (!s.empty() && isBlank(s.back()))
         s.remove_suffix(1);
     return s;
 }
@@ -22,7 +26,7 @@ std::vector<std::string> splitFields(std::string_view line) {
     std::vector<std::string> fields;
     std::size_t pos = 0;
     while (true) {
-        while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t'))
+        while (pos < line.size() && isBlank(line[pos]))
             ++pos;
         if (pos < line.size() && line[pos] == '"') {
             const std::size_t close = line.find('"', pos + 1);
@@ -52,6 +56,15 @@ std::string firstField(std::string_view line) {
 
 std::string quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
+}
+
+bool survivesUnquoted(std::string_view text) {
+    return trimBlanks(text).size() == text.size() && text.find_first_of(",\n") == text.npos &&
+           !text.starts_with('"');
+}
+
+bool survivesQuoted(std::string_view text) {
+    return text.find_first_of("\"\n") == text.npos;
 }
 
 bool parseInt16(std::string_view field, int& value) {

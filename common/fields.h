@@ -17,6 +17,14 @@ std::string firstField(std::string_view line);
 // A field as the path files write it: the text in double quotes.
 std::string quoted(std::string_view text);
 
+// Whether a text written as it stands reads back unchanged: it holds no comma and no line break,
+// has no blank or tab at either end and does not begin with a double quote.
+bool survivesUnquoted(std::string_view text);
+
+// Whether a text written in double quotes reads back unchanged: it holds no double quote and no
+// line break.
+bool survivesQuoted(std::string_view text);
+
 // Parses a whole field as a decimal integer in the 16-bit range; nothing for anything else.
 bool parseInt16(std::string_view field, int& value);
 

@@ -1,7 +1,6 @@
 #include "common/key_notation.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <charconv>
 
@@ -9,25 +8,59 @@ namespace common {
 
 namespace {
 
-constexpr std::array<std::string_view, 39> kNames{
-    "BACKSPACE",  "BREAK", "CAPSLOCK", "DELETE", "DOWN",    "END",  "ENTER", "ESC",
-    "HELP",       "HOME",  "INSERT",   "LEFT",   "NUMLOCK", "PGDN", "PGUP",  "RIGHT",
-    "SCROLLLOCK", "TAB",   "UP",       "F1",     "F2",      "F3",   "F4",    "F5",
-    "F6",         "F7",    "F8",       "F9",     "F10",     "F11",  "F12",   "F13",
-    "F14",        "F15",   "F16",      "BS",     "BKSP",    "DEL",  "INS",
+struct KeyName {
+    std::string_view name;
+    NamedKey key;
 };
 
-// The one name a key goes by; empty for an unknown name.
-std::string canonicalName(const std::string& name) {
-    if (name == "BS" || name == "BKSP")
-        return "BACKSPACE";
-    if (name == "DEL")
-        return "DELETE";
-    if (name == "INS")
-        return "INSERT";
-    if (std::find(kNames.begin(), kNames.end(), name) == kNames.end())
-        return "";
-    return name;
+// Each key under its name, then under the other names it also goes by.
+constexpr KeyName kKeyNames[] = {
+    {"BACKSPACE", NamedKey::Backspace},
+    {"BS", NamedKey::Backspace},
+    {"BKSP", NamedKey::Backspace},
+    {"BREAK", NamedKey::Break},
+    {"CAPSLOCK", NamedKey::CapsLock},
+    {"DELETE", NamedKey::Delete},
+    {"DEL", NamedKey::Delete},
+    {"DOWN", NamedKey::Down},
+    {"END", NamedKey::End},
+    {"ENTER", NamedKey::Enter},
+    {"ESC", NamedKey::Escape},
+    {"HELP", NamedKey::Help},
+    {"HOME", NamedKey::Home},
+    {"INSERT", NamedKey::Insert},
+    {"INS", NamedKey::Insert},
+    {"LEFT", NamedKey::Left},
+    {"NUMLOCK", NamedKey::NumLock},
+    {"PGDN", NamedKey::PageDown},
+    {"PGUP", NamedKey::PageUp},
+    {"RIGHT", NamedKey::Right},
+    {"SCROLLLOCK", NamedKey::ScrollLock},
+    {"TAB", NamedKey::Tab},
+    {"UP", NamedKey::Up},
+    {"F1", NamedKey::F1},
+    {"F2", NamedKey::F2},
+    {"F3", NamedKey::F3},
+    {"F4", NamedKey::F4},
+    {"F5", NamedKey::F5},
+    {"F6", NamedKey::F6},
+    {"F7", NamedKey::F7},
+    {"F8", NamedKey::F8},
+    {"F9", NamedKey::F9},
+    {"F10", NamedKey::F10},
+    {"F11", NamedKey::F11},
+    {"F12", NamedKey::F12},
+    {"F13", NamedKey::F13},
+    {"F14", NamedKey::F14},
+    {"F15", NamedKey::F15},
+    {"F16", NamedKey::F16},
+};
+
+std::optional<NamedKey> namedKey(std::string_view upperName) {
+    const auto found = std::ranges::find(kKeyNames, upperName, &KeyName::name);
+    if (found == std::end(kKeyNames))
+        return std::nullopt;
+    return found->key;
 }
 
 // Characters that mean something in the notation and are typed only inside braces.
@@ -88,7 +121,7 @@ class Parser {
             return braced(modifiers, out);
         if (c == '~') {
             ++pos_;
-            out.push_back({modifiers, "ENTER", ""});
+            out.push_back({modifiers, NamedKey::Enter});
             return true;
         }
         if (kSpecial.find(c) != std::string_view::npos)
@@ -96,7 +129,7 @@ class Parser {
         const std::size_t length = utf8Length(static_cast<unsigned char>(c));
         if (pos_ + length > keys_.size())
             return false;
-        out.push_back({modifiers, "", std::string(keys_.substr(pos_, length))});
+        out.push_back({modifiers, std::string(keys_.substr(pos_, length))});
         pos_ += length;
         return true;
     }
@@ -122,15 +155,14 @@ class Parser {
             }
             body = body.substr(0, blank);
         }
-        KeyStroke stroke{modifiers, "", ""};
         if (body.empty())
             return false;
-        if (body.size() == utf8Length(static_cast<unsigned char>(body.front()))) {
-            stroke.character = std::string(body);
-        } else {
-            stroke.name = canonicalName(upper(body));
-            if (stroke.name.empty())
+        KeyStroke stroke{modifiers, std::string(body)};
+        if (body.size() != utf8Length(static_cast<unsigned char>(body.front()))) {
+            const auto key = namedKey(upper(body));
+            if (!key)
                 return false;
+            stroke.key = *key;
         }
         for (int i = 0; i < count; ++i)
             out.push_back(stroke);

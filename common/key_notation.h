@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace common {
@@ -12,12 +13,50 @@ inline constexpr int kKeyShift = 1;
 inline constexpr int kKeyControl = 2;
 inline constexpr int kKeyAlt = 4;
 
-// One key pressed with its modifiers: either a named key ("ENTER", "TAB", "F4", ...) or one
-// character (UTF-8).
+// The keys that the notation names in braces. Their names live beside the parser; the key
+// sender maps each to the keyboard, and the compiler asks it for every key added here.
+enum class NamedKey {
+    Backspace,
+    Break,
+    CapsLock,
+    Delete,
+    Down,
+    End,
+    Enter,
+    Escape,
+    Help,
+    Home,
+    Insert,
+    Left,
+    NumLock,
+    PageDown,
+    PageUp,
+    Right,
+    ScrollLock,
+    Tab,
+    Up,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    F13,
+    F14,
+    F15,
+    F16,
+};
+
+// One key pressed with its modifiers: a named key or one character (UTF-8).
 struct KeyStroke {
     int modifiers = 0;
-    std::string name;
-    std::string character;
+    std::variant<NamedKey, std::string> key;
     friend bool operator==(const KeyStroke&, const KeyStroke&) = default;
 };
 

@@ -5,9 +5,9 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
-#include <map>
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace qtdesk {
 
@@ -18,36 +18,82 @@ struct Press {
     bool shift = false;
 };
 
-std::optional<KeySym> namedKeySym(const std::string& name) {
-    static const std::map<std::string, KeySym> names{
-        {"BACKSPACE", XK_BackSpace},
-        {"BREAK", XK_Break},
-        {"CAPSLOCK", XK_Caps_Lock},
-        {"DELETE", XK_Delete},
-        {"DOWN", XK_Down},
-        {"END", XK_End},
-        {"ENTER", XK_Return},
-        {"ESC", XK_Escape},
-        {"HELP", XK_Help},
-        {"HOME", XK_Home},
-        {"INSERT", XK_Insert},
-        {"LEFT", XK_Left},
-        {"NUMLOCK", XK_Num_Lock},
-        {"PGDN", XK_Next},
-        {"PGUP", XK_Prior},
-        {"RIGHT", XK_Right},
-        {"SCROLLLOCK", XK_Scroll_Lock},
-        {"TAB", XK_Tab},
-        {"UP", XK_Up},
-    };
-    if (const auto found = names.find(name); found != names.end())
-        return found->second;
-    if (name.size() >= 2 && name[0] == 'F') {
-        const int number = std::stoi(name.substr(1));
-        if (number >= 1 && number <= 16)
-            return XK_F1 + static_cast<KeySym>(number - 1);
+// No default: a key added to the notation does not build until it has its keysym here. A value
+// outside the enumeration has no symbol, which no keycode types.
+KeySym keySym(common::NamedKey key) {
+    switch (key) {
+        case common::NamedKey::Backspace:
+            return XK_BackSpace;
+        case common::NamedKey::Break:
+            return XK_Break;
+        case common::NamedKey::CapsLock:
+            return XK_Caps_Lock;
+        case common::NamedKey::Delete:
+            return XK_Delete;
+        case common::NamedKey::Down:
+            return XK_Down;
+        case common::NamedKey::End:
+            return XK_End;
+        case common::NamedKey::Enter:
+            return XK_Return;
+        case common::NamedKey::Escape:
+            return XK_Escape;
+        case common::NamedKey::Help:
+            return XK_Help;
+        case common::NamedKey::Home:
+            return XK_Home;
+        case common::NamedKey::Insert:
+            return XK_Insert;
+        case common::NamedKey::Left:
+            return XK_Left;
+        case common::NamedKey::NumLock:
+            return XK_Num_Lock;
+        case common::NamedKey::PageDown:
+            return XK_Next;
+        case common::NamedKey::PageUp:
+            return XK_Prior;
+        case common::NamedKey::Right:
+            return XK_Right;
+        case common::NamedKey::ScrollLock:
+            return XK_Scroll_Lock;
+        case common::NamedKey::Tab:
+            return XK_Tab;
+        case common::NamedKey::Up:
+            return XK_Up;
+        case common::NamedKey::F1:
+            return XK_F1;
+        case common::NamedKey::F2:
+            return XK_F2;
+        case common::NamedKey::F3:
+            return XK_F3;
+        case common::NamedKey::F4:
+            return XK_F4;
+        case common::NamedKey::F5:
+            return XK_F5;
+        case common::NamedKey::F6:
+            return XK_F6;
+        case common::NamedKey::F7:
+            return XK_F7;
+        case common::NamedKey::F8:
+            return XK_F8;
+        case common::NamedKey::F9:
+            return XK_F9;
+        case common::NamedKey::F10:
+            return XK_F10;
+        case common::NamedKey::F11:
+            return XK_F11;
+        case common::NamedKey::F12:
+            return XK_F12;
+        case common::NamedKey::F13:
+            return XK_F13;
+        case common::NamedKey::F14:
+            return XK_F14;
+        case common::NamedKey::F15:
+            return XK_F15;
+        case common::NamedKey::F16:
+            return XK_F16;
     }
-    return std::nullopt;
+    return NoSymbol;
 }
 
 std::optional<char32_t> decodeUtf8(const std::string& text) {
@@ -81,13 +127,10 @@ std::optional<char32_t> decodeUtf8(const std::string& text) {
 
 std::optional<Press> pressFor(Display* display, const common::KeyStroke& stroke) {
     KeySym sym = 0;
-    if (!stroke.name.empty()) {
-        const auto named = namedKeySym(stroke.name);
-        if (!named)
-            return std::nullopt;
-        sym = *named;
+    if (const auto* key = std::get_if<common::NamedKey>(&stroke.key)) {
+        sym = keySym(*key);
     } else {
-        const auto code = decodeUtf8(stroke.character);
+        const auto code = decodeUtf8(std::get<std::string>(stroke.key));
         if (!code)
             return std::nullopt;
         // Latin-1 keysyms are the code points; the rest of Unicode has its own range.

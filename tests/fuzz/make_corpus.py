@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the seed corpora of the picture fuzz targets: a few tiny files of each kind."""
+"""Writes seed files for the fuzz targets: a few tiny pictures of each kind, and settings lines
+whose paths need the quoted form or cannot be stored at all."""
 import os
 import struct
 import sys
@@ -88,6 +89,35 @@ def dib_wmf():
     ], placeable=True)
 
 
+def chosen_paths(bitmap_base, text_file, values):
+    """Input as the capture writer's target takes it apart: two paths, each ended by a lone
+    backslash, then eight 16-bit values taken from the end, each as its offset from -32768."""
+    def field(path):
+        return path.replace(b'\\', b'\\\\') + b'\\ '
+    offsets = [v + 32768 for v in reversed(values)]
+    return field(bitmap_base) + field(text_file) + struct.pack('<8H', *offsets)
+
+
+CAPTURE_SETTINGS = [
+    ('quoted_paths', b'"/home/me/shots, 2026/screen"\r\n" /notes.txt\t"\r\n0,1,0,0,1,1,1,1\r\n'),
+    ('quote_inside', b'/home/me/"best"/screen\r\n"/a,b.txt" tail, 7\r\n1,0,0,1,1,0,0,0,5\r\n'),
+    ('chosen_comma_blank', chosen_paths(b'/home/me/shots, 2026/screen', b' /notes.txt\t',
+                                        [0, 1, 0, 0, 1, 1, 1, 1])),
+    ('chosen_unstorable', chosen_paths(b'/a, "b"/screen', b'"c"/d\ne,f',
+                                       [1, -1, 0, 32767, -32768, 0, 1, 0])),
+]
+
+VIEWER_SETTINGS = [
+    ('blank_folder', b'2.5,14,0," /pics, old\t",1\r\n'),
+    ('quote_in_folder', b'1e-45,15,-1,/pl"ain ,0,junk\r\n'),
+]
+
+PATH_FILE = [
+    ('blank_edges', b'  " /opt/paint --new, now\t" rest\r\n'),
+    ('quote_inside', b'/opt/paint "a b"\r\n'),
+]
+
+
 def write(target, name, data):
     folder = os.path.join(here, 'corpus', target)
     os.makedirs(folder, exist_ok=True)
@@ -103,6 +133,10 @@ def main():
     for name, data in [('shapes.wmf', shapes_wmf()), ('text.wmf', text_wmf()),
                        ('dib.wmf', dib_wmf())]:
         write('fuzz_wmf_reader', name, data)
+    for target, seeds in [('fuzz_capture_settings', CAPTURE_SETTINGS),
+                          ('fuzz_viewer_settings', VIEWER_SETTINGS), ('fuzz_path_file', PATH_FILE)]:
+        for name, data in seeds:
+            write(target, name, data)
     return 0
 
 

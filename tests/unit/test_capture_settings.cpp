@@ -45,6 +45,38 @@ TEST(CaptureSettingsTest, WrittenAsThreeCrLfLines) {
     EXPECT_EQ(capture::defaultCaptureSettings("").bitmapBase, "/screen");
 }
 
+TEST(CaptureSettingsTest, PathsAreQuotedOnlyWhereTheyWouldNotReadBack) {
+    const struct {
+        const char* name;
+        std::string path;
+        std::string line;
+        std::string readBack;
+    } cases[] = {
+        {"plain, byte for byte", "/home/me/shots 2026/screen", "/home/me/shots 2026/screen",
+         "/home/me/shots 2026/screen"},
+        {"a quote inside stays unquoted", "/home/me/\"best\"/screen", "/home/me/\"best\"/screen",
+         "/home/me/\"best\"/screen"},
+        {"empty", "", "", ""},
+        {"comma", "/home/me/shots, 2026/screen", "\"/home/me/shots, 2026/screen\"",
+         "/home/me/shots, 2026/screen"},
+        {"leading blank", " /shots/screen", "\" /shots/screen\"", " /shots/screen"},
+        {"trailing blank", "/shots/screen ", "\"/shots/screen \"", "/shots/screen "},
+        {"tab", "/shots/screen\t", "\"/shots/screen\t\"", "/shots/screen\t"},
+        // No form holds these; the line is the path as it stands and reads back by the rules.
+        {"comma and quote", "/a, \"b\"/screen", "/a, \"b\"/screen", "/a"},
+        {"begins with a quote", "\"a\"b", "\"a\"b", "a"},
+        {"line break ends the line", "/a,b\nc", "\"/a,b\"", "/a,b"},
+    };
+    for (const auto& c : cases) {
+        const CaptureSettings settings{c.path, c.path, {1, 0, 0, 1, 1, 0, 0, 0}};
+        const std::string file = capture::formatCaptureSettings(settings);
+        EXPECT_EQ(file, c.line + "\r\n" + c.line + "\r\n1,0,0,1,1,0,0,0\r\n") << c.name;
+        EXPECT_EQ(parseCaptureSettings(file),
+                  (CaptureSettings{c.readBack, c.readBack, settings.values}))
+            << c.name;
+    }
+}
+
 TEST(CaptureSettingsTest, HelpFlag) {
     EXPECT_EQ(capture::parseHelpFlag("1\r\n"), 1);
     EXPECT_EQ(capture::parseHelpFlag("0"), 0);

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "common/key_notation.h"
 
 namespace {
 
 using common::KeyStroke;
+using common::NamedKey;
 using common::parseKeyNotation;
 using Keys = std::vector<KeyStroke>;
 
@@ -18,16 +22,16 @@ TEST(KeyNotationTest, ReadsModifiersNamesAndGroups) {
         Keys expected;
     };
     const Case cases[] = {
-        {"^v", {{kCtrl, "", "v"}}},
-        {"%fo", {{kAlt, "", "f"}, {0, "", "o"}}},
-        {"{ENTER}", {{0, "ENTER", ""}}},
-        {"{enter}~", {{0, "ENTER", ""}, {0, "ENTER", ""}}},
-        {"+(ab)c", {{kShift, "", "a"}, {kShift, "", "b"}, {0, "", "c"}}},
-        {"^%{DEL}", {{kCtrl | kAlt, "DELETE", ""}}},
-        {"{TAB 3}", {{0, "TAB", ""}, {0, "TAB", ""}, {0, "TAB", ""}}},
-        {"{+}{}}{{}", {{0, "", "+"}, {0, "", "}"}, {0, "", "{"}}},
-        {"{F4}", {{0, "F4", ""}}},
-        {"\xc3\xa9", {{0, "", "\xc3\xa9"}}},
+        {"^v", {{kCtrl, "v"}}},
+        {"%fo", {{kAlt, "f"}, {0, "o"}}},
+        {"{ENTER}", {{0, NamedKey::Enter}}},
+        {"{enter}~", {{0, NamedKey::Enter}, {0, NamedKey::Enter}}},
+        {"+(ab)c", {{kShift, "a"}, {kShift, "b"}, {0, "c"}}},
+        {"^%{DEL}", {{kCtrl | kAlt, NamedKey::Delete}}},
+        {"{TAB 3}", {{0, NamedKey::Tab}, {0, NamedKey::Tab}, {0, NamedKey::Tab}}},
+        {"{+}{}}{{}", {{0, "+"}, {0, "}"}, {0, "{"}}},
+        {"{F4}", {{0, NamedKey::F4}}},
+        {"\xc3\xa9", {{0, "\xc3\xa9"}}},
         {"", {}},
     };
     for (const Case& c : cases) {
@@ -37,8 +41,53 @@ TEST(KeyNotationTest, ReadsModifiersNamesAndGroups) {
     }
 }
 
+TEST(KeyNotationTest, EveryNameAndAliasInAnyCase) {
+    const struct {
+        const char* name;
+        NamedKey key;
+    } cases[] = {
+        {"BACKSPACE", NamedKey::Backspace},
+        {"BS", NamedKey::Backspace},
+        {"BKSP", NamedKey::Backspace},
+        {"BREAK", NamedKey::Break},
+        {"CAPSLOCK", NamedKey::CapsLock},
+        {"DELETE", NamedKey::Delete},
+        {"DEL", NamedKey::Delete},
+        {"DOWN", NamedKey::Down},
+        {"END", NamedKey::End},
+        {"ENTER", NamedKey::Enter},
+        {"ESC", NamedKey::Escape},
+        {"HELP", NamedKey::Help},
+        {"HOME", NamedKey::Home},
+        {"INSERT", NamedKey::Insert},
+        {"INS", NamedKey::Insert},
+        {"LEFT", NamedKey::Left},
+        {"NUMLOCK", NamedKey::NumLock},
+        {"PGDN", NamedKey::PageDown},
+        {"PGUP", NamedKey::PageUp},
+        {"RIGHT", NamedKey::Right},
+        {"SCROLLLOCK", NamedKey::ScrollLock},
+        {"TAB", NamedKey::Tab},
+        {"UP", NamedKey::Up},
+        {"F1", NamedKey::F1},
+        {"F9", NamedKey::F9},
+        {"F10", NamedKey::F10},
+        {"F16", NamedKey::F16},
+    };
+    for (const auto& c : cases) {
+        std::string lower = c.name;
+        for (char& ch : lower)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        for (const std::string& name : {std::string(c.name), lower}) {
+            EXPECT_EQ(parseKeyNotation("^{" + name + " 2}"), (Keys{{kCtrl, c.key}, {kCtrl, c.key}}))
+                << name;
+        }
+    }
+}
+
 TEST(KeyNotationTest, RefusesMalformedNotation) {
-    for (const char* keys : {"^", "{ENTER", "{NOSUCHKEY}", "(ab", "a)", "{}", "{TAB x}", "\xc3"}) {
+    for (const char* keys : {"^", "{ENTER", "{NOSUCHKEY}", "{F0}", "{F17}", "{BKS}", "(ab", "a)",
+                             "{}", "{TAB x}", "\xc3"}) {
         EXPECT_FALSE(parseKeyNotation(keys).has_value()) << keys;
     }
 }
