@@ -16,8 +16,13 @@ class ViewerFixture : public ::testing::Test {
   protected:
     ViewerFixture() { desktop.session.setExecutableFolder(folder.path() + "/"); }
 
-    void start() {
+    // The program made, its handlers wired, not started yet.
+    void make() {
+        program.reset();
         program = std::make_unique<viewer::ViewerProgram>(desktop);
+    }
+    void start() {
+        make();
         program->start();
     }
 
@@ -33,7 +38,11 @@ class ViewerFixture : public ::testing::Test {
         return path;
     }
 
-    viewer::BrowserWindow& browser() const { return program->browser(); }
+    viewer::BrowserWindow& browser() const { return program->context().browser(); }
+    viewer::ViewerState& state() const { return program->context().state(); }
+    viewer::ShowWindow* showWindow() const { return program->context().showWindow().get(); }
+    viewer::SetupDialog* setupDialog() const { return program->context().setupDialog().get(); }
+    platform::AboutBox* aboutBox() const { return program->context().aboutBox().get(); }
 
     // Selects a file of the file list by name and presses the mouse on the list.
     void pick(const std::string& name) {
