@@ -28,14 +28,12 @@ class ViewerContext {
     const std::string& programFolder() const { return programFolder_; }
 
     BrowserWindow& browser() { return browser_; }
-    const BrowserWindow& browser() const { return browser_; }
     platform::Loaded<ShowWindow>& showWindow() { return show_; }
     platform::Loaded<SetupDialog>& setupDialog() { return setup_; }
     platform::Loaded<platform::AboutBox>& aboutBox() { return about_; }
 
     SettingsWriter& settingsWriter() { return writer_; }
     ViewerState& state() { return state_; }
-    const ViewerState& state() const { return state_; }
 
     // True once the program is ending: code that has just shown a box or let events run stops
     // there.

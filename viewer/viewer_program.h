@@ -21,7 +21,6 @@ class ViewerProgram {
     void start() { shell_.start(); }
 
     ViewerContext& context() { return context_; }
-    const ViewerContext& context() const { return context_; }
     BrowserLists& browserLists() { return lists_; }
     ThumbnailSlots& thumbnailSlots() { return slots_; }
     Slideshow& slideshow() { return show_; }
