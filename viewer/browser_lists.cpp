@@ -1,4 +1,5 @@
-// The drive, folder and file lists of the browser.
+#include "viewer/browser_lists.h"
+
 #include <algorithm>
 
 #include "platform/mounts.h"
@@ -14,44 +15,59 @@ int indexOf(const std::vector<std::string>& entries, const std::string& entry) {
     return it == entries.end() ? -1 : static_cast<int>(it - entries.begin());
 }
 
+bool isPlacingKey(int keyCode) {
+    return keyCode == platform::key::kLeft || keyCode == platform::key::kRight;
+}
+
 }  // namespace
 
-void ViewerProgram::wireLists() {
-    BrowserWindow& w = *browser_;
+BrowserLists::BrowserLists(ViewerProgram& program, ViewerContext& context)
+    : program_(program), context_(context) {
+    BrowserWindow& w = context_.browser();
     w.driveList().onClick = [this] { driveChanged(); };
     w.folderList().onClick = [this] { folderChanged(); };
     platform::Control& files = w.fileList();
     files.onMouseDown = [this](const platform::MouseEvent&) {
-        browser_->fileList().setFocus();
-        if (browser_->fileList().listIndex() >= 0)
-            PlaceInNextSlot(false);
+        platform::Control& list = context_.browser().fileList();
+        list.setFocus();
+        if (list.listIndex() >= 0)
+            program_.thumbnailSlots().PlaceInNextSlot(false);
     };
-    files.onMouseUp = [this](const platform::MouseEvent&) { HighlightNameBoxes(); };
+    files.onMouseUp = [this](const platform::MouseEvent&) {
+        program_.thumbnailSlots().HighlightNameBoxes();
+    };
     // Left and Right move the selection as Up and Down do; only their release places a file.
     files.onKeyDown = [this](platform::KeyEvent& event) {
-        if (event.keyCode == platform::key::kLeft || event.keyCode == platform::key::kRight) {
+        if (isPlacingKey(event.keyCode)) {
             moveFileSelection(event.keyCode == platform::key::kLeft ? -1 : 1);
             event.handled = true;
         }
     };
     files.onKeyUp = [this](platform::KeyEvent& event) {
-        if ((event.keyCode == platform::key::kLeft || event.keyCode == platform::key::kRight) &&
-            browser_->fileList().listIndex() >= 0) {
-            PlaceInNextSlot(true);
-        }
+        if (isPlacingKey(event.keyCode) && context_.browser().fileList().listIndex() >= 0)
+            program_.thumbnailSlots().PlaceInNextSlot(true);
     };
 }
 
-std::string ViewerProgram::selectedFilePath() const {
-    const platform::Control& files = browser_->fileList();
+void BrowserLists::loadDrives() {
+    drives_ = context_.desktop().files().mountPoints();
+    context_.browser().driveList().setEntries(drives_);
+}
+
+std::string BrowserLists::driveOf(const std::string& path) const {
+    return platform::mountPointOf(path, drives_);
+}
+
+std::string BrowserLists::selectedFilePath() const {
+    const platform::Control& files = context_.browser().fileList();
     const int index = files.listIndex();
     if (index < 0)
         return "";
     return pathInFolder(files.path(), files.entries()[static_cast<std::size_t>(index)]);
 }
 
-void ViewerProgram::moveFileSelection(int step) {
-    platform::Control& files = browser_->fileList();
+void BrowserLists::moveFileSelection(int step) {
+    platform::Control& files = context_.browser().fileList();
     const int count = static_cast<int>(files.entries().size());
     if (count == 0)
         return;
@@ -60,8 +76,8 @@ void ViewerProgram::moveFileSelection(int step) {
     files.setListIndex(index);
 }
 
-bool ViewerProgram::setDrive(const std::string& mountPoint) {
-    platform::Control& drives = browser_->driveList();
+bool BrowserLists::setDrive(const std::string& mountPoint) {
+    platform::Control& drives = context_.browser().driveList();
     const auto remembered = driveFolders_.find(mountPoint);
     const std::string folder = remembered == driveFolders_.end() ? mountPoint : remembered->second;
     if (indexOf(drives.entries(), mountPoint) < 0 || !folderListEntries(folder)) {
@@ -74,8 +90,8 @@ bool ViewerProgram::setDrive(const std::string& mountPoint) {
     return setFolder(folder);
 }
 
-bool ViewerProgram::setFolder(const std::string& folder) {
-    BrowserWindow& w = *browser_;
+bool BrowserLists::setFolder(const std::string& folder) {
+    BrowserWindow& w = context_.browser();
     platform::Control& folders = w.folderList();
     platform::Control& files = w.fileList();
     auto listing = folderListEntries(folder);
@@ -90,7 +106,7 @@ bool ViewerProgram::setFolder(const std::string& folder) {
     folders.setEntries(std::move(listing->entries));
     folders.setListIndex(static_cast<int>(listing->current));
 
-    const std::string drive = platform::mountPointOf(current, drives_);
+    const std::string drive = driveOf(current);
     driveFolders_[drive] = current;
     platform::Control& drivesList = w.driveList();
     if (drivesList.path() != drive) {
@@ -100,24 +116,29 @@ bool ViewerProgram::setFolder(const std::string& folder) {
 
     files.setPath(current);
     files.setEntries(*names);
-    showIndex = 0;
+    context_.state().setShowIndex(0);
     return true;
 }
 
-void ViewerProgram::driveChanged() {
-    const platform::Control& drives = browser_->driveList();
+void BrowserLists::driveChanged() {
+    const platform::Control& drives = context_.browser().driveList();
     const int index = drives.listIndex();
-    if (index < 0 || drives.entries()[static_cast<std::size_t>(index)] == drives.path())
+    if (index < 0)
         return;
-    setDrive(drives.entries()[static_cast<std::size_t>(index)]);
+    const std::string chosen = drives.entries()[static_cast<std::size_t>(index)];
+    if (chosen != drives.path())
+        setDrive(chosen);
 }
 
-void ViewerProgram::folderChanged() {
-    const platform::Control& folders = browser_->folderList();
+void BrowserLists::folderChanged() {
+    const platform::Control& folders = context_.browser().folderList();
     const int index = folders.listIndex();
-    if (index < 0 || folders.entries()[static_cast<std::size_t>(index)] == folders.path())
+    if (index < 0)
         return;
-    setFolder(folders.entries()[static_cast<std::size_t>(index)]);
+    // A copy: moving to the folder replaces the entries it was chosen from.
+    const std::string chosen = folders.entries()[static_cast<std::size_t>(index)];
+    if (chosen != folders.path())
+        setFolder(chosen);
 }
 
 }  // namespace viewer

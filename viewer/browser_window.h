@@ -27,6 +27,12 @@ class BrowserWindow : public platform::Form {
     platform::Control& loader() const { return control("Picture2"); }
     platform::Control& referenceBox() const { return control("Image1"); }
 
+    platform::MenuItem& resetMenu() const { return menu("mnuReset"); }
+    platform::MenuItem& clearMenu() const { return menu("mnuClear"); }
+    platform::MenuItem& helpContentsMenu() const { return menu("HelpContents"); }
+    platform::MenuItem& aboutMenu() const { return menu("HelpAbout"); }
+    platform::MenuItem& exitMenu() const { return menu("mnuExit"); }
+
   private:
     void addControls();
     void addMenus();

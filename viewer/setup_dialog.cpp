@@ -27,8 +27,8 @@ SetupDialog::SetupDialog(platform::Desktop& desktop, const common::AppIdentity& 
     intervalBox().setText(formatInterval(settings.intervalSeconds));
     swatch().setBackColor(common::paletteColour(settings.colourIndex));
     if (settings.loopMode == 0)
-        control("Option1").setValue(1);
-    control("Check1").setValue(settings.hideFileName != 0 ? 1 : 0);
+        singleOption().setValue(1);
+    hideFileNameBox().setValue(settings.hideFileName != 0 ? 1 : 0);
 }
 
 void SetupDialog::addControls() {

@@ -20,6 +20,9 @@ class SetupDialog : public platform::Form {
 
     platform::Control& intervalBox() const { return control("Text1"); }
     platform::Control& swatch() const { return control("Text2"); }
+    platform::Control& singleOption() const { return control("Option1"); }
+    platform::Control& continuousOption() const { return control("Option2"); }
+    platform::Control& hideFileNameBox() const { return control("Check1"); }
 
   private:
     void addControls();

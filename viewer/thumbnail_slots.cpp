@@ -1,6 +1,10 @@
-// The twenty thumbnail slots: placing picked files, the name boxes' marks, Clear and Reset, and
-// opening a slot full screen.
+#include "viewer/thumbnail_slots.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "common/files.h"
 #include "common/palette.h"
 #include "common/text_case.h"
 #include "viewer/viewer_program.h"
@@ -12,57 +16,95 @@ namespace {
 const common::Rgb kMarked = common::paletteColour(common::kLightYellowIndex);
 const common::Rgb kUnmarked = common::paletteColour(common::kBrightWhiteIndex);
 
+int roundToInt16(double value) {
+    const double rounded = std::round(value);
+    if (rounded < std::numeric_limits<std::int16_t>::min())
+        return std::numeric_limits<std::int16_t>::min();
+    if (rounded > std::numeric_limits<std::int16_t>::max())
+        return std::numeric_limits<std::int16_t>::max();
+    return static_cast<int>(rounded);
+}
+
 }  // namespace
 
-void ViewerProgram::wireSlots() {
-    BrowserWindow& w = *browser_;
+ThumbnailSlots::ThumbnailSlots(ViewerProgram& program, ViewerContext& context)
+    : program_(program), context_(context) {
+    BrowserWindow& w = context_.browser();
+    w.onResize = [this] { layoutPass(); };
     for (int i = 0; i < BrowserWindow::kSlots; ++i) {
-        w.frame(i).onMouseUp = [this, i](const platform::MouseEvent&) { openSlotFullScreen(i); };
         platform::Control& box = w.nameBox(i);
         box.onGotFocus = [this, i] {
             colourNameBoxes(i);
-            currentSlot = i;
-            browser_->statusLine().setCaption(slotPath[i]);
+            context_.state().setCurrentSlot(i);
+            context_.browser().statusLine().setCaption(context_.state().slotPath(i));
         };
         box.onLostFocus = [this, i] { colourNameBoxes(i); };
     }
-    w.referenceBox().onClick = [this] { showFullScreen(); };
+    w.resetMenu().onClick = [this] { resetSlots(); };
+    w.clearMenu().onClick = [this] { clearSlots(); };
 }
 
-void ViewerProgram::colourNameBoxes(int marked) {
-    for (int i = 0; i < BrowserWindow::kSlots; ++i)
-        browser_->nameBox(i).setBackColor(kUnmarked);
-    platform::Control& box = browser_->nameBox(marked);
-    if (!box.text().empty())
-        box.setBackColor(kMarked);
+void ThumbnailSlots::recordLayout() {
+    const BrowserWindow& w = context_.browser();
+    // Not shown yet: the ratios describe the design.
+    const bool measured = w.clientWidth() > 0 && w.clientHeight() > 0;
+    ratios_ = viewer::recordLayout(w, measured ? w.clientWidth() : BrowserWindow::kDesignInnerWidth,
+                                   measured ? w.clientHeight() : BrowserWindow::kDesignInnerHeight);
 }
 
-void ViewerProgram::PlaceInNextSlot(bool fromKey) {
-    BrowserWindow& w = *browser_;
-    const std::string path = selectedFilePath();
+void ThumbnailSlots::recordFrameRects() {
+    const BrowserWindow& w = context_.browser();
+    for (int i = 0; i < BrowserWindow::kSlots; ++i) {
+        const platform::RectTwips r = w.frame(i).rect();
+        context_.state().setSavedFrameRect(i, {roundToInt16(r.height), roundToInt16(r.left),
+                                               roundToInt16(r.top), roundToInt16(r.width)});
+    }
+    savedFrameArea_ = w.clientWidth() * w.clientHeight();
+}
+
+void ThumbnailSlots::layoutPass() {
+    BrowserWindow& w = context_.browser();
+    const double width = w.clientWidth();
+    const double height = w.clientHeight();
+    applyLayout(w, ratios_, width, height);
+    // A window manager maximises the window when it gets round to it, often after start-up has
+    // taken the frames' rectangles at a smaller size; the maximised window is the largest.
+    if (savedFrameArea_ >= 0 && w.windowState() == platform::WindowState::Maximized &&
+        width * height > savedFrameArea_) {
+        recordFrameRects();
+    }
+    // A minimised window has no inner area to fit thumbnails to.
+    if (width <= 0 || height <= 0)
+        return;
+    for (int i = 0; i < BrowserWindow::kSlots; ++i) {
+        const std::string& path = context_.state().slotPath(i);
+        if (path.size() > 1)
+            showFittedPicture(w.frame(i), loadIntoLoader(path));
+    }
+}
+
+void ThumbnailSlots::PlaceInNextSlot(bool fromKey) {
+    BrowserWindow& w = context_.browser();
+    ViewerState& state = context_.state();
+    const std::string path = program_.browserLists().selectedFilePath();
     w.statusLine().setCaption(path);
     const bool loaded = loadIntoLoader(path);
-    if (nextSlot > BrowserWindow::kSlots - 1)
-        nextSlot = 0;
-    const int slot = nextSlot;
-    platform::Control& frame = w.frame(slot);
-    if (loaded) {
-        fitFrame(frame);
-        frame.setPicture(w.loader().picture());
-    } else {
-        frame.setPicture(nullptr);
-    }
-    slotPath[slot] = path;
+    if (state.nextSlot() > BrowserWindow::kSlots - 1)
+        state.setNextSlot(0);
+    const int slot = state.nextSlot();
+    showFittedPicture(w.frame(slot), loaded);
+    state.setSlotPath(slot, path);
     w.nameBox(slot).setText(path);
     if (fromKey)
         HighlightNameBoxes();
-    ++nextSlot;
+    state.setNextSlot(slot + 1);
 }
 
-void ViewerProgram::HighlightNameBoxes() {
-    const std::string& status = browser_->statusLine().caption();
+void ThumbnailSlots::HighlightNameBoxes() {
+    BrowserWindow& w = context_.browser();
+    const std::string& status = w.statusLine().caption();
     for (int i = 0; i < BrowserWindow::kSlots; ++i) {
-        platform::Control& box = browser_->nameBox(i);
+        platform::Control& box = w.nameBox(i);
         if (!common::equalIgnoringCase(box.text(), status))
             box.setBackColor(kUnmarked);
         else if (!box.text().empty())
@@ -70,56 +112,74 @@ void ViewerProgram::HighlightNameBoxes() {
     }
 }
 
-void ViewerProgram::openSlotFullScreen(int slot) {
-    BrowserWindow& w = *browser_;
-    w.fileList().setFocus();
-    resumeFlag = 0;
-    currentSlot = slot;
-    if (slotPath[slot].empty())
+void ThumbnailSlots::clearSlots() {
+    BrowserWindow& w = context_.browser();
+    program_.viewerShell().SaveViewerSettings(w.fileList().path());
+    if (context_.ending())
         return;
-    createShowWindow();
-    w.statusLine().setCaption(slotPath[slot]);
-    show_->nameLabel().setCaption(slotPath[slot]);
-    show_->pictureFrame().setPicture(w.frame(slot).picture());
-    show_->centreFrame();
-    loopFlag = settings.loopMode == 1 ? 1 : 0;
-    show_->nameLabel().setBackColor(kMarked);
-    show_->show();
-    w.hide();
-}
-
-void ViewerProgram::showFullScreen() {
-    createShowWindow();
-    show_->show();
-    browser_->hide();
-}
-
-void ViewerProgram::clearSlots() {
-    BrowserWindow& w = *browser_;
-    SaveViewerSettings(w.fileList().path());
     for (int i = 0; i < BrowserWindow::kSlots; ++i) {
         w.frame(i).setPicture(nullptr);
-        slotPath[i].clear();
+        context_.state().setSlotPath(i, "");
         w.nameBox(i).setText("");
         w.statusLine().setCaption("");
         w.nameBox(i).setBackColor(kUnmarked);
     }
-    showIndex = 0;
-    nextSlot = 0;
+    context_.state().setShowIndex(0);
+    context_.state().setNextSlot(0);
     if (w.windowState() != platform::WindowState::Maximized) {
         w.setWindowState(platform::WindowState::Maximized);
         // The resize of the maximised window runs its layout pass before the frames go back.
-        desktop_.clock().processEvents();
+        context_.desktop().clock().processEvents();
+        if (context_.ending())
+            return;
     }
     for (int i = 0; i < BrowserWindow::kSlots; ++i) {
-        const SavedRect& r = savedFrameRect[i];
+        const SavedRect& r = context_.state().savedFrameRect(i);
         w.frame(i).move(r.left, r.top, r.width, r.height);
     }
 }
 
-void ViewerProgram::resetSlots() {
-    nextSlot = 0;
-    showIndex = 0;
+void ThumbnailSlots::resetSlots() {
+    context_.state().setNextSlot(0);
+    context_.state().setShowIndex(0);
+}
+
+void ThumbnailSlots::colourNameBoxes(int marked) {
+    BrowserWindow& w = context_.browser();
+    for (int i = 0; i < BrowserWindow::kSlots; ++i)
+        w.nameBox(i).setBackColor(kUnmarked);
+    platform::Control& box = w.nameBox(marked);
+    if (!box.text().empty())
+        box.setBackColor(kMarked);
+}
+
+bool ThumbnailSlots::loadIntoLoader(const std::string& path) {
+    platform::Picture picture = context_.desktop().files().loadPicture(common::resolveName(path));
+    if (!picture)
+        return false;
+    context_.browser().loader().setPicture(std::move(picture));
+    return true;
+}
+
+void ThumbnailSlots::fitFrame(platform::Control& frame) {
+    const BrowserWindow& w = context_.browser();
+    platform::Screen& screen = context_.desktop().screen();
+    // The loader's thin border, one pixel on each side, is part of the measured size.
+    const double borderX = 2 * screen.twipsPerPixelX();
+    const double borderY = 2 * screen.twipsPerPixelY();
+    const platform::RectTwips loader = w.loader().rect();
+    const platform::RectTwips reference = w.referenceBox().rect();
+    frame.setRect(fitThumbnail(frame.rect(), loader.width + borderX, loader.height + borderY,
+                               reference.width, reference.height));
+}
+
+void ThumbnailSlots::showFittedPicture(platform::Control& frame, bool loaded) {
+    if (!loaded) {
+        frame.setPicture(nullptr);
+        return;
+    }
+    fitFrame(frame);
+    frame.setPicture(context_.browser().loader().picture());
 }
 
 }  // namespace viewer

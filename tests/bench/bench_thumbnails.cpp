@@ -40,10 +40,10 @@ QApplication& app() {
 struct Viewer {
     Viewer() : desktop(app()), program(desktop) {
         program.start();
-        program.setFolder(pictureFolder().path().toStdString());
+        program.browserLists().setFolder(pictureFolder().path().toStdString());
     }
     void placeAll() {
-        platform::Control& files = program.browser().fileList();
+        platform::Control& files = program.context().browser().fileList();
         for (int i = 0; i < kFiles; ++i) {
             files.userSelected(i);
             files.mouseDown({platform::button::kLeft});
@@ -79,7 +79,7 @@ void BM_LayoutPassTwentyFilled(benchmark::State& state) {
     pictureFolder();
     Viewer viewer;
     viewer.placeAll();
-    viewer::BrowserWindow& window = viewer.program.browser();
+    viewer::BrowserWindow& window = viewer.program.context().browser();
     bool wide = false;
     for (auto _ : state) {
         // Alternate between two sizes so that every pass moves every control.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "tests/support/fake_desktop.h"
@@ -16,8 +17,13 @@ class ViewerFixture : public ::testing::Test {
   protected:
     ViewerFixture() { desktop.session.setExecutableFolder(folder.path() + "/"); }
 
-    void start() {
+    // The program made, its handlers wired, not started yet.
+    void make() {
+        program.reset();
         program = std::make_unique<viewer::ViewerProgram>(desktop);
+    }
+    void start() {
+        make();
         program->start();
     }
 
@@ -33,7 +39,18 @@ class ViewerFixture : public ::testing::Test {
         return path;
     }
 
-    viewer::BrowserWindow& browser() const { return program->browser(); }
+    viewer::BrowserWindow& browser() const { return program->context().browser(); }
+    viewer::ViewerState& state() const { return program->context().state(); }
+    viewer::ShowWindow* showWindow() const { return program->context().showWindow().get(); }
+    viewer::SetupDialog* setupDialog() const { return program->context().setupDialog().get(); }
+    platform::AboutBox* aboutBox() const { return program->context().aboutBox().get(); }
+
+    // Input delivered as the window system delivers it: inside a dispatch scope, so a form that
+    // the input unloads is destroyed once the event is over.
+    void deliver(const platform::Form& form, const std::function<void()>& input) const {
+        const auto scope = form.dispatchScope();
+        input();
+    }
 
     // Selects a file of the file list by name and presses the mouse on the list.
     void pick(const std::string& name) {

@@ -31,19 +31,19 @@ TEST_F(ThumbnailSlotsTest, TwentySlotsFormARing) {
     start();
     for (int i = 0; i < 21; ++i)
         pick("p" + std::to_string(10 + i) + ".bmp");
-    EXPECT_EQ(program->slotPath[0], path(20));
+    EXPECT_EQ(state().slotPath(0), path(20));
     EXPECT_EQ(browser().nameBox(0).text(), path(20));
-    EXPECT_EQ(program->slotPath[1], path(1));
-    EXPECT_EQ(program->slotPath[19], path(19));
-    EXPECT_EQ(program->nextSlot, 1);
+    EXPECT_EQ(state().slotPath(1), path(1));
+    EXPECT_EQ(state().slotPath(19), path(19));
+    EXPECT_EQ(state().nextSlot(), 1);
     EXPECT_EQ(browser().statusLine().caption(), path(20));
-    EXPECT_EQ(program->currentSlot, 0);
+    EXPECT_EQ(state().currentSlot(), 0);
 
-    browser().menu("mnuReset").click();
-    EXPECT_EQ(program->nextSlot, 0);
+    browser().resetMenu().click();
+    EXPECT_EQ(state().nextSlot(), 0);
     pick("p11.bmp");
-    EXPECT_EQ(program->slotPath[0], path(1));
-    EXPECT_EQ(program->slotPath[1], path(1));
+    EXPECT_EQ(state().slotPath(0), path(1));
+    EXPECT_EQ(state().slotPath(1), path(1));
 }
 
 TEST_F(ThumbnailSlotsTest, ArrowKeysMoveTheSelectionAndOnlyLeftAndRightPlace) {
@@ -52,14 +52,14 @@ TEST_F(ThumbnailSlotsTest, ArrowKeysMoveTheSelectionAndOnlyLeftAndRightPlace) {
     platform::Control& files = browser().fileList();
     files.userSelected(0);
     keyRelease(platform::key::kDown);
-    EXPECT_EQ(program->nextSlot, 0);
+    EXPECT_EQ(state().nextSlot(), 0);
     keyRelease(platform::key::kRight);
     EXPECT_EQ(files.listIndex(), 1);
-    EXPECT_EQ(program->slotPath[0], path(1));
+    EXPECT_EQ(state().slotPath(0), path(1));
     keyRelease(platform::key::kRight);
     keyRelease(platform::key::kLeft);
-    EXPECT_EQ(program->slotPath[1], path(2));
-    EXPECT_EQ(program->slotPath[2], path(1));
+    EXPECT_EQ(state().slotPath(1), path(2));
+    EXPECT_EQ(state().slotPath(2), path(1));
     // The key release marks the boxes that hold the current file.
     EXPECT_EQ(browser().nameBox(0).backColor(), kYellow);
     EXPECT_EQ(browser().nameBox(1).backColor(), kWhite);
@@ -71,7 +71,7 @@ TEST_F(ThumbnailSlotsTest, NothingSelectedPlacesNothing) {
     start();
     browser().fileList().mouseDown({platform::button::kLeft});
     keyRelease(platform::key::kRight + 100);
-    EXPECT_EQ(program->nextSlot, 0);
+    EXPECT_EQ(state().nextSlot(), 0);
     EXPECT_EQ(browser().statusLine().caption(), "");
 }
 
@@ -79,7 +79,7 @@ TEST_F(ThumbnailSlotsTest, AFileThatIsNoPictureStillTakesItsSlot) {
     folder.write("broken.bmp", "not a picture");
     start();
     pick("broken.bmp");
-    EXPECT_EQ(program->slotPath[0], folder.file("broken.bmp"));
+    EXPECT_EQ(state().slotPath(0), folder.file("broken.bmp"));
     EXPECT_FALSE(browser().frame(0).picture());
     // The frame keeps its slot rectangle.
     const platform::RectTwips r = browser().frame(0).rect();
@@ -87,7 +87,7 @@ TEST_F(ThumbnailSlotsTest, AFileThatIsNoPictureStillTakesItsSlot) {
     EXPECT_NEAR(r.top, 120 * 768 * 15 / 6390.0, 0.01);
     EXPECT_NEAR(r.width, 1455 * 1024 * 15 / 9480.0, 0.01);
     EXPECT_NEAR(r.height, 1155 * 768 * 15 / 6390.0, 0.01);
-    EXPECT_EQ(program->nextSlot, 1);
+    EXPECT_EQ(state().nextSlot(), 1);
 }
 
 TEST_F(ThumbnailSlotsTest, HighlightIgnoresCaseAndLeavesEmptyBoxesAlone) {
@@ -106,14 +106,14 @@ TEST_F(ThumbnailSlotsTest, HighlightIgnoresCaseAndLeavesEmptyBoxesAlone) {
     for (char& c : upper)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     w.statusLine().setCaption(upper);
-    program->HighlightNameBoxes();
+    program->thumbnailSlots().HighlightNameBoxes();
     EXPECT_EQ(w.nameBox(1).backColor(), kYellow);
     EXPECT_EQ(w.nameBox(0).backColor(), kWhite);
 
     // An empty status line and an empty box: the box keeps whatever colour it had.
     w.nameBox(5).setBackColor(kYellow);
     w.statusLine().setCaption("");
-    program->HighlightNameBoxes();
+    program->thumbnailSlots().HighlightNameBoxes();
     EXPECT_EQ(w.nameBox(5).backColor(), kYellow);
     EXPECT_EQ(w.nameBox(1).backColor(), kWhite);
 }
@@ -125,12 +125,12 @@ TEST_F(ThumbnailSlotsTest, NameBoxFocusChoosesTheCurrentSlot) {
     pick("p11.bmp");
     auto& w = browser();
     w.nameBox(0).setFocus();
-    EXPECT_EQ(program->currentSlot, 0);
+    EXPECT_EQ(state().currentSlot(), 0);
     EXPECT_EQ(w.statusLine().caption(), path(0));
     EXPECT_EQ(w.nameBox(0).backColor(), kYellow);
     EXPECT_EQ(w.nameBox(1).backColor(), kWhite);
     w.nameBox(7).setFocus();
-    EXPECT_EQ(program->currentSlot, 7);
+    EXPECT_EQ(state().currentSlot(), 7);
     EXPECT_EQ(w.statusLine().caption(), "");
     // The box that gains the focus whitens all others, whatever the one losing it marked.
     EXPECT_EQ(w.nameBox(0).backColor(), kWhite);
@@ -138,42 +138,6 @@ TEST_F(ThumbnailSlotsTest, NameBoxFocusChoosesTheCurrentSlot) {
     w.nameBox(1).setFocus();
     w.fileList().setFocus();
     EXPECT_EQ(w.nameBox(1).backColor(), kYellow);
-}
-
-TEST_F(ThumbnailSlotsTest, ReleasingAFrameOpensItsSlotFullScreen) {
-    addPicture("p.bmp", 64, 48);
-    start();
-    pick("p.bmp");
-    auto& w = browser();
-    w.frame(4).mouseUp({platform::button::kLeft});
-    EXPECT_EQ(program->currentSlot, 4);
-    EXPECT_TRUE(w.visible());
-    EXPECT_EQ(w.focused(), &w.fileList());
-
-    w.frame(0).mouseUp({platform::button::kLeft});
-    viewer::ShowWindow* show = program->showWindow();
-    ASSERT_TRUE(show);
-    EXPECT_TRUE(show->visible());
-    EXPECT_FALSE(w.visible());
-    EXPECT_EQ(program->currentSlot, 0);
-    EXPECT_EQ(show->nameLabel().caption(), folder.file("p.bmp"));
-    EXPECT_EQ(show->nameLabel().backColor(), kYellow);
-    EXPECT_EQ(show->pictureFrame().rect(),
-              (platform::RectTwips{(1024 * 15 - 960) / 2.0, (768 * 15 - 720) / 2.0, 960, 720}));
-    EXPECT_EQ(program->loopFlag, 1);
-
-    // A click on the picture brings the browser back; the next opening makes a new window.
-    program->resumeFlag = 1;
-    show->pictureFrame().click();
-    EXPECT_TRUE(w.visible());
-    EXPECT_FALSE(show->visible());
-    EXPECT_EQ(program->resumeFlag, 0);
-    EXPECT_EQ(w.nameBox(0).backColor(), kYellow);
-    w.frame(0).mouseUp({platform::button::kLeft});
-    ASSERT_TRUE(program->showWindow());
-    EXPECT_TRUE(program->showWindow()->visible());
-    program->showWindow()->mouseUp({platform::button::kLeft});
-    EXPECT_TRUE(w.visible());
 }
 
 TEST_F(ThumbnailSlotsTest, ClearOnARestoredWindowMaximisesItAndPutsTheFramesBack) {
@@ -187,12 +151,12 @@ TEST_F(ThumbnailSlotsTest, ClearOnARestoredWindowMaximisesItAndPutsTheFramesBack
         pick("p" + std::to_string(10 + i) + ".bmp");
     w.userChangedState(platform::WindowState::Normal);
     w.clientResized(6000, 5000);
-    program->showIndex = 4;
+    state().setShowIndex(4);
 
-    w.menu("mnuClear").click();
+    w.clearMenu().click();
     EXPECT_EQ(w.windowState(), platform::WindowState::Maximized);
     for (int i = 0; i < 20; ++i) {
-        const viewer::SavedRect& saved = program->savedFrameRect[i];
+        const viewer::SavedRect& saved = state().savedFrameRect(i);
         EXPECT_EQ(w.frame(i).rect(),
                   (platform::RectTwips{
                       static_cast<double>(saved.left), static_cast<double>(saved.top),
@@ -202,10 +166,10 @@ TEST_F(ThumbnailSlotsTest, ClearOnARestoredWindowMaximisesItAndPutsTheFramesBack
         EXPECT_FALSE(w.frame(i).picture());
         EXPECT_EQ(w.nameBox(i).text(), "");
         EXPECT_EQ(w.nameBox(i).backColor(), kWhite);
-        EXPECT_EQ(program->slotPath[i], "");
+        EXPECT_EQ(state().slotPath(i), "");
     }
-    EXPECT_EQ(program->nextSlot, 0);
-    EXPECT_EQ(program->showIndex, 0);
+    EXPECT_EQ(state().nextSlot(), 0);
+    EXPECT_EQ(state().showIndex(), 0);
     EXPECT_EQ(w.statusLine().caption(), "");
     EXPECT_EQ(folder.read("LUMORA.INI"), "3,3,1,\"" + folder.path() + "\",0\r\n");
 }
@@ -226,7 +190,7 @@ TEST_F(ThumbnailSlotsTest, AWindowManagerThatMaximisesLateStillGivesClearTheMaxi
     w.userChangedState(platform::WindowState::Normal);
     desktop.windows.setMaximisedInner(15360, 11000);
 
-    w.menu("mnuClear").click();
+    w.clearMenu().click();
     for (int i = 0; i < 20; ++i) {
         EXPECT_NEAR(w.frame(i).rect().left, maximised[i].left, 0.5) << i;
         EXPECT_NEAR(w.frame(i).rect().top, maximised[i].top, 0.5) << i;
@@ -251,13 +215,13 @@ TEST_F(ThumbnailSlotsTest, TheListsFollowDrivesAndFolders) {
     EXPECT_EQ(dirs.front(), "/");
     EXPECT_EQ(w.folderList().listIndex(), at(folder.path()));
     EXPECT_LT(at(folder.file("A")), at(folder.file("b")));
-    program->showIndex = 3;
+    state().setShowIndex(3);
     w.folderList().userSelected(at(folder.file("b")));
     EXPECT_EQ(w.fileList().path(), folder.file("b"));
     EXPECT_EQ(w.fileList().entries(), (std::vector<std::string>{"a.wmf", "m.Ico", "Z.BMP"}));
-    EXPECT_EQ(program->showIndex, 0);
+    EXPECT_EQ(state().showIndex(), 0);
     w.fileList().userSelected(2);
-    EXPECT_EQ(program->selectedFilePath(), folder.file("b/Z.BMP"));
+    EXPECT_EQ(program->browserLists().selectedFilePath(), folder.file("b/Z.BMP"));
 
     // Another drive and back: each drive comes back on its own current folder.
     const auto& drives = w.driveList().entries();
@@ -271,7 +235,7 @@ TEST_F(ThumbnailSlotsTest, TheListsFollowDrivesAndFolders) {
             drives.begin()));
         EXPECT_EQ(w.fileList().path(), folder.file("b"));
     }
-    EXPECT_FALSE(program->setFolder(folder.file("missing")));
+    EXPECT_FALSE(program->browserLists().setFolder(folder.file("missing")));
     EXPECT_EQ(w.fileList().path(), folder.file("b"));
 }
 

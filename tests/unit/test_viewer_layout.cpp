@@ -82,7 +82,7 @@ TEST_F(ViewerLayoutTest, FilledSlotsAreRefittedAndStayCentredAtEverySize) {
         w.clientResized(width, height);
         if (width == 0)
             continue;  // minimised: nothing is refitted, and nothing fails
-        const viewer::LayoutRatios& slot0 = program->layoutRatios()[5];  // open(0)
+        const viewer::LayoutRatios& slot0 = program->thumbnailSlots().layoutRatios()[5];  // open(0)
         const RectTwips cell{slot0.leftRatio * width, slot0.topRatio * height,
                              slot0.widthRatio * width, slot0.heightRatio * height};
         for (int slot : {0, 1}) {
@@ -110,7 +110,7 @@ TEST_F(ViewerLayoutTest, ASlotWhoseFileIsGoneKeepsItsPathAndShowsNothing) {
     desktop.files.unregisterPicture(path);
     browser().clientResized(8000, 6000);
     EXPECT_FALSE(browser().frame(0).picture());
-    EXPECT_EQ(program->slotPath[0], path);
+    EXPECT_EQ(state().slotPath(0), path);
     EXPECT_TRUE(browser().frame(1).picture());
 }
 

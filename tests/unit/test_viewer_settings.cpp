@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <filesystem>
+#include <functional>
 
 #include "common/palette.h"
 #include "tests/support/viewer_fixture.h"
@@ -58,15 +59,15 @@ TEST_F(ViewerStartTest, FirstStartWritesTheDefaultsAndShowsTheProgramFolder) {
     EXPECT_EQ(w.fileList().path(), folder.path());
     EXPECT_EQ(w.fileList().entries(), std::vector<std::string>{"a.bmp"});
     EXPECT_EQ(w.backColor(), common::paletteColour(3));
-    ASSERT_TRUE(program->showWindow());
-    EXPECT_FALSE(program->showWindow()->visible());
-    EXPECT_EQ(program->showWindow()->showTimer().interval(), 3000);
-    ASSERT_TRUE(program->setupDialog());
-    EXPECT_FALSE(program->setupDialog()->visible());
-    EXPECT_EQ(program->setupDialog()->intervalBox().text(), "3");
-    EXPECT_EQ(program->setupDialog()->swatch().backColor(), common::paletteColour(3));
-    EXPECT_EQ(program->setupDialog()->control("Option2").value(), 1);
-    EXPECT_EQ(program->setupDialog()->control("Check1").value(), 0);
+    ASSERT_TRUE(showWindow());
+    EXPECT_FALSE(showWindow()->visible());
+    EXPECT_EQ(showWindow()->showTimer().interval(), 3000);
+    ASSERT_TRUE(setupDialog());
+    EXPECT_FALSE(setupDialog()->visible());
+    EXPECT_EQ(setupDialog()->intervalBox().text(), "3");
+    EXPECT_EQ(setupDialog()->swatch().backColor(), common::paletteColour(3));
+    EXPECT_EQ(setupDialog()->continuousOption().value(), 1);
+    EXPECT_EQ(setupDialog()->hideFileNameBox().value(), 0);
     EXPECT_TRUE(desktop.dialogs.messages().empty());
 }
 
@@ -77,14 +78,14 @@ TEST_F(ViewerStartTest, StoredSettingsAreTakenAndTheListsMoveToTheStoredFolder) 
     folder.write("LUMORA.INI", line);
     start();
     EXPECT_EQ(folder.read("LUMORA.INI"), line);
-    EXPECT_EQ(program->settings, (ViewerSettings{2.5f, 9, 0, folder.file("Pics"), 1}));
+    EXPECT_EQ(state().settings(), (ViewerSettings{2.5f, 9, 0, folder.file("Pics"), 1}));
     EXPECT_EQ(browser().fileList().path(), folder.file("Pics"));
     EXPECT_EQ(browser().folderList().path(), folder.file("Pics"));
     EXPECT_EQ(browser().backColor(), common::paletteColour(9));
-    EXPECT_EQ(program->showWindow()->showTimer().interval(), 2500);
-    EXPECT_EQ(program->setupDialog()->intervalBox().text(), "2.5");
-    EXPECT_EQ(program->setupDialog()->control("Option1").value(), 1);
-    EXPECT_EQ(program->setupDialog()->control("Check1").value(), 1);
+    EXPECT_EQ(showWindow()->showTimer().interval(), 2500);
+    EXPECT_EQ(setupDialog()->intervalBox().text(), "2.5");
+    EXPECT_EQ(setupDialog()->singleOption().value(), 1);
+    EXPECT_EQ(setupDialog()->hideFileNameBox().value(), 1);
 }
 
 TEST_F(ViewerStartTest, UnusableFilesGoBackToTheDefaults) {
@@ -102,10 +103,10 @@ TEST_F(ViewerStartTest, UnusableFilesGoBackToTheDefaults) {
         folder.write("LUMORA.INI", c.content);
         start();
         EXPECT_EQ(folder.read("LUMORA.INI"), defaultLine()) << c.what;
-        EXPECT_EQ(program->settings, viewer::defaultViewerSettings(folder.path())) << c.what;
+        EXPECT_EQ(state().settings(), viewer::defaultViewerSettings(folder.path())) << c.what;
         EXPECT_EQ(browser().fileList().path(), folder.path()) << c.what;
-        EXPECT_EQ(program->showWindow()->showTimer().interval(), 3000) << c.what;
-        EXPECT_EQ(program->setupDialog()->intervalBox().text(), "3") << c.what;
+        EXPECT_EQ(showWindow()->showTimer().interval(), 3000) << c.what;
+        EXPECT_EQ(setupDialog()->intervalBox().text(), "3") << c.what;
         EXPECT_EQ(browser().backColor(), common::paletteColour(3)) << c.what;
     }
 }
@@ -116,10 +117,10 @@ TEST_F(ViewerStartTest, AColourOutsideThePaletteRewritesTheFileButKeepsTheOtherV
                      "2.5," + std::string(colour) + ",0,\"" + folder.path() + "\",1\r\n");
         start();
         EXPECT_EQ(folder.read("LUMORA.INI"), defaultLine()) << colour;
-        EXPECT_EQ(program->settings.colourIndex, 3) << colour;
-        EXPECT_EQ(program->settings.intervalSeconds, 2.5f) << colour;
-        EXPECT_EQ(program->showWindow()->showTimer().interval(), 2500) << colour;
-        EXPECT_EQ(program->setupDialog()->swatch().backColor(), common::paletteColour(3));
+        EXPECT_EQ(state().settings().colourIndex, 3) << colour;
+        EXPECT_EQ(state().settings().intervalSeconds, 2.5f) << colour;
+        EXPECT_EQ(showWindow()->showTimer().interval(), 2500) << colour;
+        EXPECT_EQ(setupDialog()->swatch().backColor(), common::paletteColour(3));
         EXPECT_EQ(browser().backColor(), common::paletteColour(3)) << colour;
     }
 }
@@ -129,45 +130,94 @@ TEST_F(ViewerStartTest, ASettingsFileThatCannotBeWrittenIsReportedOnce) {
     std::filesystem::create_directories(folder.file("LUMORA.INI/kept"));
     desktop.dialogs.expectMessage("Lumora cannot write its settings in the folder *");
     start();
-    program->SaveViewerSettings(folder.path());
+    program->viewerShell().SaveViewerSettings(folder.path());
     EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
     EXPECT_EQ(desktop.dialogs.messages().size(), 1u);
 }
 
-TEST_F(ViewerStartTest, ExitStoresTheCurrentFolderAndClosingStoresNothing) {
+TEST_F(ViewerStartTest, ClosingStoresNothingAndUnloadsEveryWindow) {
     std::filesystem::create_directory(folder.file("sub"));
     start();
-    ASSERT_TRUE(program->setFolder(folder.file("sub")));
+    ASSERT_TRUE(program->browserLists().setFolder(folder.file("sub")));
+    browser().aboutMenu().click();
     browser().closeRequested(platform::CloseReason::User);
     EXPECT_EQ(folder.read("LUMORA.INI"), defaultLine());
     EXPECT_TRUE(desktop.session.quitCalled());
-    EXPECT_FALSE(program->showWindow());
-    EXPECT_FALSE(program->setupDialog());
+    EXPECT_FALSE(showWindow());
+    EXPECT_FALSE(setupDialog());
+    EXPECT_FALSE(aboutBox());
+    EXPECT_FALSE(browser().loaded());
+    EXPECT_TRUE(desktop.windows.forms().empty());
+    // The browser alone is left, to go with the program.
+    EXPECT_EQ(desktop.windows.liveForms(), 1u);
+}
 
+TEST_F(ViewerStartTest, ExitStoresTheCurrentFolder) {
+    std::filesystem::create_directory(folder.file("sub"));
     start();
-    ASSERT_TRUE(program->setFolder(folder.file("sub")));
-    EXPECT_THROW(browser().menu("mnuExit").click(), fake::ProgramEnded);
+    ASSERT_TRUE(program->browserLists().setFolder(folder.file("sub")));
+    EXPECT_THROW(browser().exitMenu().click(), fake::ProgramEnded);
     EXPECT_EQ(folder.read("LUMORA.INI"), "3,3,1,\"" + folder.file("sub") + "\",0\r\n");
 }
 
-TEST_F(ViewerStartTest, HelpContentsAndAbout) {
+TEST_F(ViewerStartTest, ClosingTheWindowWhileStartUpLetsEventsThroughEndsTheStartThere) {
+    make();
+    // The user closes the window as soon as it shows, in its first layout pass.
+    const auto layoutPass = browser().onResize;
+    browser().onResize = [this, layoutPass] {
+        layoutPass();
+        browser().closeRequested(platform::CloseReason::User);
+    };
+    program->start();
+    EXPECT_TRUE(desktop.session.quitCalled());
+    EXPECT_FALSE(folder.exists("LUMORA.INI"));
+    EXPECT_FALSE(showWindow());
+    EXPECT_FALSE(setupDialog());
+    EXPECT_TRUE(desktop.windows.forms().empty());
+}
+
+TEST_F(ViewerStartTest, HelpContentsOpensTheHelpFileOnItsContents) {
     start();
-    browser().menu("HelpContents").click();
+    browser().helpContentsMenu().click();
     ASSERT_EQ(desktop.help.helps().size(), 1u);
     EXPECT_EQ(desktop.help.helps()[0].file, folder.file("LUMORA.hlp"));
     EXPECT_EQ(desktop.help.helps()[0].command, platform::kHelpKey);
     EXPECT_EQ(desktop.help.helps()[0].keyword, "CONTENTS");
+}
 
-    browser().menu("HelpAbout").click();
-    platform::AboutBox* about = program->aboutBox();
-    ASSERT_TRUE(about);
-    EXPECT_TRUE(about->visible());
-    EXPECT_TRUE(about->topmost());
-    EXPECT_EQ(about->control("Lbl_IconWorks").caption(), "LUMORA W95 and NT");
-    EXPECT_EQ(about->control("Lbl_Version").caption(), " Ver. 4.00");
-    EXPECT_EQ(about->rect().left, (1024 * 15 - platform::AboutBox::kWidth) / 2);
-    about->control("Cmd_OK").click();
-    EXPECT_FALSE(about->visible());
+TEST_F(ViewerStartTest, TheAboutBoxGoesWithItsOkButtonAndItsCloseBox) {
+    start();
+    const std::size_t live = desktop.windows.liveForms();
+    const struct {
+        const char* what;
+        std::function<void(platform::AboutBox&)> close;
+    } cases[] = {
+        {"OK", [](platform::AboutBox& about) { about.control("Cmd_OK").click(); }},
+        {"close box",
+         [](platform::AboutBox& about) { about.closeRequested(platform::CloseReason::User); }},
+    };
+    for (const auto& c : cases) {
+        browser().aboutMenu().click();
+        platform::AboutBox* about = aboutBox();
+        ASSERT_TRUE(about) << c.what;
+        EXPECT_TRUE(about->visible()) << c.what;
+        EXPECT_TRUE(about->topmost()) << c.what;
+        EXPECT_EQ(about->control("Lbl_IconWorks").caption(), "LUMORA W95 and NT") << c.what;
+        EXPECT_EQ(about->control("Lbl_Version").caption(), " Ver. 4.00") << c.what;
+        EXPECT_EQ(about->rect().left, (1024 * 15 - platform::AboutBox::kWidth) / 2) << c.what;
+        deliver(*about, [&] { c.close(*about); });
+        // Unloaded from its own handler, and destroyed once that handler has returned.
+        EXPECT_FALSE(aboutBox()) << c.what;
+        EXPECT_FALSE(desktop.windows.findForm("AboutBox")) << c.what;
+        EXPECT_EQ(desktop.windows.liveForms(), live) << c.what;
+        EXPECT_TRUE(browser().visible()) << c.what;
+    }
+    // A second About replaces the box that is open.
+    browser().aboutMenu().click();
+    browser().aboutMenu().click();
+    EXPECT_EQ(desktop.windows.liveForms(), live + 1);
+    ASSERT_TRUE(aboutBox());
+    EXPECT_TRUE(aboutBox()->visible());
 }
 
 }  // namespace

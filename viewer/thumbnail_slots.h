@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/control.h"
+#include "viewer/layout.h"
+
+namespace viewer {
+
+class ViewerContext;
+class ViewerProgram;
+
+// The twenty thumbnail slots and the browser's layout: placing picked files, the name boxes'
+// marks, Clear and Reset, and the layout pass that scales the controls to the window and refits
+// every filled slot.
+class ThumbnailSlots {
+  public:
+    ThumbnailSlots(ViewerProgram& program, ViewerContext& context);
+
+    // Start-up, before the window shows: the controls' places as ratios of the inner area.
+    void recordLayout();
+    // Start-up, on the maximised window: the frames' rectangles that Clear puts back.
+    void recordFrameRects();
+    // Run on every size change of the browser.
+    void layoutPass();
+    const std::vector<LayoutRatios>& layoutRatios() const { return ratios_; }
+
+    // The file selected in the file list goes into slot `nextSlot`; a key release also marks the
+    // name boxes at once.
+    void PlaceInNextSlot(bool fromKey);
+    // Marks the name boxes that hold the status line's path, ignoring case.
+    void HighlightNameBoxes();
+    // "&Clear": stores the settings with the file list's folder, frees every slot and puts the
+    // frames back on their start-up rectangles in the maximised window.
+    void clearSlots();
+    // "&Reset": the next placement goes to slot 0 again; the thumbnails stay.
+    void resetSlots();
+
+  private:
+    void colourNameBoxes(int marked);
+    // Loads a picture into the loader; the loader's outer size then measures it.
+    bool loadIntoLoader(const std::string& path);
+    void fitFrame(platform::Control& frame);
+    // The loader's picture fitted into the frame; a file that is no picture leaves the frame
+    // empty, on the rectangle it had.
+    void showFittedPicture(platform::Control& frame, bool loaded);
+
+    ViewerProgram& program_;
+    ViewerContext& context_;
+    std::vector<LayoutRatios> ratios_;
+    // The inner area the saved frame rectangles were taken at; negative until start-up takes them.
+    double savedFrameArea_ = -1;
+};
+
+}  // namespace viewer

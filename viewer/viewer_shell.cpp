@@ -1,0 +1,126 @@
+#include "viewer/viewer_shell.h"
+
+#include "common/files.h"
+#include "common/palette.h"
+#include "viewer/viewer_icon.h"
+#include "viewer/viewer_program.h"
+
+namespace viewer {
+
+ViewerShell::ViewerShell(ViewerProgram& program, ViewerContext& context)
+    : program_(program), context_(context) {
+    BrowserWindow& w = context_.browser();
+    w.onClose = [this](platform::CloseReason) { closing(); };
+    w.helpContentsMenu().onClick = [this] { ShowHelpContents(); };
+    w.aboutMenu().onClick = [this] { showAbout(); };
+    w.exitMenu().onClick = [this] { exitCommand(); };
+}
+
+void ViewerShell::start() {
+    BrowserWindow& w = context_.browser();
+    platform::Desktop& desktop = context_.desktop();
+    w.setCaption(context_.identity().title);
+    program_.thumbnailSlots().recordLayout();
+    // The window opens maximised; this is where it goes when it is restored.
+    const platform::RectTwips rect = w.rect();
+    w.move((desktop.screen().widthTwips() - rect.width) / 2,
+           (desktop.screen().heightTwips() - rect.height) / 2);
+    context_.state().setCurrentSlot(0);
+
+    BrowserLists& lists = program_.browserLists();
+    const std::string& programFolder = context_.programFolder();
+    lists.loadDrives();
+    lists.setDrive(lists.driveOf(programFolder));
+    lists.setFolder(programFolder);
+    w.show();
+    // Lets the window system deliver the maximised size, so the first layout pass has run
+    // before the frames' rectangles are recorded.
+    desktop.clock().processEvents();
+    if (context_.ending())
+        return;
+    readStartSettings();
+}
+
+void ViewerShell::readStartSettings() {
+    ViewerState& state = context_.state();
+    const auto content = common::readFile(context_.paths().settingsFile);
+    if (const auto read = content ? parseViewerSettings(*content) : std::nullopt) {
+        state.setSettings(*read);
+    } else {
+        restoreDefaults(true);
+        if (context_.ending())
+            return;
+    }
+
+    BrowserLists& lists = program_.browserLists();
+    const std::string folder = common::resolveName(state.settings().startFolder);
+    if (!common::isFolder(folder) || !lists.setDrive(lists.driveOf(folder)) ||
+        !lists.setFolder(folder)) {
+        restoreDefaults(true);
+        if (context_.ending())
+            return;
+        lists.setDrive(lists.driveOf(context_.programFolder()));
+        lists.setFolder(context_.programFolder());
+    }
+
+    program_.thumbnailSlots().recordFrameRects();
+
+    program_.slideshowSetup().dialog().intervalBox().setText(
+        formatInterval(state.settings().intervalSeconds));
+
+    if (!validColourIndex(state.settings().colourIndex)) {
+        restoreDefaults(false);
+        if (context_.ending())
+            return;
+        // Keeping an index the palette does not have would only fail again at every use.
+        ViewerSettings corrected = state.settings();
+        corrected.colourIndex = defaultViewerSettings(context_.programFolder()).colourIndex;
+        state.setSettings(std::move(corrected));
+    }
+    const common::Rgb colour = common::paletteColour(state.settings().colourIndex);
+    program_.slideshowSetup().dialog().swatch().setBackColor(colour);
+
+    program_.slideshow().window().showTimer().setInterval(
+        intervalMilliseconds(state.settings().intervalSeconds));
+
+    context_.browser().setBackColor(colour);
+}
+
+void ViewerShell::restoreDefaults(bool inForce) {
+    const ViewerSettings defaults = defaultViewerSettings(context_.programFolder());
+    if (inForce)
+        context_.state().setSettings(defaults);
+    context_.settingsWriter().write(defaults);
+}
+
+void ViewerShell::SaveViewerSettings(const std::string& folder) {
+    ViewerSettings stored = context_.state().settings();
+    stored.startFolder = folder;
+    context_.settingsWriter().write(stored);
+}
+
+void ViewerShell::ShowHelpContents() {
+    context_.desktop().help().showHelp(context_.paths().helpFile, platform::kHelpKey, "CONTENTS");
+}
+
+void ViewerShell::showAbout() {
+    context_.aboutBox().load(context_.desktop(), context_.identity(), viewerIcon()).show();
+}
+
+void ViewerShell::exitCommand() {
+    SaveViewerSettings(context_.browser().fileList().path());
+    // The program may have begun to end while a failed write was reported; it ends that way.
+    if (context_.ending())
+        return;
+    context_.desktop().session().endProgram();
+}
+
+void ViewerShell::closing() {
+    context_.showWindow().unload();
+    context_.setupDialog().unload();
+    context_.aboutBox().unload();
+    context_.browser().unload();
+    context_.desktop().session().quit();
+}
+
+}  // namespace viewer

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+namespace viewer {
+
+class ViewerContext;
+class ViewerProgram;
+
+// How the viewer starts and ends: start-up and the settings file, help, the about box, Exit, and
+// closing the browser, which closes every window and ends the program.
+class ViewerShell {
+  public:
+    ViewerShell(ViewerProgram& program, ViewerContext& context);
+
+    void start();
+    // Writes the settings in force with the given folder as the start folder.
+    void SaveViewerSettings(const std::string& folder);
+    void ShowHelpContents();
+    void showAbout();
+    // "&Exit": the settings are stored with the file list's folder, then the program ends at once.
+    void exitCommand();
+
+  private:
+    void readStartSettings();
+    // Rewrites the file with the defaults, which then also take effect when `inForce`.
+    void restoreDefaults(bool inForce);
+    // The browser's close box: every window goes, nothing is stored, and the program ends.
+    void closing();
+
+    ViewerProgram& program_;
+    ViewerContext& context_;
+};
+
+}  // namespace viewer
