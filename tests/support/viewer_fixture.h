@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 #include "tests/support/fake_desktop.h"
@@ -44,13 +43,6 @@ class ViewerFixture : public ::testing::Test {
     viewer::ShowWindow* showWindow() const { return program->context().showWindow().get(); }
     viewer::SetupDialog* setupDialog() const { return program->context().setupDialog().get(); }
     platform::AboutBox* aboutBox() const { return program->context().aboutBox().get(); }
-
-    // Input delivered as the window system delivers it: inside a dispatch scope, so a form that
-    // the input unloads is destroyed once the event is over.
-    void deliver(const platform::Form& form, const std::function<void()>& input) const {
-        const auto scope = form.dispatchScope();
-        input();
-    }
 
     // Selects a file of the file list by name and presses the mouse on the list.
     void pick(const std::string& name) {

@@ -75,7 +75,7 @@ TEST_F(SlideshowTest, TheWindowUnloadsFromItsOwnClickAndTheNextSlotOpensInANewOn
         state().setResumeFlag(true);
         const std::size_t live = desktop.windows.liveForms();
 
-        deliver(*show, [&] { c.close(*show); });
+        c.close(*show);
         // No hold on the window is left, and it was destroyed once its handler had returned.
         EXPECT_FALSE(showWindow()) << c.what;
         EXPECT_FALSE(desktop.windows.findForm("Form2")) << c.what;
@@ -94,15 +94,14 @@ TEST_F(SlideshowTest, TheWindowUnloadsFromItsOwnClickAndTheNextSlotOpensInANewOn
         EXPECT_EQ(show->pictureFrame().picture(), browser().frame(1).picture()) << c.what;
         EXPECT_EQ(show->pictureFrame().rect(), centred(480, 1440)) << c.what;
         EXPECT_EQ(show->showTimer().interval(), 3000) << c.what;
-        deliver(*show, [show] { show->pictureFrame().click(); });
+        show->pictureFrame().click();
         ASSERT_TRUE(browser().visible()) << c.what;
     }
 }
 
 TEST_F(SlideshowTest, AWindowTheSystemClosesBringsTheBrowserBack) {
     release(0);
-    viewer::ShowWindow* show = showWindow();
-    deliver(*show, [show] { show->closeRequested(platform::CloseReason::System); });
+    showWindow()->closeRequested(platform::CloseReason::System);
     EXPECT_FALSE(showWindow());
     EXPECT_FALSE(desktop.windows.findForm("Form2"));
     EXPECT_TRUE(browser().visible());
@@ -118,7 +117,7 @@ TEST_F(SlideshowTest, TheReferenceBoxBringsUpTheWindowAsItStands) {
     EXPECT_EQ(showWindow(), made);
     EXPECT_TRUE(made->visible());
     EXPECT_FALSE(browser().visible());
-    deliver(*made, [made] { made->pictureFrame().click(); });
+    made->pictureFrame().click();
     ASSERT_FALSE(showWindow());
 
     // Once closed, the window is made anew.

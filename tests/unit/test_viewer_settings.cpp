@@ -205,7 +205,7 @@ TEST_F(ViewerStartTest, TheAboutBoxGoesWithItsOkButtonAndItsCloseBox) {
         EXPECT_EQ(about->control("Lbl_IconWorks").caption(), "LUMORA W95 and NT") << c.what;
         EXPECT_EQ(about->control("Lbl_Version").caption(), " Ver. 4.00") << c.what;
         EXPECT_EQ(about->rect().left, (1024 * 15 - platform::AboutBox::kWidth) / 2) << c.what;
-        deliver(*about, [&] { c.close(*about); });
+        c.close(*about);
         // Unloaded from its own handler, and destroyed once that handler has returned.
         EXPECT_FALSE(aboutBox()) << c.what;
         EXPECT_FALSE(desktop.windows.findForm("AboutBox")) << c.what;
