@@ -55,7 +55,8 @@ bool CaptureTrigger::grabArea() {
     BitmapEngine& engine = root_.bitmaps();
     BitmapRecord grabbed;
     engine.CaptureBmp(context_.state().captureRect(), grabbed);
-    // The closing steps released the last record while the engine's message was up.
+    // The program may have begun to end behind the engine's message: the closing steps have
+    // released the last record already, so the new grab is let go here.
     if (context_.ending()) {
         engine.ReleaseBmp(grabbed);
         return false;

@@ -19,9 +19,9 @@ class Grab2Window : public platform::Form {
     void centrePicture();
 
   private:
-    platform::Control* picture_;
-    platform::Control* dateLabel_;
-    platform::Timer* hideTimer_;
+    platform::Control* picture_ = nullptr;
+    platform::Control* dateLabel_ = nullptr;
+    platform::Timer* hideTimer_ = nullptr;
 };
 
 }  // namespace capture

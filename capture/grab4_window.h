@@ -13,7 +13,7 @@ class Grab4Window : public platform::Form {
     platform::Control& text() const { return *text_; }  // Text1
 
   private:
-    platform::Control* text_;
+    platform::Control* text_ = nullptr;
 };
 
 }  // namespace capture

@@ -68,6 +68,7 @@ class CaptureClosingTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(program->start());
         // Changed since start, so that only the closing steps write these values.
+        program->mainWindow().onlineHelpItem().click();
         control("Check2").click();
         control("Option6").setValue(1);
     }
@@ -85,7 +86,7 @@ class CaptureClosingTest : public ::testing::Test {
     void expectClosed() {
         EXPECT_TRUE(desktop.session.quitCalled());
         EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
-        EXPECT_EQ(folder.read("GRABBIT.sys"), "0\r\n");
+        EXPECT_EQ(folder.read("GRABBIT.sys"), "1\r\n");
         EXPECT_EQ(common::splitLines(folder.read("GRABBIT.INI")).at(2), "0,1,0,0,1,0,1,1");
         EXPECT_TRUE(desktop.windows.forms().empty()) << desktop.windows.forms().front()->name();
         // Only the main window, which the program itself holds, outlives the dispatch.
@@ -154,6 +155,7 @@ TEST_F(CaptureClosingTest, ClosingWhileTheHandOffActivatesTheProgramStopsTheHand
     EXPECT_EQ(desktop.processes.started(), std::vector<std::string>{"/opt/paint"});
     EXPECT_EQ(desktop.dialogs.messages().size(), 1u);
     EXPECT_EQ(common::splitLines(folder.read("GRABBIT.INI")).at(2), "0,0,0,1,1,0,1,1");
+    EXPECT_EQ(folder.read("GRABBIT.sys"), "1\r\n");
     EXPECT_TRUE(desktop.session.quitCalled());
     EXPECT_TRUE(desktop.windows.forms().empty());
 }
