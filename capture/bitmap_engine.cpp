@@ -26,8 +26,13 @@ BitmapEngine::BitmapEngine(platform::Desktop& desktop, std::string appTitle)
 
 ResizeWindow& BitmapEngine::resize() {
     if (!resize_)
-        resize_ = std::make_unique<ResizeWindow>(desktop_);
+        resize_.load(desktop_);
     return *resize_;
+}
+
+void BitmapEngine::closeResizeWindow() {
+    resize_.unload();
+    lastCaptureRecord_.window = nullptr;
 }
 
 void BitmapEngine::message(const std::string& text) {
@@ -53,7 +58,7 @@ void BitmapEngine::CaptureBmp(const CaptureRect& rect, BitmapRecord& record) {
     }
     ResizeWindow& window = resize();
     record.window = &window;
-    lastCaptureRecord.window = &window;
+    lastCaptureRecord_.window = &window;
     window.repaint();
 }
 

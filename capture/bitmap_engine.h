@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "capture/bitmap_record.h"
 #include "capture/capture_rect.h"
 #include "capture/resize_window.h"
+#include "platform/loaded.h"
 
 namespace capture {
 
@@ -21,11 +21,15 @@ class BitmapEngine {
     void ReleaseBmp(BitmapRecord& record);
     static void CopyBmp(const BitmapRecord& source, BitmapRecord& destination);
 
-    BitmapRecord lastCaptureRecord;
+    // The record of the last area capture; it lives for the whole run.
+    BitmapRecord& lastCaptureRecord() { return lastCaptureRecord_; }
 
-    // The hidden window, made the first time its handle is needed; nullptr before.
+    // The hidden window, made the first time its handle is needed; nullptr before and after it
+    // was closed.
     ResizeWindow* resizeWindow() const { return resize_.get(); }
-    void closeResizeWindow() { resize_.reset(); }
+    // Closes the hidden window with the program's other windows; the last record no longer
+    // names it.
+    void closeResizeWindow();
 
   private:
     ResizeWindow& resize();
@@ -33,7 +37,8 @@ class BitmapEngine {
 
     platform::Desktop& desktop_;
     std::string appTitle_;
-    std::unique_ptr<ResizeWindow> resize_;
+    BitmapRecord lastCaptureRecord_;
+    platform::Loaded<ResizeWindow> resize_;
 };
 
 }  // namespace capture

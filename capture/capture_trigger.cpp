@@ -1,83 +1,112 @@
+#include "capture/capture_trigger.h"
+
 #include "capture/capture_program.h"
 #include "capture/text_capture.h"
 #include "common/files.h"
 
 namespace capture {
 
-void CaptureProgram::OnCaptureTrigger() {
-    if (!grab2_)
+CaptureTrigger::CaptureTrigger(CaptureProgram& root) : root_(root), context_(root.context()) {
+    context_.mainWindow().clipboardWatcher().onChange = [this] { OnCaptureTrigger(); };
+}
+
+const std::string& CaptureTrigger::lastText() const {
+    return context_.mainWindow().lastTextBox().text();
+}
+
+const std::string& CaptureTrigger::textBuffer() const {
+    return context_.mainWindow().textBufferBox().text();
+}
+
+void CaptureTrigger::OnCaptureTrigger() {
+    // The closing notice tells the user that no more output is sent: from then on a trigger
+    // changes nothing.
+    if (context_.ending())
         return;
-    platform::Control& label = grab2_->dateLabel();
-    label.setCaption(desktop_.clock().generalDateNow());
-    label.setVisible(main_->control("Check5").value() == 1);
-    if (clipboardBusy == 1)
+    root_.viewers().stampDateLabel(context_.desktop().clock().generalDateNow(),
+                                   context_.mainWindow().dateLabelBox().value() == 1);
+    if (context_.state().clipboardBusy() == 1)
         return;
     // A trigger that arrives while one runs (during a wait or a message box) is not lost: the
     // running one goes round once more and takes the clipboard as it then is.
-    if (triggerRunning_) {
-        triggerPending_ = true;
+    if (running_) {
+        pending_ = true;
         return;
     }
-    triggerRunning_ = true;
+    running_ = true;
     do {
-        triggerPending_ = false;
+        pending_ = false;
         runTrigger();
-    } while (triggerPending_ && grab2_ && clipboardBusy == 0);
-    triggerRunning_ = false;
+    } while (pending_ && !context_.ending() && context_.state().clipboardBusy() == 0);
+    running_ = false;
 }
 
-void CaptureProgram::runTrigger() {
-    if (main_->control("Option6").value() == 1 && !capturePredefinedArea())
+void CaptureTrigger::runTrigger() {
+    MainWindow& main = context_.mainWindow();
+    if (main.captureMode() == CaptureMode::PredefinedArea && !grabArea())
         return;
     if (!textStep())
         return;
-    imageStep();
+    if (main.captureImageBox().value() == 1)
+        root_.imageOutput().run();
 }
 
-bool CaptureProgram::capturePredefinedArea() {
+bool CaptureTrigger::grabArea() {
+    BitmapEngine& engine = root_.bitmaps();
     BitmapRecord grabbed;
-    bitmaps_.CaptureBmp(captureRect, grabbed);
+    engine.CaptureBmp(context_.state().captureRect(), grabbed);
+    // The program may have begun to end behind the engine's message: the closing steps have
+    // released the last record already, so the new grab is let go here.
+    if (context_.ending()) {
+        engine.ReleaseBmp(grabbed);
+        return false;
+    }
     // The copy overwrites the last record: whatever it still owns (a hand-over to the clipboard
     // that failed) is released first, so nothing leaks. What the clipboard took is left alone.
-    bitmaps_.ReleaseBmp(bitmaps_.lastCaptureRecord);
-    BitmapEngine::CopyBmp(grabbed, bitmaps_.lastCaptureRecord);
+    engine.ReleaseBmp(engine.lastCaptureRecord());
+    BitmapEngine::CopyBmp(grabbed, engine.lastCaptureRecord());
     // The program's own clipboard write is not reported back, so it starts no further capture.
-    bitmaps_.Bmp2Clip(bitmaps_.lastCaptureRecord);
-    // The program may have begun to end during the wait: the capture stops there.
-    return desktop_.clock().wait(1);
+    // Should the program end behind its message, the closing steps release the last record and
+    // the wait returns at once.
+    engine.Bmp2Clip(engine.lastCaptureRecord());
+    return context_.wait(1);
 }
 
-bool CaptureProgram::textStep() {
-    if (!desktop_.clipboard().hasText())
+bool CaptureTrigger::textStep() {
+    platform::Clipboard& clipboard = context_.desktop().clipboard();
+    if (!clipboard.hasText())
         return true;
-    const std::string text = desktop_.clipboard().text();
-    if (text == lastText() || main_->control("Check1").value() != 1)
+    MainWindow& main = context_.mainWindow();
+    const std::string text = clipboard.text();
+    if (text == lastText() || main.captureTextBox().value() != 1)
         return true;
-    const bool stamp = main_->control("Check4").value() == 1;
+    const bool stamp = main.stampTextBox().value() == 1;
     const std::string record =
-        textRecord(text, stamp, stamp ? desktop_.clock().generalDateNow() : "");
-    if (!common::appendToFile(textFile, record)) {
+        textRecord(text, stamp, stamp ? context_.desktop().clock().generalDateNow() : "");
+    if (!common::appendToFile(context_.state().textFile(), record)) {
         textFileFailurePrompt();
         return false;
     }
     // Only a text that reached the file counts as captured, so copying it again after a failed
     // write captures it.
-    main_->control("Text1").setText(text);
+    main.lastTextBox().setText(text);
     std::string buffer = textBuffer();
     appendToTextBuffer(buffer, text, record);
-    main_->control("Text2").setText(std::move(buffer));
-    main_->control("Text3").setText(textFile);
+    main.textBufferBox().setText(std::move(buffer));
+    main.appendedFileBox().setText(context_.state().textFile());
     return true;
 }
 
-void CaptureProgram::textFileFailurePrompt() {
-    main_->setWindowState(platform::WindowState::Normal);
-    const platform::Answer answer = message(
+void CaptureTrigger::textFileFailurePrompt() {
+    context_.mainWindow().setWindowState(platform::WindowState::Normal);
+    const platform::Answer answer = context_.message(
         "Cannot find the path for .txt file or cannot open the text file!  Do you want to retry?",
         platform::Buttons::YesNo, platform::Icon::Question);
+    if (context_.ending())
+        return;
     if (answer != platform::Answer::Yes)
-        desktop_.session().endProgram();
-    ChangeTextFileName();
+        context_.desktop().session().endProgram();
+    root_.nameDialogs().ChangeTextFileName();
 }
 
 }  // namespace capture

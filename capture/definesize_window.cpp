@@ -63,23 +63,23 @@ DefinesizeWindow::DefinesizeWindow(platform::Desktop& desktop) : Form(desktop, "
 
 void DefinesizeWindow::addControls() {
     const auto box = [&](const char* name, double left, double top) {
-        add({ControlKind::TextBox, name, -1, {left, top, kBoxWidth, kBoxHeight}});
+        return &add({ControlKind::TextBox, name, -1, {left, top, kBoxWidth, kBoxHeight}});
     };
     const auto arrow = [&](const char* name, platform::RectTwips rect) {
         platform::Control& line = add({ControlKind::Line, name, -1, rect});
         line.setLineWidth(2);
     };
     // Top: an arrow from the window's top edge down to the area's top edge, its box to the left.
-    box("Text1", 1440, 720);
+    top_ = box("Text1", 1440, 720);
     arrow("Line1", {2880, 0, 0, kAreaTop});
     // Left: level with the area's top, an arrow from the window's left edge to the area's left.
-    box("Text2", 480, kAreaTop);
+    left_ = box("Text2", 480, kAreaTop);
     arrow("Line2", {0, kAreaTop + 480, kAreaLeft, 0});
     // Right: an arrow from the window's left edge to the area's right edge, its box below.
     arrow("Line3", {0, kAreaBottom - 240, kAreaRight, 0});
-    box("Text3", 3000, kAreaBottom + 180);
+    right_ = box("Text3", 3000, kAreaBottom + 180);
     // Bottom: top right, an arrow from the window's top edge down to the area's bottom edge.
-    box("Text4", 5040, 720);
+    bottom_ = box("Text4", 5040, 720);
     arrow("Line4", {4440, 0, 0, kAreaBottom});
 
     platform::Control& area = add({ControlKind::Label,
@@ -98,37 +98,36 @@ void DefinesizeWindow::addControls() {
              "Type in each box the distance in pixels unit. Defaults are 100, 75, 175, 200."});
     help.setForeColor(common::kBlue);
 
-    add({ControlKind::CommandButton, "Command1", -1, {5280, 5160, 1095, 495}, "Done"});
+    done_ = &add({ControlKind::CommandButton, "Command1", -1, {5280, 5160, 1095, 495}, "Done"});
 }
 
-void DefinesizeWindow::load(const std::string& title, const CaptureRect& rect) {
+void DefinesizeWindow::showArea(const std::string& title, const CaptureRect& rect) {
     const double width = std::round(this->rect().width);
     const double height = std::round(this->rect().height);
     move((std::round(desktop().screen().widthTwips()) - width) / 2,
          (std::round(desktop().screen().heightTwips()) - height) / 2);
     setCaption(title);
-    control("Text1").setText(std::to_string(rect.top));
-    control("Text2").setText(std::to_string(rect.left));
-    control("Text3").setText(std::to_string(rect.right));
-    control("Text4").setText(std::to_string(rect.bottom));
+    top_->setText(std::to_string(rect.top));
+    left_->setText(std::to_string(rect.left));
+    right_->setText(std::to_string(rect.right));
+    bottom_->setText(std::to_string(rect.bottom));
 }
 
 CaptureRect DefinesizeWindow::typedRect(const CaptureRect& current,
                                         platform::Control*& firstBadBox) const {
     CaptureRect typed = current;
     firstBadBox = nullptr;
-    const auto take = [&](const char* name, int& field) {
-        platform::Control& box = control(name);
+    const auto take = [&](platform::Control& box, int& field) {
         if (const auto number = boxNumber(box.text())) {
             field = *number;
         } else if (!firstBadBox) {
             firstBadBox = &box;
         }
     };
-    take("Text1", typed.top);
-    take("Text2", typed.left);
-    take("Text3", typed.right);
-    take("Text4", typed.bottom);
+    take(*top_, typed.top);
+    take(*left_, typed.left);
+    take(*right_, typed.right);
+    take(*bottom_, typed.bottom);
     return typed;
 }
 

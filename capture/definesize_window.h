@@ -18,13 +18,25 @@ class DefinesizeWindow : public platform::Form {
     static constexpr double kDesignHeight = 5940;
 
     // Loading: centred on the screen, captioned, the boxes showing the area.
-    void load(const std::string& title, const CaptureRect& rect);
+    void showArea(const std::string& title, const CaptureRect& rect);
     // The area as typed, each field taken from its box; a box that holds no 32-bit number keeps
     // the field of `current`. Sets `firstBadBox` to the first such box.
     CaptureRect typedRect(const CaptureRect& current, platform::Control*& firstBadBox) const;
 
+    platform::Control& topBox() const { return *top_; }        // Text1
+    platform::Control& leftBox() const { return *left_; }      // Text2
+    platform::Control& rightBox() const { return *right_; }    // Text3
+    platform::Control& bottomBox() const { return *bottom_; }  // Text4
+    platform::Control& doneButton() const { return *done_; }   // Command1
+
   private:
     void addControls();
+
+    platform::Control* top_ = nullptr;
+    platform::Control* left_ = nullptr;
+    platform::Control* right_ = nullptr;
+    platform::Control* bottom_ = nullptr;
+    platform::Control* done_ = nullptr;
 };
 
 // A box's text as a 32-bit integer: a decimal number, rounded to the nearest integer with halves

@@ -5,7 +5,6 @@
 
 namespace capture {
 
-using platform::Control;
 using platform::ControlKind;
 
 Grab2Window::Grab2Window(platform::Desktop& desktop) : Form(desktop, "GRAB2") {
@@ -19,13 +18,13 @@ Grab2Window::Grab2Window(platform::Desktop& desktop) : Form(desktop, "GRAB2") {
     setRect({0, 0, desktop.screen().widthTwips(), desktop.screen().heightTwips()});
     setWindowState(platform::WindowState::Maximized);
 
-    Control& box = add({ControlKind::PictureBox, "Picture1", -1, {0, 0, 0, 0}});
-    box.setAutoSize(true);
-    Control& label = add({ControlKind::Label, "Label1", -1, {0, 0, 1200, 330}, "Label1", &box});
-    label.setAutoSize(true);
-    label.setBackColor(common::kWhite);
-    label.setFont({"", 12, false});
-    addTimer("Timer1", 10000, false);
+    picture_ = &add({ControlKind::PictureBox, "Picture1", -1, {0, 0, 0, 0}});
+    picture_->setAutoSize(true);
+    dateLabel_ = &add({ControlKind::Label, "Label1", -1, {0, 0, 1200, 330}, "Label1", picture_});
+    dateLabel_->setAutoSize(true);
+    dateLabel_->setBackColor(common::kWhite);
+    dateLabel_->setFont({"", 12, false});
+    hideTimer_ = &addTimer("Timer1", 10000, false);
 }
 
 void Grab2Window::centrePicture() {

@@ -9,11 +9,11 @@ Grab4Window::Grab4Window(platform::Desktop& desktop) : Form(desktop, "grab4") {
     constexpr double kHeight = 4230;
     setCaption("Form4");
     setRect({0, 0, kWidth, kHeight});
-    platform::Control& box = add({.kind = ControlKind::TextBox,
-                                  .name = "Text1",
-                                  .rect = {0, 0, kWidth, kHeight},
-                                  .multiLine = true});
-    box.setScrollBars(platform::ScrollBars::Vertical);
+    text_ = &add({.kind = ControlKind::TextBox,
+                  .name = "Text1",
+                  .rect = {0, 0, kWidth, kHeight},
+                  .multiLine = true});
+    text_->setScrollBars(platform::ScrollBars::Vertical);
     onResize = [this] { text().move(0, 0, rect().width, rect().height); };
 }
 

@@ -10,7 +10,10 @@ class Grab4Window : public platform::Form {
   public:
     explicit Grab4Window(platform::Desktop& desktop);
 
-    platform::Control& text() const { return control("Text1"); }
+    platform::Control& text() const { return *text_; }  // Text1
+
+  private:
+    platform::Control* text_ = nullptr;
 };
 
 }  // namespace capture

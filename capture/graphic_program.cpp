@@ -1,3 +1,5 @@
+#include "capture/graphic_program.h"
+
 #include "capture/capture_program.h"
 #include "capture/path_file.h"
 #include "common/files.h"
@@ -9,56 +11,57 @@ namespace {
 constexpr const char* kDefaultGraphicProgram = "/usr/bin/kolourpaint";
 constexpr int kTypedPathAttempts = 3;
 
-// clipboardBusy is set for the whole hand-off and cleared on every way out of it.
-class BusyFlag {
-  public:
-    explicit BusyFlag(int& flag) : flag_(flag) { flag_ = 1; }
-    ~BusyFlag() { flag_ = 0; }
-    BusyFlag(const BusyFlag&) = delete;
-    BusyFlag& operator=(const BusyFlag&) = delete;
-
-  private:
-    int& flag_;
-};
-
 }  // namespace
 
-void CaptureProgram::SendToGraphicProgram() {
-    const BusyFlag busy(clipboardBusy);
+GraphicProgram::GraphicProgram(CaptureProgram& root) : context_(root.context()) {}
+
+void GraphicProgram::SendToGraphicProgram() {
+    const auto busy = context_.state().holdClipboard();
+    platform::Processes& processes = context_.desktop().processes();
     // Read as "bitmpath.txt", written as "Bitmpath.txt": the same file, whatever its case.
-    const std::string readName = paths_.programFolder + "/bitmpath.txt";
-    const std::string writeName = paths_.programFolder + "/Bitmpath.txt";
+    const std::string folder = context_.paths().programFolder;
+    const std::string readName = folder + "/bitmpath.txt";
+    const std::string writeName = folder + "/Bitmpath.txt";
     auto content = common::readFile(readName);
     if (!content) {
-        storeFile(writeName, formatPathFile(kDefaultGraphicProgram));
+        context_.storeFile(writeName, formatPathFile(kDefaultGraphicProgram));
         content = common::readFile(readName);
     }
     std::string graphicProgramPath = content ? parsePathFile(*content) : kDefaultGraphicProgram;
     int attempts = 0;
     while (true) {
-        const auto task = desktop_.processes().startProgram(graphicProgramPath);
-        if (task && desktop_.processes().activateTask(*task))
+        // Nothing more is started once the program is ending (a box above may have closed it).
+        if (context_.ending())
+            return;
+        const auto task = processes.startProgram(graphicProgramPath);
+        const bool active = task && processes.activateTask(*task);
+        // The activation waits for the window with events flowing: the program may end there.
+        if (context_.ending())
+            return;
+        if (active)
             break;
         if (attempts >= kTypedPathAttempts) {
-            untitledMessage(
+            context_.untitledMessage(
                 "The graphic program cannot be started. Please contact your system "
                 "administrator for the correct path of the graphic application.");
             return;
         }
-        const std::string typed = desktop_.dialogs().inputBox(
+        const std::string typed = context_.desktop().dialogs().inputBox(
             std::string("Please type in the correct graphic application path. Example: ") +
                 kDefaultGraphicProgram,
-            identity_.title, "");
-        if (typed.empty())
+            context_.identity().title, "");
+        if (typed.empty() || context_.ending())
             return;
         ++attempts;
-        storeFile(writeName, formatPathFile(typed));
+        context_.storeFile(writeName, formatPathFile(typed));
         graphicProgramPath = typed;
     }
-    desktop_.clock().processEvents();
     // The program pastes the clipboard; a key that cannot be sent ends the hand-off quietly.
-    desktop_.processes().sendKeys("^v");
-    desktop_.clock().processEvents();
+    context_.desktop().clock().processEvents();
+    if (context_.ending())
+        return;
+    processes.sendKeys("^v");
+    context_.desktop().clock().processEvents();
 }
 
 }  // namespace capture

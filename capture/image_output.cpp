@@ -1,3 +1,5 @@
+#include "capture/image_output.h"
+
 #include "capture/bitmap_series.h"
 #include "capture/capture_program.h"
 #include "common/files.h"
@@ -15,87 +17,98 @@ constexpr int kOverwriteBeeps = 6;
 
 }  // namespace
 
-void CaptureProgram::imageStep() {
-    if (main_->control("Check3").value() != 1)
+ImageOutput::ImageOutput(CaptureProgram& root) : root_(root), context_(root.context()) {}
+
+void ImageOutput::run() {
+    const MainWindow& main = context_.mainWindow();
+    const auto selected = [&main](SettingsValue option) {
+        return main.settingControl(option).value() == 1;
+    };
+    const bool both = selected(kOutBoth);
+    if ((selected(kOutSave) || both) && !SaveNextBitmap())
         return;
-    const auto selected = [this](const char* name) { return main_->control(name).value() == 1; };
-    const bool both = selected("Option3");
-    if ((selected("Option2") || both) && !SaveNextBitmap())
+    if ((selected(kOutPrint) || both) && !PrintCapture())
         return;
-    if ((selected("Option1") || both) && !PrintCapture())
-        return;
-    if (selected("Option4"))
-        SendToGraphicProgram();
+    if (selected(kOutGraphic))
+        root_.graphicProgram().SendToGraphicProgram();
 }
 
-void CaptureProgram::takeClipboardPicture(const platform::Picture& picture) {
-    main_->setPicture(picture);
-    grab2_->picture().setPicture(picture);
+platform::Picture ImageOutput::clipboardPicture() {
+    platform::Clipboard& clipboard = context_.desktop().clipboard();
+    return clipboard.hasPicture() ? clipboard.picture() : nullptr;
 }
 
-bool CaptureProgram::SaveNextBitmap() {
+void ImageOutput::takeClipboardPicture(const platform::Picture& picture) {
+    context_.mainWindow().setPicture(picture);
+    root_.viewers().grab2().picture().setPicture(picture);
+}
+
+bool ImageOutput::SaveNextBitmap() {
     // A picture the clipboard no longer gives out is no capture.
-    const platform::Picture picture =
-        desktop_.clipboard().hasPicture() ? desktop_.clipboard().picture() : nullptr;
+    const platform::Picture picture = clipboardPicture();
     if (!picture)
         return true;
-    pictureCounter = nextPictureNumber(pictureCounter);
+    CaptureState& state = context_.state();
+    MainWindow& main = context_.mainWindow();
+    state.setPictureCounter(nextPictureNumber(state.pictureCounter()));
     takeClipboardPicture(picture);
-    std::string name = seriesFileName(bitmapBase, pictureCounter);
-    while (main_->control("Check2").value() == 1 && common::fileSize(name).value_or(0) > 1) {
+    std::string name = seriesFileName(state.bitmapBase(), state.pictureCounter());
+    while (main.overwritePromptBox().value() == 1 && common::fileSize(name).value_or(0) > 1) {
         for (int i = 0; i < kOverwriteBeeps; ++i)
-            desktop_.processes().beep();
-        const WindowState state = main_->windowState() == WindowState::Minimized
-                                      ? WindowState::Minimized
-                                      : WindowState::Normal;
-        main_->setWindowState(WindowState::Normal);
-        const Answer answer = message("Do you want to overwrite to this " + bitmapBase +
-                                          std::to_string(pictureCounter) + ".BMP files?",
-                                      Buttons::YesNoCancel, Icon::Question);
-        main_->setWindowState(state);
+            context_.desktop().processes().beep();
+        const WindowState windowState = main.windowState() == WindowState::Minimized
+                                            ? WindowState::Minimized
+                                            : WindowState::Normal;
+        main.setWindowState(WindowState::Normal);
+        const Answer answer =
+            context_.message("Do you want to overwrite to this " + state.bitmapBase() +
+                                 std::to_string(state.pictureCounter()) + ".BMP files?",
+                             Buttons::YesNoCancel, Icon::Question);
+        // The question gives no answer once the program is ending: nothing is saved.
+        if (context_.ending())
+            return false;
+        main.setWindowState(windowState);
         if (answer == Answer::Yes)
             break;
         if (answer == Answer::Cancel)
-            desktop_.session().endProgram();
-        pictureCounter = nextPictureNumber(pictureCounter);
-        name = seriesFileName(bitmapBase, pictureCounter);
+            context_.desktop().session().endProgram();
+        state.setPictureCounter(nextPictureNumber(state.pictureCounter()));
+        name = seriesFileName(state.bitmapBase(), state.pictureCounter());
     }
-    if (!desktop_.files().savePictureAsBmp(picture, name)) {
+    if (!context_.desktop().files().savePictureAsBmp(picture, name)) {
         bitmapFailurePrompt();
         return false;
     }
-    main_->control("Text5").setText(name);
+    main.savedImageBox().setText(name);
     return true;
 }
 
-void CaptureProgram::bitmapFailurePrompt() {
-    main_->setWindowState(WindowState::Normal);
-    const Answer answer = message(
+void ImageOutput::bitmapFailurePrompt() {
+    context_.mainWindow().setWindowState(WindowState::Normal);
+    const Answer answer = context_.message(
         "Cannot find the path for .bmp file or cannot save the .bmp file!  Do you want to retry?",
         Buttons::YesNo, Icon::Question);
+    if (context_.ending())
+        return;
     if (answer != Answer::Yes)
-        desktop_.session().endProgram();
-    ChangeBitmapName();
+        context_.desktop().session().endProgram();
+    root_.nameDialogs().ChangeBitmapName();
 }
 
-bool CaptureProgram::PrintCapture() {
-    // The program may have closed its windows while the overwrite question was open.
-    if (!grab2_)
-        return false;
-    const platform::Picture picture =
-        desktop_.clipboard().hasPicture() ? desktop_.clipboard().picture() : nullptr;
+bool ImageOutput::PrintCapture() {
+    const platform::Picture picture = clipboardPicture();
     if (!picture)
         return true;
-    Grab2Window& viewer = *grab2_;
+    Grab2Window& viewer = root_.viewers().grab2();
     viewer.hideTimer().setEnabled(true);
     takeClipboardPicture(picture);
     viewer.show();
     viewer.centrePicture();
-    const bool printed = desktop_.printing().printForm(viewer);
+    const bool printed = context_.desktop().printing().printForm(viewer);
     viewer.hide();
     viewer.hideTimer().setEnabled(false);
     if (!printed) {
-        message(
+        context_.message(
             "The picture could not be printed. Choose a printer with Utilities, Printer Setup, "
             "and check that it is ready.",
             Buttons::Ok, Icon::Exclamation);

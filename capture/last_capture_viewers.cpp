@@ -1,65 +1,92 @@
+#include "capture/last_capture_viewers.h"
+
 #include "capture/capture_program.h"
 
 namespace capture {
 
 using platform::WindowState;
 
-void CaptureProgram::wireViewers() {
-    main_->menu("ViewLCT").onClick = [this] { ViewLastCaptureText(); };
-    main_->menu("ViewLCB").onClick = [this] { ViewLastCaptureBitmap(); };
-    Grab2Window& viewer = *grab2_;
-    viewer.onDblClick = [this] { returnToMainWindow(); };
-    viewer.picture().onDblClick = [this] { returnToMainWindow(); };
+LastCaptureViewers::LastCaptureViewers(CaptureProgram& root) : context_(root.context()) {
+    MainWindow& main = context_.mainWindow();
+    main.viewLastTextItem().onClick = [this] { ViewLastCaptureText(); };
+    main.viewLastBitmapItem().onClick = [this] { ViewLastCaptureBitmap(); };
+}
+
+Grab2Window& LastCaptureViewers::grab2() {
+    if (grab2_)
+        return *grab2_;
+    Grab2Window& viewer = grab2_.load(context_.desktop());
+    viewer.onDblClick = [this] { returnFromBitmapViewer(); };
+    viewer.picture().onDblClick = [this] { returnFromBitmapViewer(); };
     viewer.onKeyDown = [this](platform::KeyEvent& event) {
         if (event.keyCode != platform::key::kEscape)
             return;
         event.handled = true;
-        returnToMainWindow();
+        returnFromBitmapViewer();
     };
     viewer.onClose = [this](platform::CloseReason) {
-        grab2_->hide();
-        main_->show();
+        grab2_.unload();
+        context_.mainWindow().show();
     };
     // Only printing runs the timer: a page that never finishes still gives the screen back.
-    viewer.hideTimer().onTick = [this] {
-        if (grab2_)
-            grab2_->hide();
-    };
+    viewer.hideTimer().onTick = [this] { grab2_->hide(); };
+    viewer.picture().setPicture(context_.mainWindow().picture());
+    if (stamp_) {
+        viewer.dateLabel().setCaption(*stamp_);
+        viewer.dateLabel().setVisible(stampVisible_);
+    }
+    return viewer;
 }
 
-void CaptureProgram::returnToMainWindow() {
-    main_->show();
-    if (grab2_)
-        grab2_->hide();
-    main_->setWindowState(WindowState::Normal);
+void LastCaptureViewers::stampDateLabel(const std::string& dateTime, bool visible) {
+    stamp_ = dateTime;
+    stampVisible_ = visible;
+    platform::Control& label = grab2().dateLabel();
+    label.setCaption(dateTime);
+    label.setVisible(visible);
 }
 
-void CaptureProgram::ViewLastCaptureText() {
+void LastCaptureViewers::returnFromBitmapViewer() {
+    MainWindow& main = context_.mainWindow();
+    main.show();
+    grab2_->hide();
+    main.setWindowState(WindowState::Normal);
+}
+
+void LastCaptureViewers::ViewLastCaptureText() {
+    MainWindow& main = context_.mainWindow();
     if (!grab4_) {
-        grab4_ = std::make_unique<Grab4Window>(desktop_);
-        grab4_->setCaption(identity_.title);
-        Grab4Window& viewer = *grab4_;
+        Grab4Window& viewer = grab4_.load(context_.desktop());
+        viewer.setCaption(context_.identity().title);
         viewer.text().onDblClick = [this] {
             grab4_->hide();
-            main_->setWindowState(WindowState::Normal);
-            main_->show();
+            MainWindow& window = context_.mainWindow();
+            window.setWindowState(WindowState::Normal);
+            window.show();
         };
         viewer.onClose = [this](platform::CloseReason) {
-            grab4_->hide();
-            main_->setWindowState(WindowState::Normal);
+            grab4_.unload();
+            context_.mainWindow().setWindowState(WindowState::Normal);
         };
     }
-    grab4_->text().setText(textBuffer());
-    main_->repaint();
+    grab4_->text().setText(main.textBufferBox().text());
+    main.repaint();
     grab4_->show();
-    main_->setWindowState(WindowState::Minimized);
+    main.setWindowState(WindowState::Minimized);
 }
 
-void CaptureProgram::ViewLastCaptureBitmap() {
-    grab2_->show();
-    grab2_->centrePicture();
-    main_->repaint();
-    main_->setWindowState(WindowState::Minimized);
+void LastCaptureViewers::ViewLastCaptureBitmap() {
+    Grab2Window& viewer = grab2();
+    viewer.show();
+    viewer.centrePicture();
+    MainWindow& main = context_.mainWindow();
+    main.repaint();
+    main.setWindowState(WindowState::Minimized);
+}
+
+void LastCaptureViewers::closeViewers() {
+    grab2_.unload();
+    grab4_.unload();
 }
 
 }  // namespace capture

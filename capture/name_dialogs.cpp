@@ -1,3 +1,5 @@
+#include "capture/name_dialogs.h"
+
 #include "capture/bitmap_series.h"
 #include "capture/capture_program.h"
 #include "common/files.h"
@@ -17,114 +19,129 @@ constexpr const char* kRejectionPrefix =
 
 }  // namespace
 
-void CaptureProgram::wireOutputCommands() {
-    main_->menu("ctdd").onClick = [this] { ChangeTextFileName(); };
-    main_->menu("mcbdd").onClick = [this] { ChangeBitmapName(); };
+NameDialogs::NameDialogs(CaptureProgram& root) : root_(root), context_(root.context()) {
+    MainWindow& main = context_.mainWindow();
+    main.textNameItem().onClick = [this] { ChangeTextFileName(); };
+    main.bitmapNameItem().onClick = [this] { ChangeBitmapName(); };
 }
 
-std::optional<platform::DialogFailure> CaptureProgram::rereadNameSettings() {
-    const auto content = common::readFile(paths_.settingsFile);
+std::optional<platform::DialogFailure> NameDialogs::rereadNameSettings() {
+    const std::string& file = context_.paths().settingsFile;
+    const auto content = common::readFile(file);
     const auto settings = content ? parseCaptureSettings(*content) : std::nullopt;
     if (!settings) {
-        const bool exists = common::fileSize(paths_.settingsFile).has_value();
+        const bool exists = common::fileSize(file).has_value();
         return platform::DialogFailure{
-            false, (exists ? "The settings file holds no valid settings: " : "File not found: ") +
-                       paths_.settingsFile};
+            false,
+            (exists ? "The settings file holds no valid settings: " : "File not found: ") + file};
     }
-    bitmapBase = settings->bitmapBase;
-    textFile = settings->textFile;
+    context_.state().setBitmapBase(settings->bitmapBase);
+    context_.state().setTextFile(settings->textFile);
     applyNameSettingValues(*settings);
     return std::nullopt;
 }
 
-void CaptureProgram::applyNameSettingValues(const CaptureSettings& settings) {
+void NameDialogs::applyNameSettingValues(const CaptureSettings& settings) {
     // Only the output group and "Capture text to text file"; the other boxes keep their state.
-    for (const char* name : MainWindow::kOutputOptions)
-        main_->control(name).setValue(0);
-    platform::Control& captureText = main_->control("Check1");
-    captureText.setValue(0);
-    for (int i = kOutPrint; i <= kOutGraphic; ++i) {
+    MainWindow& main = context_.mainWindow();
+    for (int i = kOutPrint; i <= kCaptureText; ++i)
+        main.settingControl(static_cast<SettingsValue>(i)).setValue(0);
+    for (int i = kOutPrint; i <= kCaptureText; ++i) {
         if (settings.values[i] == 1)
-            main_->control(MainWindow::kOutputOptions[i]).setValue(1);
+            main.settingControl(static_cast<SettingsValue>(i)).setValue(1);
     }
-    if (settings.values[kCaptureText] == 1)
-        captureText.setValue(1);
 }
 
-void CaptureProgram::writeDefaultSettings() {
-    const CaptureSettings defaults = defaultCaptureSettings(paths_.programFolder);
-    bitmapBase = defaults.bitmapBase;
-    textFile = defaults.textFile;
-    storeFile(paths_.settingsFile, formatCaptureSettings(defaults));
+void NameDialogs::writeDefaultSettings() {
+    const CaptureSettings defaults = defaultCaptureSettings(context_.paths().programFolder);
+    context_.state().setBitmapBase(defaults.bitmapBase);
+    context_.state().setTextFile(defaults.textFile);
+    context_.storeFile(context_.paths().settingsFile, formatCaptureSettings(defaults));
 }
 
-void CaptureProgram::ChangeTextFileName() {
-    platform::CommonDialog dialog(desktop_.dialogs());
+void NameDialogs::ChangeTextFileName() {
+    platform::CommonDialog dialog(context_.desktop().dialogs());
     dialog.DialogTitle = kDialogTitle;
     const auto recover = [this](const platform::DialogFailure& failure) {
         if (failure.invalidName)
-            common::removeFile(paths_.settingsFile);
+            common::removeFile(context_.paths().settingsFile);
         writeDefaultSettings();
-        untitledMessage(failure.text);
+        context_.untitledMessage(failure.text);
     };
     if (const auto failure = rereadNameSettings()) {
         recover(*failure);
-        applyNameSettingValues(defaultCaptureSettings(paths_.programFolder));
+        if (context_.ending())
+            return;
+        applyNameSettingValues(defaultCaptureSettings(context_.paths().programFolder));
     }
-    dialog.FileName = textFile;
+    dialog.FileName = context_.state().textFile();
     dialog.Filter = kTextFilter;
-    if (const auto failure = dialog.ShowSave()) {
+    const auto failure = dialog.ShowSave();
+    if (context_.ending())
+        return;
+    if (failure) {
         recover(*failure);
-        dialog.FileName = textFile;
+        if (context_.ending())
+            return;
+        dialog.FileName = context_.state().textFile();
     }
     if (!dialog.FileName.empty())
-        textFile = dialog.FileName;
-    SaveCaptureSettings();
+        context_.state().setTextFile(dialog.FileName);
+    root_.startupShutdown().SaveCaptureSettings();
 }
 
-void CaptureProgram::ChangeBitmapName() {
-    platform::CommonDialog dialog(desktop_.dialogs());
+void NameDialogs::ChangeBitmapName() {
+    platform::CommonDialog dialog(context_.desktop().dialogs());
     dialog.DialogTitle = kDialogTitle;
     dialog.Filter = kBitmapFilter;
+    CaptureState& state = context_.state();
     bool recovered = false;
     // Starts again from the default settings file, without a word to the user.
     const auto recover = [this, &recovered] {
         recovered = true;
-        common::removeFile(paths_.settingsFile);
+        common::removeFile(context_.paths().settingsFile);
         writeDefaultSettings();
-        if (rereadNameSettings()) {
-            applyNameSettingValues(defaultCaptureSettings(paths_.programFolder));
-        }
+        if (rereadNameSettings())
+            applyNameSettingValues(defaultCaptureSettings(context_.paths().programFolder));
     };
     if (rereadNameSettings())
         recover();
-    std::string proposal = bitmapBase;
+    std::string proposal = state.bitmapBase();
     bool rejected = false;
     while (true) {
-        message(rejected ? std::string(kRejectionPrefix) + kBitmapRule : kBitmapRule,
-                platform::Buttons::Ok);
+        // A box or the dialog gives no answer once the program is ending: the command stops
+        // there, and a rejected proposal is not judged over and over.
+        if (context_.ending())
+            return;
+        context_.message(rejected ? std::string(kRejectionPrefix) + kBitmapRule : kBitmapRule,
+                         platform::Buttons::Ok);
+        if (context_.ending())
+            return;
         dialog.FileName = proposal;
-        if (dialog.ShowSave()) {
+        const auto failure = dialog.ShowSave();
+        if (context_.ending())
+            return;
+        if (failure) {
             // A second failure leaves the defaults in place; the program goes on.
             if (recovered)
                 return;
             recover();
-            proposal = bitmapBase;
+            proposal = state.bitmapBase();
             rejected = false;
             continue;
         }
-        const NameJudgement judgement = judgeBitmapName(dialog.FileName, bitmapBase);
+        const NameJudgement judgement = judgeBitmapName(dialog.FileName, state.bitmapBase());
         if (judgement.verdict == NameVerdict::Reject) {
             proposal = judgement.name;
             rejected = true;
             continue;
         }
-        bitmapBase = judgement.name;
+        state.setBitmapBase(judgement.name);
         if (judgement.verdict == NameVerdict::Accept)
-            pictureCounter = 0;
+            state.setPictureCounter(0);
         break;
     }
-    SaveCaptureSettings();
+    root_.startupShutdown().SaveCaptureSettings();
 }
 
 }  // namespace capture

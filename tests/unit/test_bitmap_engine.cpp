@@ -36,7 +36,7 @@ class BitmapEngineTest : public ::testing::Test {
         desktop.screen.paint(pattern);
     }
     ~BitmapEngineTest() override {
-        engine.ReleaseBmp(engine.lastCaptureRecord);
+        engine.ReleaseBmp(engine.lastCaptureRecord());
         EXPECT_TRUE(desktop.screen.liveBitmaps().empty()) << "a bitmap leaked";
         EXPECT_TRUE(desktop.screen.livePalettes().empty()) << "a palette leaked";
     }
@@ -99,7 +99,7 @@ TEST_F(BitmapEngineTest, TheRecordAndTheLastRecordGetTheHiddenResizeWindow) {
     const capture::ResizeWindow* resize = engine.resizeWindow();
     ASSERT_NE(resize, nullptr);
     EXPECT_EQ(record.window, resize);
-    EXPECT_EQ(engine.lastCaptureRecord.window, resize);
+    EXPECT_EQ(engine.lastCaptureRecord().window, resize);
     EXPECT_EQ(resize->caption(), "Form1");
     EXPECT_EQ(resize->rect().width, 2355);
     EXPECT_EQ(resize->rect().height, 900);
@@ -176,10 +176,10 @@ TEST_F(BitmapEngineTest, ASecondCaptureIntoTheRecordDestroysTheFirstBitmap) {
 TEST_F(BitmapEngineTest, CopyMovesTheObjectsWithoutDestroyingAny) {
     BitmapRecord source;
     engine.CaptureBmp({}, source);
-    BitmapEngine::CopyBmp(source, engine.lastCaptureRecord);
-    EXPECT_EQ(engine.lastCaptureRecord.bitmap, source.bitmap);
-    EXPECT_EQ(engine.lastCaptureRecord.palette, source.palette);
-    EXPECT_EQ(engine.lastCaptureRecord.window, source.window);
+    BitmapEngine::CopyBmp(source, engine.lastCaptureRecord());
+    EXPECT_EQ(engine.lastCaptureRecord().bitmap, source.bitmap);
+    EXPECT_EQ(engine.lastCaptureRecord().palette, source.palette);
+    EXPECT_EQ(engine.lastCaptureRecord().window, source.window);
     EXPECT_TRUE(desktop.screen.bitmapPicture(source.bitmap));
 }
 

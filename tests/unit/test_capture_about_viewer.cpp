@@ -10,20 +10,41 @@ TEST_F(CaptureAboutViewerTest, TheAboutBoxClosesOnTheFirstTickOnly) {
     helpOff();
     start(false);
     program->mainWindow().menu("HelpAbout").click();
-    platform::AboutBox* about = program->aboutBox();
+    platform::AboutBox* about = program->optionsPanel().aboutBox();
     ASSERT_TRUE(about);
     EXPECT_TRUE(about->visible());
     EXPECT_EQ(about->control("Lbl_IconWorks").caption(), "GRABBIT W95 and NT");
     EXPECT_EQ(about->control("Lbl_Version").caption(), " Ver. 9.00");
     desktop.clock.advance(3.1);
-    EXPECT_FALSE(program->aboutBox()->visible());
+    EXPECT_EQ(program->optionsPanel().aboutBox(), nullptr);
+    EXPECT_EQ(desktop.windows.findForm("AboutBox"), nullptr);
     EXPECT_FALSE(program->mainWindow().timer("Timer2").enabled());
 
     program->mainWindow().menu("HelpAbout").click();
     desktop.clock.advance(10);
-    EXPECT_TRUE(program->aboutBox()->visible());
-    program->aboutBox()->control("Cmd_OK").click();
-    EXPECT_FALSE(program->aboutBox()->visible());
+    ASSERT_TRUE(program->optionsPanel().aboutBox());
+    EXPECT_TRUE(program->optionsPanel().aboutBox()->visible());
+}
+
+TEST_F(CaptureAboutViewerTest, TheAboutBoxGoesByItsOkButtonOrItsCloseBox) {
+    helpOff();
+    start(false);
+    const std::size_t before = desktop.windows.liveForms();
+    for (const bool byButton : {true, false}) {
+        program->mainWindow().menu("HelpAbout").click();
+        platform::AboutBox& about = *program->optionsPanel().aboutBox();
+        if (byButton) {
+            asDelivered([&] { about.control("Cmd_OK").click(); });
+        } else {
+            about.closeRequested(platform::CloseReason::User);
+        }
+        EXPECT_EQ(program->optionsPanel().aboutBox(), nullptr);
+        EXPECT_EQ(desktop.windows.liveForms(), before) << "the about box outlived its handler";
+    }
+    // Opening it again while it is up replaces it.
+    program->mainWindow().menu("HelpAbout").click();
+    program->mainWindow().menu("HelpAbout").click();
+    EXPECT_EQ(desktop.windows.liveForms(), before + 1);
 }
 
 TEST_F(CaptureAboutViewerTest, TheViewerStartsFromTheProgramFolder) {

@@ -11,7 +11,7 @@ class CaptureStartupTest : public fake::CaptureFixture {
   protected:
     std::string selectedOutput() const {
         std::string selected;
-        for (const char* name : capture::MainWindow::kOutputOptions) {
+        for (const char* name : {"Option1", "Option2", "Option3", "Option4"}) {
             if (control(name).value() == 1)
                 selected += name;
         }
@@ -39,7 +39,7 @@ TEST_F(CaptureStartupTest, FirstStartInAnEmptyFolder) {
     EXPECT_EQ(tickedChecks(), "Check1Check2Check3Check4");
     EXPECT_EQ(control("Check5").value(), 1);
     EXPECT_EQ(control("Option5").value(), 1);
-    for (const char* name : capture::MainWindow::kColouredChecks) {
+    for (const char* name : {"Check1", "Check2", "Check3", "Check4", "Check5"}) {
         EXPECT_EQ(control(name).foreColor(), common::kBlue) << name;
     }
     auto& window = program->mainWindow();
@@ -49,7 +49,7 @@ TEST_F(CaptureStartupTest, FirstStartInAnEmptyFolder) {
     EXPECT_EQ(window.rect().left, (1024 * 15 - 5055) / 2.0);
     EXPECT_EQ(window.rect().top, (768 * 15 - 6480) / 2.0);
     EXPECT_TRUE(window.menu("OnlineHelp").checked());
-    EXPECT_EQ(program->captureRect, (capture::CaptureRect{100, 75, 200, 175}));
+    EXPECT_EQ(program->state().captureRect(), (capture::CaptureRect{100, 75, 200, 175}));
     EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
 }
 
@@ -78,7 +78,7 @@ TEST_F(CaptureStartupTest, SettingsLineThreeIsApplied) {
         EXPECT_EQ(tickedChecks(), c.ticked) << c.line3;
         EXPECT_EQ(control("Check3").foreColor(),
                   control("Check3").value() == 1 ? common::kBlue : common::kRed);
-        program->SaveCaptureSettings();
+        program->startupShutdown().SaveCaptureSettings();
         const auto lines = common::splitLines(folder.read("GRABBIT.INI"));
         ASSERT_EQ(lines.size(), 3u);
         EXPECT_EQ(lines[2], c.writtenBack) << c.line3;
@@ -97,7 +97,7 @@ TEST_F(CaptureStartupTest, BadSettingsFilesGiveTheDefaults) {
         folder.write("GRABBIT.INI", content);
         start(false);
         EXPECT_EQ(folder.read("GRABBIT.INI"), defaults);
-        EXPECT_EQ(program->bitmapBase, folder.path() + "/screen");
+        EXPECT_EQ(program->state().bitmapBase(), folder.path() + "/screen");
     }
 }
 

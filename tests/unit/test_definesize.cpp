@@ -17,18 +17,22 @@ class DefinesizeTest : public fake::CaptureFixture {
     }
     capture::DefinesizeWindow& open() {
         program->mainWindow().menu("DefineATC").click();
-        EXPECT_NE(program->definesize(), nullptr);
-        return *program->definesize();
+        EXPECT_NE(program->optionsPanel().definesize(), nullptr);
+        return *program->optionsPanel().definesize();
     }
-    platform::Control& box(const char* name) { return program->definesize()->control(name); }
-    void done() { box("Command1").click(); }
+    platform::Control& box(const char* name) {
+        return program->optionsPanel().definesize()->control(name);
+    }
+    void done() {
+        asDelivered([this] { box("Command1").click(); });
+    }
     WindowState mainState() const { return program->mainWindow().windowState(); }
 };
 
 TEST_F(DefinesizeTest, OpensCentredShowingTheAreaAndMinimisesTheMainWindow) {
     capture::DefinesizeWindow& window = open();
     EXPECT_TRUE(window.visible());
-    EXPECT_EQ(window.caption(), program->identity().title);
+    EXPECT_EQ(window.caption(), program->context().identity().title);
     // The 1024 x 768 screen is 15360 x 11520 twips.
     EXPECT_EQ(window.rect(), (platform::RectTwips{4335, 2790, 6690, 5940}));
     EXPECT_EQ(box("Text1").text(), "75");
@@ -42,9 +46,11 @@ TEST_F(DefinesizeTest, OpensCentredShowingTheAreaAndMinimisesTheMainWindow) {
 
 TEST_F(DefinesizeTest, DoneWithoutChangesKeepsTheAreaAndRestoresTheMainWindow) {
     open();
+    const std::size_t live = desktop.windows.liveForms();
     done();
-    EXPECT_EQ(program->captureRect, CaptureRect{});
-    EXPECT_EQ(program->definesize(), nullptr);
+    EXPECT_EQ(program->state().captureRect(), CaptureRect{});
+    EXPECT_EQ(program->optionsPanel().definesize(), nullptr);
+    EXPECT_EQ(desktop.windows.liveForms(), live - 1) << "the window outlived its button";
     EXPECT_EQ(mainState(), WindowState::Normal);
 }
 
@@ -55,36 +61,36 @@ TEST_F(DefinesizeTest, DoneStoresEachBoxInItsFieldRoundingHalvesToEven) {
     box("Text3").userEdited("-2147483648");
     box("Text4").userEdited("2147483647");
     done();
-    EXPECT_EQ(program->captureRect, (CaptureRect{14, 12, INT_MIN, INT_MAX}));
+    EXPECT_EQ(program->state().captureRect(), (CaptureRect{14, 12, INT_MIN, INT_MAX}));
     open();
     for (const char* name : {"Text1", "Text2", "Text3", "Text4"})
         box(name).userEdited("0.5");
     box("Text2").userEdited("+1e2");
     done();
-    EXPECT_EQ(program->captureRect, (CaptureRect{100, 0, 0, 0}));
+    EXPECT_EQ(program->state().captureRect(), (CaptureRect{100, 0, 0, 0}));
 }
 
 TEST_F(DefinesizeTest, ABoxWithoutAUsableNumberKeepsItsFieldAndStaysSelected) {
     for (const char* bad :
          {"", "abc", "12abc", "1.5.2", "2147483648", "-2147483649", "inf", "nan", "0x10"}) {
         SCOPED_TRACE(bad);
-        program->captureRect = CaptureRect{};
+        program->state().setCaptureRect(CaptureRect{});
         open();
         box("Text1").userEdited("5");
         box("Text3").userEdited(bad);
         box("Text4").userEdited(bad);
         done();
         // The good boxes are taken; the window stays open on the first bad one.
-        EXPECT_EQ(program->captureRect, (CaptureRect{100, 5, 200, 175}));
-        ASSERT_NE(program->definesize(), nullptr);
-        EXPECT_EQ(program->definesize()->focused(), &box("Text3"));
+        EXPECT_EQ(program->state().captureRect(), (CaptureRect{100, 5, 200, 175}));
+        ASSERT_NE(program->optionsPanel().definesize(), nullptr);
+        EXPECT_EQ(program->optionsPanel().definesize()->focused(), &box("Text3"));
         EXPECT_TRUE(box("Text3").textSelected());
         EXPECT_EQ(mainState(), WindowState::Minimized);
         box("Text3").userEdited("7");
         box("Text4").userEdited("8");
         done();
-        EXPECT_EQ(program->captureRect, (CaptureRect{100, 5, 7, 8}));
-        EXPECT_EQ(program->definesize(), nullptr);
+        EXPECT_EQ(program->state().captureRect(), (CaptureRect{100, 5, 7, 8}));
+        EXPECT_EQ(program->optionsPanel().definesize(), nullptr);
     }
 }
 
@@ -100,9 +106,11 @@ TEST_F(DefinesizeTest, TheMenuBringsAnOpenWindowBackWithWhatIsTyped) {
 TEST_F(DefinesizeTest, TheCloseBoxStoresNothingAndLeavesTheMainWindowMinimised) {
     open();
     box("Text1").userEdited("5");
-    program->definesize()->closeRequested(platform::CloseReason::User);
-    EXPECT_EQ(program->definesize(), nullptr);
-    EXPECT_EQ(program->captureRect, CaptureRect{});
+    const std::size_t live = desktop.windows.liveForms();
+    program->optionsPanel().definesize()->closeRequested(platform::CloseReason::User);
+    EXPECT_EQ(program->optionsPanel().definesize(), nullptr);
+    EXPECT_EQ(desktop.windows.liveForms(), live - 1) << "the window outlived its close box";
+    EXPECT_EQ(program->state().captureRect(), CaptureRect{});
     EXPECT_EQ(mainState(), WindowState::Minimized);
 }
 

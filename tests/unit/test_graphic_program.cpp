@@ -25,7 +25,7 @@ TEST_F(GraphicProgramTest, WithoutAPathFileTheDefaultIsStoredStartedAndPastedInt
     ASSERT_EQ(desktop.processes.sentKeys().size(), 1u);
     EXPECT_EQ(desktop.processes.sentKeys().front(),
               (std::pair<std::string, std::string>{"/usr/bin/kolourpaint", "^v"}));
-    EXPECT_EQ(program->clipboardBusy, 0);
+    EXPECT_EQ(program->state().clipboardBusy(), 0);
     EXPECT_FALSE(folder.exists("screen1.BMP"));
 }
 
@@ -51,7 +51,7 @@ TEST_F(GraphicProgramTest, EachTypedPathIsStoredBeforeItIsTriedAndThreeAreAllowe
     EXPECT_EQ(folder.read("bitmpath.txt"), "\"/no/third\"\r\n");
     EXPECT_EQ(desktop.dialogs.messages().back().title, common::kCaptureAppTitle);
     EXPECT_TRUE(desktop.processes.sentKeys().empty());
-    EXPECT_EQ(program->clipboardBusy, 0);
+    EXPECT_EQ(program->state().clipboardBusy(), 0);
 }
 
 TEST_F(GraphicProgramTest, ATypedPathThatWorksIsKeptForNextTime) {
@@ -70,7 +70,7 @@ TEST_F(GraphicProgramTest, AnEmptyAnswerEndsTheHandOffQuietly) {
     desktop.clipboard.copyPicture(fake::patternPicture(2, 2));
     EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
     EXPECT_TRUE(desktop.dialogs.messages().empty());
-    EXPECT_EQ(program->clipboardBusy, 0);
+    EXPECT_EQ(program->state().clipboardBusy(), 0);
 }
 
 }  // namespace

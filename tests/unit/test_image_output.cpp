@@ -21,7 +21,7 @@ class ImageOutputTest : public fake::CaptureFixture {
     }
     void select(const char* option) { control(option).setValue(1); }
     void selectNone() {
-        for (const char* name : capture::MainWindow::kOutputOptions)
+        for (const char* name : {"Option1", "Option2", "Option3", "Option4"})
             control(name).setValue(0);
     }
     std::string base() const { return folder.path() + "/screen"; }
@@ -46,17 +46,17 @@ TEST_F(ImageOutputTest, EachPictureBecomesTheNextFileOfTheSeries) {
     EXPECT_EQ(saved(1), fake::patternPicture(4, 3, 1)->pixels);
     EXPECT_EQ(saved(2), fake::patternPicture(4, 3, 2)->pixels);
     EXPECT_EQ(control("Text5").text(), base() + "2.BMP");
-    EXPECT_EQ(program->grab2().picture().picture(), desktop.clipboard.pictureNow());
+    EXPECT_EQ(program->viewers().grab2().picture().picture(), desktop.clipboard.pictureNow());
     EXPECT_EQ(program->mainWindow().picture(), desktop.clipboard.pictureNow());
 }
 
 TEST_F(ImageOutputTest, After999TheSeriesStartsAgainAt1) {
-    program->pictureCounter = 998;
+    program->state().setPictureCounter(998);
     copyPicture(1);
     copyPicture(2);
     EXPECT_EQ(saved(999), fake::patternPicture(4, 3, 1)->pixels);
     EXPECT_EQ(saved(1), fake::patternPicture(4, 3, 2)->pixels);
-    EXPECT_EQ(program->pictureCounter, 1);
+    EXPECT_EQ(program->state().pictureCounter(), 1);
 }
 
 TEST_F(ImageOutputTest, NoMovesPastEachExistingFileWithSixBeepsEach) {
@@ -89,7 +89,7 @@ TEST_F(ImageOutputTest, YesReplacesTheFileAndTheQuestionRestoresTheWindowMeanwhi
 
 TEST_F(ImageOutputTest, NoOn999MovesOnTo1) {
     folder.write("screen999.BMP", "older");
-    program->pictureCounter = 998;
+    program->state().setPictureCounter(998);
     desktop.dialogs.expectMessage(overwriteQuestion(999), Answer::No);
     copyPicture(1);
     EXPECT_EQ(folder.read("screen999.BMP"), "older");
@@ -154,7 +154,7 @@ TEST_F(ImageOutputTest, AnUntickedCaptureScreenImageTakesNoPicture) {
     control("Check3").setValue(0);
     copyPicture();
     EXPECT_FALSE(folder.exists("screen1.BMP"));
-    EXPECT_EQ(program->pictureCounter, 0);
+    EXPECT_EQ(program->state().pictureCounter(), 0);
 }
 
 TEST_F(ImageOutputTest, PrintingCentresThePictureOnTheHiddenViewerForOnePage) {
@@ -167,8 +167,8 @@ TEST_F(ImageOutputTest, PrintingCentresThePictureOnTheHiddenViewerForOnePage) {
     EXPECT_TRUE(page.formVisible);
     EXPECT_EQ(page.picture, desktop.clipboard.pictureNow());
     EXPECT_EQ(page.pictureRect, (platform::RectTwips{30 * 15, 30 * 15, 40 * 15, 20 * 15}));
-    EXPECT_FALSE(program->grab2().visible());
-    EXPECT_FALSE(program->grab2().hideTimer().enabled());
+    EXPECT_FALSE(program->viewers().grab2().visible());
+    EXPECT_FALSE(program->viewers().grab2().hideTimer().enabled());
     EXPECT_FALSE(folder.exists("screen1.BMP"));
 
     desktop.clipboard.copyText("only text");
@@ -189,11 +189,11 @@ TEST_F(ImageOutputTest, APrintFailureIsToldAndEndsTheTrigger) {
     copyPicture(1);
     EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
     EXPECT_EQ(saved(1), fake::patternPicture(4, 3, 1)->pixels);
-    EXPECT_FALSE(program->grab2().visible());
+    EXPECT_FALSE(program->viewers().grab2().visible());
 }
 
 TEST_F(ImageOutputTest, AFailedSaveAsksAndYesOpensTheBitmapCommand) {
-    program->bitmapBase = folder.path() + "/no/such/folder/shot";
+    program->state().setBitmapBase(folder.path() + "/no/such/folder/shot");
     program->mainWindow().setWindowState(WindowState::Minimized);
     select("Option3");
     desktop.dialogs.expectMessage(kBitmapFailure, Answer::Yes);
@@ -202,8 +202,8 @@ TEST_F(ImageOutputTest, AFailedSaveAsksAndYesOpensTheBitmapCommand) {
     copyPicture(1);
     EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
     EXPECT_TRUE(desktop.printing.printed().empty());
-    EXPECT_EQ(program->bitmapBase, folder.file("caps"));
-    EXPECT_EQ(program->pictureCounter, 0);
+    EXPECT_EQ(program->state().bitmapBase(), folder.file("caps"));
+    EXPECT_EQ(program->state().pictureCounter(), 0);
     EXPECT_EQ(program->mainWindow().windowState(), WindowState::Normal);
     copyPicture(2);
     EXPECT_TRUE(folder.exists("caps1.BMP"));
@@ -214,19 +214,19 @@ TEST_F(ImageOutputTest, AfterAFailedSaveCancelKeepsTheNumberTheLostPictureHad) {
     const std::string base = folder.file("blocker") + "/shot";
     folder.write("GRABBIT.INI",
                  base + "\r\n" + folder.file("screen.TXT") + "\r\n0,1,0,0,1,1,1,1\r\n");
-    program->bitmapBase = base;
+    program->state().setBitmapBase(base);
     desktop.dialogs.expectMessage(kBitmapFailure, Answer::Yes);
     desktop.dialogs.expectMessage(kBitmapRule);
     desktop.dialogs.expectFileDialog("Save As", {base});
     copyPicture(1);
     EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
     EXPECT_EQ(desktop.dialogs.fileDialogs().front().fileName, base);
-    EXPECT_EQ(program->pictureCounter, 1);
+    EXPECT_EQ(program->state().pictureCounter(), 1);
 }
 
 TEST_F(ImageOutputTest, NoInTheSaveFailurePromptEndsTheProgramWithoutSettings) {
     const std::string settings = folder.read("GRABBIT.INI");
-    program->bitmapBase = folder.path() + "/no/such/folder/shot";
+    program->state().setBitmapBase(folder.path() + "/no/such/folder/shot");
     select("Option3");
     desktop.dialogs.expectMessage(kBitmapFailure, Answer::No);
     EXPECT_THROW(copyPicture(1), fake::ProgramEnded);

@@ -19,10 +19,10 @@ class LastCaptureViewersTest : public fake::CaptureFixture {
 
 TEST_F(LastCaptureViewersTest, TheTextViewerShowsTheBufferAndForgetsEdits) {
     main().menu("ViewLCT").click();
-    capture::Grab4Window* viewer = program->grab4();
+    capture::Grab4Window* viewer = program->viewers().grab4();
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(viewer->text().text(), "");
-    EXPECT_EQ(viewer->caption(), program->identity().title);
+    EXPECT_EQ(viewer->caption(), program->context().identity().title);
     EXPECT_TRUE(viewer->visible());
     EXPECT_EQ(main().windowState(), WindowState::Minimized);
     viewer->text().userEdited("typed by the user");
@@ -32,15 +32,23 @@ TEST_F(LastCaptureViewersTest, TheTextViewerShowsTheBufferAndForgetsEdits) {
 
     desktop.clipboard.copyText("captured");
     main().menu("ViewLCT").click();
+    EXPECT_EQ(program->viewers().grab4(), viewer);
     EXPECT_EQ(viewer->text().text(), "captured\r\n");
+    // The close box unloads the viewer; the next opening makes a new one from the buffer.
+    const std::size_t live = desktop.windows.liveForms();
     viewer->closeRequested(platform::CloseReason::User);
-    EXPECT_FALSE(viewer->visible());
+    EXPECT_EQ(program->viewers().grab4(), nullptr);
+    EXPECT_EQ(desktop.windows.liveForms(), live - 1);
     EXPECT_EQ(main().windowState(), WindowState::Normal);
+    main().menu("ViewLCT").click();
+    ASSERT_NE(program->viewers().grab4(), nullptr);
+    EXPECT_EQ(program->viewers().grab4()->text().text(), "captured\r\n");
+    EXPECT_EQ(program->viewers().grab4()->caption(), program->context().identity().title);
 }
 
 TEST_F(LastCaptureViewersTest, TheTextBoxFillsTheResizedWindow) {
     main().menu("ViewLCT").click();
-    capture::Grab4Window& viewer = *program->grab4();
+    capture::Grab4Window& viewer = *program->viewers().grab4();
     viewer.setRect({0, 0, 9000, 6000});
     viewer.clientResized(8900, 5500);
     EXPECT_EQ(viewer.text().rect(), (platform::RectTwips{0, 0, 9000, 6000}));
@@ -48,7 +56,7 @@ TEST_F(LastCaptureViewersTest, TheTextBoxFillsTheResizedWindow) {
 
 TEST_F(LastCaptureViewersTest, TheBitmapViewerBeforeAnyCaptureShowsTheDesignLabel) {
     main().menu("ViewLCB").click();
-    capture::Grab2Window& viewer = program->grab2();
+    capture::Grab2Window& viewer = program->viewers().grab2();
     EXPECT_TRUE(viewer.visible());
     EXPECT_EQ(viewer.dateLabel().caption(), "Label1");
     EXPECT_EQ(viewer.picture().picture(), nullptr);
@@ -63,7 +71,7 @@ TEST_F(LastCaptureViewersTest, ThePictureIsCentredAndBigOnesAreCutOnAllSides) {
     desktop.screen.setSize(100, 80);
     desktop.clipboard.copyPicture(fake::patternPicture(160, 100));
     main().menu("ViewLCB").click();
-    capture::Grab2Window& viewer = program->grab2();
+    capture::Grab2Window& viewer = program->viewers().grab2();
     EXPECT_EQ(viewer.picture().rect(),
               (platform::RectTwips{-30 * 15, -10 * 15, 160 * 15, 100 * 15}));
     viewer.picture().doubleClick();
@@ -72,19 +80,32 @@ TEST_F(LastCaptureViewersTest, ThePictureIsCentredAndBigOnesAreCutOnAllSides) {
 }
 
 TEST_F(LastCaptureViewersTest, EscAndClosingReturnToTheMainWindow) {
-    capture::Grab2Window& viewer = program->grab2();
+    capture::Grab2Window& viewer = program->viewers().grab2();
     main().menu("ViewLCB").click();
     viewer.keyDown(platform::key::kEscape, 0);
     EXPECT_FALSE(viewer.visible());
     EXPECT_EQ(main().windowState(), WindowState::Normal);
     main().menu("ViewLCB").click();
+    main().hide();
     viewer.closeRequested(platform::CloseReason::User);
-    EXPECT_FALSE(viewer.visible());
+    EXPECT_EQ(desktop.windows.findForm("GRAB2"), nullptr);
     EXPECT_TRUE(main().visible());
 }
 
+TEST_F(LastCaptureViewersTest, AClosedBitmapViewerComesBackWithTheLastPictureAndLabel) {
+    desktop.clock.setDateText("23/12/2026 08:15:00");
+    desktop.clipboard.copyPicture(fake::patternPicture(4, 3));
+    program->viewers().grab2().closeRequested(platform::CloseReason::User);
+    main().menu("ViewLCB").click();
+    capture::Grab2Window& viewer = program->viewers().grab2();
+    EXPECT_TRUE(viewer.visible());
+    EXPECT_EQ(viewer.picture().picture(), desktop.clipboard.pictureNow());
+    EXPECT_EQ(viewer.dateLabel().caption(), "23/12/2026 08:15:00");
+    EXPECT_TRUE(viewer.dateLabel().visible());
+}
+
 TEST_F(LastCaptureViewersTest, TheHideTimerHidesTheViewer) {
-    capture::Grab2Window& viewer = program->grab2();
+    capture::Grab2Window& viewer = program->viewers().grab2();
     viewer.show();
     viewer.hideTimer().setEnabled(true);
     desktop.clock.advance(9.9);

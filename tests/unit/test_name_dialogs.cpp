@@ -33,7 +33,7 @@ class NameDialogsTest : public fake::CaptureFixture {
 
 TEST_F(NameDialogsTest, ANewBaseStartsTheSeriesAgain) {
     desktop.clipboard.copyPicture(fake::patternPicture(2, 2));
-    ASSERT_EQ(program->pictureCounter, 1);
+    ASSERT_EQ(program->state().pictureCounter(), 1);
     desktop.dialogs.expectMessage(kRule);
     desktop.dialogs.expectFileDialog("Save As", {folder.file("shot.bmp")});
     runMenu("mcbdd");
@@ -42,7 +42,7 @@ TEST_F(NameDialogsTest, ANewBaseStartsTheSeriesAgain) {
     EXPECT_EQ(request.kind, platform::FileDialogKind::Save);
     EXPECT_EQ(request.fileName, defaultBase());
     EXPECT_EQ(request.filter, "Pictures(*.bmp)|*.bmp");
-    EXPECT_EQ(program->bitmapBase, folder.file("shot"));
+    EXPECT_EQ(program->state().bitmapBase(), folder.file("shot"));
     EXPECT_EQ(settingsLine(0), folder.file("shot"));
     EXPECT_EQ(settingsLine(2), "0,1,0,0,1,1,1,1");
     desktop.clipboard.copyPicture(fake::patternPicture(2, 2, 1));
@@ -64,7 +64,7 @@ TEST_F(NameDialogsTest, RejectedNamesAreProposedAgainUntilOneFits) {
     EXPECT_EQ(proposed(1), folder.file("shot2.bmp"));
     EXPECT_EQ(proposed(2), folder.file("shot2.bmp"));
     EXPECT_EQ(proposed(3), folder.file("holiday"));
-    EXPECT_EQ(program->bitmapBase, folder.file("hols"));
+    EXPECT_EQ(program->state().bitmapBase(), folder.file("hols"));
 }
 
 TEST_F(NameDialogsTest, CancellingTheFirstDialogKeepsEverything) {
@@ -75,7 +75,7 @@ TEST_F(NameDialogsTest, CancellingTheFirstDialogKeepsEverything) {
     desktop.dialogs.expectMessage(kRule);
     desktop.dialogs.expectFileDialog("Save As", {defaultBase()});
     runMenu("mcbdd");
-    EXPECT_EQ(program->pictureCounter, 1);
+    EXPECT_EQ(program->state().pictureCounter(), 1);
     EXPECT_EQ(folder.read("GRABBIT.INI"), settings);
     desktop.clipboard.copyPicture(fake::patternPicture(2, 2, 1));
     EXPECT_TRUE(folder.exists("screen2.BMP"));
@@ -91,7 +91,7 @@ TEST_F(NameDialogsTest, TheCommandsUndoUnstoredPanelChangesOfTheirFiveValues) {
     EXPECT_EQ(control("Option1").value(), 0);
     EXPECT_EQ(control("Check1").value(), 1);
     EXPECT_EQ(control("Check2").value(), 0);
-    EXPECT_EQ(program->textFile, folder.file("notes.txt"));
+    EXPECT_EQ(program->state().textFile(), folder.file("notes.txt"));
     EXPECT_EQ(settingsLine(1), folder.file("notes.txt"));
     EXPECT_EQ(settingsLine(2), "0,1,0,0,1,0,1,1");
     EXPECT_EQ(desktop.dialogs.fileDialogs().front().filter, "Text (*.txt)|*.txt");
@@ -99,7 +99,7 @@ TEST_F(NameDialogsTest, TheCommandsUndoUnstoredPanelChangesOfTheirFiveValues) {
 }
 
 TEST_F(NameDialogsTest, TextCommandWithoutSettingsWritesTheDefaultsAndSaysWhy) {
-    program->textFile = folder.file("elsewhere.txt");
+    program->state().setTextFile(folder.file("elsewhere.txt"));
     common::removeFile(folder.file("GRABBIT.INI"));
     desktop.dialogs.expectMessage("File not found: " + folder.file("GRABBIT.INI"));
     desktop.dialogs.expectFileDialog("Save As", {folder.file("screen.TXT")});
@@ -112,11 +112,11 @@ TEST_F(NameDialogsTest, TextCommandWithoutSettingsWritesTheDefaultsAndSaysWhy) {
 }
 
 TEST_F(NameDialogsTest, TextCommandAfterAnInvalidNameStartsFromTheDefaults) {
-    program->textFile = folder.file("bad\x01name.txt");
+    program->state().setTextFile(folder.file("bad\x01name.txt"));
     desktop.dialogs.expectFileDialog("Save As", {"", true, true, "The file name is not valid."});
     desktop.dialogs.expectMessage("The file name is not valid.");
     runMenu("ctdd");
-    EXPECT_EQ(program->textFile, folder.file("screen.TXT"));
+    EXPECT_EQ(program->state().textFile(), folder.file("screen.TXT"));
     EXPECT_EQ(settingsLine(1), folder.file("screen.TXT"));
 }
 
@@ -155,7 +155,7 @@ TEST_F(NameDialogsTest, ASecondBitmapFailureLeavesTheDefaultsAndTheProgramGoesOn
     desktop.dialogs.expectFileDialog("Save As", {"", true, false, "broken"});
     runMenu("mcbdd");
     EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
-    EXPECT_EQ(program->bitmapBase, defaultBase());
+    EXPECT_EQ(program->state().bitmapBase(), defaultBase());
     EXPECT_EQ(settingsLine(0), defaultBase());
 }
 
@@ -163,7 +163,7 @@ TEST_F(NameDialogsTest, TheTextFailurePromptOpensTheTextCommand) {
     control("Check4").setValue(0);
     folder.write("GRABBIT.INI",
                  defaultBase() + "\r\n" + folder.path() + "/gone/notes.txt\r\n0,1,0,0,1,1,1,1\r\n");
-    program->textFile = folder.path() + "/gone/notes.txt";
+    program->state().setTextFile(folder.path() + "/gone/notes.txt");
     desktop.dialogs.expectMessage("Cannot find the path for .txt file*", Answer::Yes);
     desktop.dialogs.expectFileDialog("Save As", {folder.file("notes.txt")});
     desktop.clipboard.copyText("lost");

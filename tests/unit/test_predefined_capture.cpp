@@ -40,20 +40,20 @@ TEST_F(PredefinedCaptureTest, AClipboardChangePutsTheAreaOnTheClipboardAndWaitsA
     // The text step sees the new content, a picture without text: nothing is appended.
     EXPECT_FALSE(desktop.clipboard.textNow());
     EXPECT_FALSE(folder.exists("screen.TXT"));
-    EXPECT_EQ(program->lastText(), "");
+    EXPECT_EQ(program->captureTrigger().lastText(), "");
     // The image step saves the grabbed area as the first picture of the series.
     const auto saved = fake::readBmp24(folder.file("screen1.BMP"));
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->pixels, picture->pixels);
-    EXPECT_EQ(program->bitmaps().lastCaptureRecord.window, program->bitmaps().resizeWindow());
+    EXPECT_EQ(program->bitmaps().lastCaptureRecord().window, program->bitmaps().resizeWindow());
 }
 
 TEST_F(PredefinedCaptureTest, TheTypedAreaIsWhatIsGrabbed) {
     program->mainWindow().menu("DefineATC").click();
-    capture::DefinesizeWindow& window = *program->definesize();
+    capture::DefinesizeWindow& window = *program->optionsPanel().definesize();
     window.control("Text2").userEdited("300");
     window.control("Text3").userEdited("100");
-    window.control("Command1").click();
+    asDelivered([&] { window.control("Command1").click(); });
     desktop.clipboard.copyPicture(platform::makePicture(1, 1, {0xffffffff}, 15));
     ASSERT_EQ(desktop.screen.grabs(), (std::vector<platform::PixelRect>{{300, 75, 200, 100}}));
     EXPECT_EQ(desktop.clipboard.pictureNow()->pixel(0, 0), pattern(300, 75));

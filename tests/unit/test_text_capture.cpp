@@ -22,8 +22,8 @@ TEST_F(TextCaptureTest, DistinctTextsAreAppendedOnce) {
     for (const char* text : {"A", "A", "B", "A"})
         desktop.clipboard.copyText(text);
     EXPECT_EQ(textFile(), "A\r\nB\r\nA\r\n");
-    EXPECT_EQ(program->lastText(), "A");
-    EXPECT_EQ(program->textBuffer(), "A\r\nB\r\nA\r\n");
+    EXPECT_EQ(program->captureTrigger().lastText(), "A");
+    EXPECT_EQ(program->captureTrigger().textBuffer(), "A\r\nB\r\nA\r\n");
     EXPECT_EQ(control("Text3").text(), folder.path() + "/screen.TXT");
 }
 
@@ -38,7 +38,7 @@ TEST_F(TextCaptureTest, UntickedTextCaptureTakesNothingAndForgetsNothing) {
     control("Check1").click();
     desktop.clipboard.copyText("skipped");
     EXPECT_FALSE(folder.exists("screen.TXT"));
-    EXPECT_EQ(program->lastText(), "");
+    EXPECT_EQ(program->captureTrigger().lastText(), "");
     EXPECT_EQ(control("Text3").text(), "");
     control("Check1").click();
     desktop.clipboard.copyText("skipped");
@@ -46,7 +46,7 @@ TEST_F(TextCaptureTest, UntickedTextCaptureTakesNothingAndForgetsNothing) {
 }
 
 TEST_F(TextCaptureTest, TheDateLabelIsStampedOnEveryTrigger) {
-    auto& label = program->grab2().dateLabel();
+    auto& label = program->viewers().grab2().dateLabel();
     EXPECT_EQ(label.caption(), "Label1");
     desktop.clock.setDateText("23/12/2026 08:15:00");
     desktop.clipboard.copyText("x");
@@ -59,23 +59,23 @@ TEST_F(TextCaptureTest, TheDateLabelIsStampedOnEveryTrigger) {
 }
 
 TEST_F(TextCaptureTest, WhileTheClipboardIsBusyOnlyTheLabelChanges) {
-    program->clipboardBusy = 1;
+    const auto busy = program->state().holdClipboard();
     desktop.clock.setDateText("later");
     desktop.clipboard.copyText("ignored");
-    EXPECT_EQ(program->grab2().dateLabel().caption(), "later");
+    EXPECT_EQ(program->viewers().grab2().dateLabel().caption(), "later");
     EXPECT_FALSE(folder.exists("screen.TXT"));
-    EXPECT_EQ(program->lastText(), "");
+    EXPECT_EQ(program->captureTrigger().lastText(), "");
 }
 
 TEST_F(TextCaptureTest, APictureOnlyChangeLeavesTheTextAlone) {
     desktop.clipboard.copyText("kept");
     desktop.clipboard.copyPicture(platform::makePicture(1, 1, {0xffffffff}, 15));
     EXPECT_EQ(textFile(), "kept\r\n");
-    EXPECT_EQ(program->textBuffer(), "kept\r\n");
+    EXPECT_EQ(program->captureTrigger().textBuffer(), "kept\r\n");
 }
 
 TEST_F(TextCaptureTest, AFailedWriteAsksAndNoEndsTheProgramWithoutSaving) {
-    program->textFile = folder.path() + "/no/such/folder/notes.txt";
+    program->state().setTextFile(folder.path() + "/no/such/folder/notes.txt");
     const std::string settings = folder.read("GRABBIT.INI");
     control("Check2").click();
     program->mainWindow().setWindowState(platform::WindowState::Minimized);
@@ -90,13 +90,13 @@ TEST_F(TextCaptureTest, AFailedWriteAsksAndNoEndsTheProgramWithoutSaving) {
 }
 
 TEST_F(TextCaptureTest, AfterAFailedWriteTheSameTextIsCapturedAgain) {
-    program->textFile = folder.path() + "/no/such/folder/notes.txt";
+    program->state().setTextFile(folder.path() + "/no/such/folder/notes.txt");
     desktop.dialogs.expectMessage("Cannot find the path for .txt file*", Answer::Yes);
     desktop.dialogs.expectFileDialog("Save As", {folder.file("screen.TXT")});
     desktop.clipboard.copyText("retry me");
-    EXPECT_EQ(program->lastText(), "");
-    EXPECT_EQ(program->textBuffer(), "");
-    program->textFile = folder.file("notes.txt");
+    EXPECT_EQ(program->captureTrigger().lastText(), "");
+    EXPECT_EQ(program->captureTrigger().textBuffer(), "");
+    program->state().setTextFile(folder.file("notes.txt"));
     desktop.clipboard.copyText("retry me");
     EXPECT_EQ(folder.read("notes.txt"), "retry me\r\n");
     EXPECT_TRUE(desktop.dialogs.allAnswersUsed());

@@ -43,7 +43,7 @@ class BmpFilesTest : public fake::CaptureFixture {
     // The older file and the series pointed at it.
     void olderFileOnDisk() {
         ASSERT_TRUE(common::replaceFile(disk() + "/shot1.BMP", "older picture"));
-        program->bitmapBase = disk() + "/shot";
+        program->state().setBitmapBase(disk() + "/shot");
     }
     void expectFailedSaveKeepsTheOlderFile() {
         desktop.dialogs.expectMessage(kBitmapFailure, platform::Answer::No);

@@ -49,7 +49,8 @@ bool ProgramFolder::exists(const QString& name) const {
     return QFile::exists(file(name));
 }
 
-std::unique_ptr<QProcess> ProgramFolder::start(const QString& program) const {
+std::unique_ptr<QProcess> ProgramFolder::start(const QString& program,
+                                               const QString& errorFile) const {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_);
@@ -59,7 +60,12 @@ std::unique_ptr<QProcess> ProgramFolder::start(const QString& program) const {
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     process->setProcessEnvironment(env);
     process->setWorkingDirectory(path_);
-    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    if (errorFile.isEmpty()) {
+        process->setProcessChannelMode(QProcess::ForwardedChannels);
+    } else {
+        process->setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        process->setStandardErrorFile(errorFile);
+    }
     process->start(file(program), {});
     process->waitForStarted();
     return process;

@@ -20,8 +20,9 @@ class ProgramFolder {
     bool exists(const QString& name) const;
 
     // Starts a program of the folder; each folder has its own runtime folder, so instances in
-    // other tests never see each other.
-    std::unique_ptr<QProcess> start(const QString& program) const;
+    // other tests never see each other. Its error output goes to `errorFile` when one is named,
+    // so a test can read what the program (or a sanitizer) reported.
+    std::unique_ptr<QProcess> start(const QString& program, const QString& errorFile = {}) const;
 
   private:
     QString path_;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+namespace capture {
+
+class CaptureContext;
+class CaptureProgram;
+
+// `OnCaptureTrigger`, which every capture enters (a clipboard change, later a tick of continuous
+// capture), with the steps that run before the image output: the date label, the grab of the
+// predefined area, and the text capture.
+class CaptureTrigger {
+  public:
+    explicit CaptureTrigger(CaptureProgram& root);
+
+    void OnCaptureTrigger();
+
+    // lastText and textBuffer, held in the main window's hidden text boxes.
+    const std::string& lastText() const;
+    const std::string& textBuffer() const;
+
+  private:
+    void runTrigger();
+    // Puts CaptureRect onto the clipboard and waits one second; false when the capture stops.
+    bool grabArea();
+    // False when the text file could not be written and the trigger must stop.
+    bool textStep();
+    void textFileFailurePrompt();
+
+    CaptureProgram& root_;
+    CaptureContext& context_;
+    bool running_ = false;
+    bool pending_ = false;
+};
+
+}  // namespace capture

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace capture {
+
+class CaptureContext;
+class CaptureProgram;
+
+// The graphic-program hand-off: starts the program named in "bitmpath.txt", brings it to the
+// front and pastes the clipboard into it, asking for another path when it cannot be started.
+class GraphicProgram {
+  public:
+    explicit GraphicProgram(CaptureProgram& root);
+
+    void SendToGraphicProgram();
+
+  private:
+    CaptureContext& context_;
+};
+
+}  // namespace capture

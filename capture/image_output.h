@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/picture.h"
+
+namespace capture {
+
+class CaptureContext;
+class CaptureProgram;
+
+// The image output: the clipboard's picture saved as the next file of the numbered series,
+// printed through GRAB2, both, or handed to the graphic program, as the output option says.
+class ImageOutput {
+  public:
+    explicit ImageOutput(CaptureProgram& root);
+
+    // The image step of a trigger: the three outputs in order, each where the option calls for
+    // it; a step that fails ends the trigger there.
+    void run();
+
+    // False when the trigger stops: the picture could not be saved, or the program is ending.
+    bool SaveNextBitmap();
+    // False when the page could not be printed.
+    bool PrintCapture();
+
+  private:
+    // The current picture: the main window's background and GRAB2's picture box.
+    void takeClipboardPicture(const platform::Picture& picture);
+    // The clipboard's picture; nullptr when it gives none out.
+    platform::Picture clipboardPicture();
+    void bitmapFailurePrompt();
+
+    CaptureProgram& root_;
+    CaptureContext& context_;
+};
+
+}  // namespace capture

@@ -1,0 +1,115 @@
+#include "capture/options_panel.h"
+
+#include "capture/capture_program.h"
+#include "capture/program_icon.h"
+#include "capture/startup_help.h"
+#include "common/fields.h"
+#include "common/palette.h"
+
+namespace capture {
+
+using platform::WindowState;
+
+OptionsPanel::OptionsPanel(CaptureProgram& root) : context_(root.context()) {
+    MainWindow& main = context_.mainWindow();
+    wireCheckColours();
+    main.hotKeyIcon().onClick = [this] { context_.untitledMessage(hotKeyText()); };
+    main.onlineHelpItem().onClick = [this] { toggleOnlineHelp(); };
+    main.helpContentsItem().onClick = [this] { ShowHelpContents(); };
+    main.aboutItem().onClick = [this] { showAbout(); };
+    main.aboutTimer().onTick = [this] { closeAboutOnce(); };
+    main.viewerButton().onClick = [this] { startViewer(); };
+    main.printerSetupItem().onClick = [this] { context_.desktop().printing().printerSetup(); };
+    main.defineAreaItem().onClick = [this] { DefineATC(); };
+    main.onKeyDown = [this](platform::KeyEvent& event) {
+        if (event.keyCode == platform::key::kF1) {
+            ShowHelpContents();
+            event.handled = true;
+        }
+    };
+}
+
+void OptionsPanel::wireCheckColours() {
+    for (platform::Control* box : context_.mainWindow().colouredChecks()) {
+        box->onClick = [box] {
+            box->setForeColor(box->value() == 1 ? common::kBlue : common::kRed);
+        };
+    }
+}
+
+void OptionsPanel::ShowStartupHelp() {
+    for (const std::string& text : startupHelpTexts())
+        context_.untitledMessage(text);
+}
+
+void OptionsPanel::ShowHelpContents() {
+    context_.desktop().help().showHelp(context_.paths().helpFile, platform::kHelpKey, "contents");
+}
+
+void OptionsPanel::toggleOnlineHelp() {
+    platform::MenuItem& item = context_.mainWindow().onlineHelpItem();
+    item.setChecked(!item.checked());
+    context_.state().setShowOnlineHelp(item.checked() ? 1 : 0);
+}
+
+void OptionsPanel::showAbout() {
+    platform::AboutBox& about = about_.load(context_.desktop(), context_.identity(), programIcon());
+    about.show();
+}
+
+void OptionsPanel::closeAboutOnce() {
+    about_.unload();
+    MainWindow& main = context_.mainWindow();
+    main.repaint();
+    main.aboutTimer().setEnabled(false);
+}
+
+void OptionsPanel::startViewer() {
+    // The viewer is the executable beside this one; quoted, so a folder with blanks stays one
+    // argument.
+    const std::string viewer = context_.paths().programFolder + "/lumora";
+    platform::Processes& processes = context_.desktop().processes();
+    const std::optional<int> task = processes.startProgram(common::quoted(viewer));
+    if (!task) {
+        context_.message("The viewer " + viewer + " cannot be started.", platform::Buttons::Ok,
+                         platform::Icon::Exclamation);
+        return;
+    }
+    processes.activateTask(*task);
+    // Nothing follows the half second, so a program that begins to end meanwhile just ends.
+    static_cast<void>(context_.wait(0.5));
+}
+
+void OptionsPanel::DefineATC() {
+    // An open window is only brought up again, with what is typed in it.
+    if (!definesize_) {
+        DefinesizeWindow& window = definesize_.load(context_.desktop());
+        window.showArea(context_.identity().title, context_.state().captureRect());
+        window.doneButton().onClick = [this] { definesizeDone(); };
+        // The close box stores nothing and leaves the main window as it is.
+        window.onClose = [this](platform::CloseReason) { definesize_.unload(); };
+    }
+    definesize_->show();
+    context_.mainWindow().setWindowState(WindowState::Minimized);
+}
+
+void OptionsPanel::definesizeDone() {
+    platform::Control* badBox = nullptr;
+    context_.state().setCaptureRect(definesize_->typedRect(context_.state().captureRect(), badBox));
+    // A box that holds no usable number keeps its field; the window stays open on that box so
+    // the user can type it again.
+    if (badBox) {
+        badBox->setFocus();
+        badBox->selectAllText();
+        return;
+    }
+    context_.mainWindow().setWindowState(WindowState::Normal);
+    definesize_.unload();
+}
+
+void OptionsPanel::closeWindows() {
+    definesize_.unload();
+    about_.unload();
+}
+
+}  // namespace capture

@@ -1,0 +1,138 @@
+#include "capture/startup_shutdown.h"
+
+#include "capture/capture_program.h"
+#include "common/files.h"
+
+namespace capture {
+
+using platform::Answer;
+using platform::Buttons;
+
+namespace {
+
+constexpr const char* kClosingNotice = "Grabbit will no longer send output to the printer or file.";
+constexpr const char* kExitQuestion =
+    "If you press \"Yes\" Grabbit will no longer send output to the printer or file.  If you "
+    "press \"No\" Grabbit will capture and send output to the printer.";
+
+}  // namespace
+
+StartupShutdown::StartupShutdown(CaptureProgram& root) : root_(root), context_(root.context()) {
+    MainWindow& main = context_.mainWindow();
+    main.exitItem().onClick = [this] { exitCommand(); };
+    main.onClose = [this](platform::CloseReason) { closing(); };
+}
+
+bool StartupShutdown::start() {
+    CaptureState& state = context_.state();
+    platform::Desktop& desktop = context_.desktop();
+    MainWindow& main = context_.mainWindow();
+    state.setExitConfirmed(false);
+    if (desktop.session().previousInstance("grabbit"))
+        return false;
+    main.setTopmost(true);
+    state.setCaptureRect(CaptureRect{});
+    const common::AppIdentity identity = common::identityFor(common::kCaptureProduct).value();
+    context_.setIdentity(identity,
+                         common::computePaths(desktop.session().executableFolder(), identity));
+    readHelpFlag();
+    LoadCaptureSettings();
+    const platform::RectTwips rect = main.rect();
+    main.move((desktop.screen().widthTwips() - rect.width) / 2,
+              (desktop.screen().heightTwips() - rect.height) / 2);
+    main.setCaption(identity.title);
+    main.show();
+    main.repaint();
+    return true;
+}
+
+void StartupShutdown::readHelpFlag() {
+    const std::string& file = context_.paths().helpFlagFile;
+    const auto content = common::readFile(file);
+    const auto value = content ? parseHelpFlag(*content) : std::nullopt;
+    if (value) {
+        context_.state().setShowOnlineHelp(*value);
+    } else {
+        context_.state().setShowOnlineHelp(1);
+        context_.storeFile(file, formatHelpFlag(1));
+    }
+    if (context_.state().showOnlineHelp() == 0) {
+        context_.mainWindow().onlineHelpItem().setChecked(false);
+    } else if (context_.state().showOnlineHelp() == 1) {
+        root_.optionsPanel().ShowStartupHelp();
+    }
+}
+
+void StartupShutdown::writeHelpFlag() {
+    context_.storeFile(context_.paths().helpFlagFile,
+                       formatHelpFlag(context_.state().showOnlineHelp()));
+}
+
+void StartupShutdown::LoadCaptureSettings() {
+    const common::ProgramPaths& paths = context_.paths();
+    const auto content = common::readFile(paths.settingsFile);
+    auto settings = content ? parseCaptureSettings(*content) : std::nullopt;
+    if (!settings) {
+        settings = defaultCaptureSettings(paths.programFolder);
+        context_.storeFile(paths.settingsFile, formatCaptureSettings(*settings));
+    }
+    context_.state().setBitmapBase(settings->bitmapBase);
+    context_.state().setTextFile(settings->textFile);
+    applySettingValues(*settings);
+}
+
+void StartupShutdown::applySettingValues(const CaptureSettings& settings) {
+    MainWindow& main = context_.mainWindow();
+    for (int i = 0; i < kValueCount; ++i)
+        main.settingControl(static_cast<SettingsValue>(i)).setValue(0);
+    // In the file's order: when several options are 1, the last of them stays selected.
+    for (int i = 0; i < kValueCount; ++i) {
+        if (settings.values[i] == 1)
+            main.settingControl(static_cast<SettingsValue>(i)).setValue(1);
+    }
+}
+
+void StartupShutdown::SaveCaptureSettings() {
+    const CaptureState& state = context_.state();
+    CaptureSettings settings{state.bitmapBase(), state.textFile(), {}};
+    for (int i = 0; i < kValueCount; ++i) {
+        const auto value = static_cast<SettingsValue>(i);
+        settings.values[i] = context_.mainWindow().settingControl(value).value() == 1 ? 1 : 0;
+    }
+    context_.storeFile(context_.paths().settingsFile, formatCaptureSettings(settings));
+}
+
+void StartupShutdown::exitCommand() {
+    writeHelpFlag();
+    const Answer answer = context_.message(kExitQuestion, Buttons::YesNo);
+    if (context_.ending() || answer != Answer::Yes)
+        return;
+    context_.state().setExitConfirmed(true);
+    closing();
+}
+
+void StartupShutdown::closing() {
+    CaptureState& state = context_.state();
+    if (state.closing())
+        return;
+    // From here on every trigger is ignored, and code that comes back from a wait or a box
+    // stops: the notice says that nothing more is sent.
+    state.beginClosing();
+    writeHelpFlag();
+    if (!state.exitConfirmed())
+        context_.message(kClosingNotice, Buttons::Ok);
+    BitmapEngine& engine = root_.bitmaps();
+    engine.ReleaseBmp(engine.lastCaptureRecord());
+    SaveCaptureSettings();
+    CloseAllWindows();
+}
+
+void StartupShutdown::CloseAllWindows() {
+    root_.viewers().closeViewers();
+    root_.optionsPanel().closeWindows();
+    root_.bitmaps().closeResizeWindow();
+    context_.mainWindow().unload();
+    context_.desktop().session().quit();
+}
+
+}  // namespace capture

@@ -1,0 +1,135 @@
+// Closing the real grabbit while a capture waits inside it: in the one-second wait of the
+// predefined-area mode, and while the graphic-program hand-off waits for the started program's
+// window. The program must answer the closing notice, store its files and end cleanly.
+#include <signal.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <optional>
+
+#include "tests/e2e/support/desktop_test.h"
+#include "tests/e2e/support/x_session.h"
+
+namespace {
+
+using namespace e2e;
+
+const QString kTitle = QStringLiteral("^GRABBIT W95 and NT$");
+constexpr double kMainWidthTwips = 5055;
+constexpr double kMainHeightTwips = 6480;
+
+// The pid of a running process whose command line is exactly these arguments.
+std::optional<qint64> processWithArguments(const QByteArrayList& arguments) {
+    const QByteArray wanted = arguments.join('\0') + '\0';
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll() == wanted)
+            return pid;
+    }
+    return std::nullopt;
+}
+
+class GrabbitClosingTest : public DesktopTest {
+  protected:
+    void TearDown() override {
+        if (started)
+            ::kill(static_cast<pid_t>(*started), SIGTERM);
+    }
+
+    // Starts grabbit without the start-up help, with the output options of line 3; its error
+    // output is kept for the end.
+    QString start(const QByteArray& values) {
+        folder.write(QStringLiteral("GRABBIT.sys"), "0\r\n");
+        folder.write(QStringLiteral("GRABBIT.INI"), settings(values));
+        grabbit = folder.start(QStringLiteral("grabbit"), errorFile());
+        const auto main = waitForWindow(kTitle);
+        EXPECT_TRUE(main) << "the main window did not come up";
+        mainWindow = main.value_or(QString());
+        return mainWindow;
+    }
+
+    QByteArray settings(const QByteArray& values) const {
+        const QByteArray p = folder.path().toUtf8();
+        return p + "/screen\r\n" + p + "/screen.TXT\r\n" + values + "\r\n";
+    }
+
+    QString errorFile() const { return folder.file(QStringLiteral("errors.txt")); }
+
+    // Clicks at a place of the main window's client area given in twips.
+    void clickMain(double xTwips, double yTwips) {
+        const Geometry g = geometry(mainWindow);
+        const double perPixel = kMainWidthTwips / g.width;
+        const int clientTop = g.height - static_cast<int>(kMainHeightTwips / perPixel + 0.5);
+        clickInWindow(mainWindow, static_cast<int>(xTwips / perPixel),
+                      clientTop + static_cast<int>(yTwips / perPixel));
+    }
+
+    // Both files changed behind the program's back: only the closing steps put them right.
+    void spoilFiles() {
+        folder.write(QStringLiteral("GRABBIT.INI"), "stale");
+        folder.write(QStringLiteral("GRABBIT.sys"), "stale");
+    }
+
+    // Asks the main window to close, answers the closing notice and waits for the end.
+    void closeAndAnswerTheNotice() {
+        requestClose(mainWindow);
+        const auto notice = waitForNewWindow(kTitle, {mainWindow});
+        ASSERT_TRUE(notice) << "no closing notice";
+        pressKeys(*notice, {QStringLiteral("Return")});
+        ASSERT_TRUE(grabbit->waitForFinished(30000)) << "grabbit did not end";
+    }
+
+    void expectACleanEnd(const QByteArray& values) {
+        EXPECT_EQ(grabbit->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(grabbit->exitCode(), 0);
+        EXPECT_EQ(folder.read(QStringLiteral("GRABBIT.INI")), settings(values));
+        EXPECT_EQ(folder.read(QStringLiteral("GRABBIT.sys")), QByteArray("0\r\n"));
+        const QByteArray errors = folder.read(QStringLiteral("errors.txt"));
+        EXPECT_FALSE(errors.contains("Sanitizer")) << errors.toStdString();
+        EXPECT_FALSE(errors.contains("runtime error")) << errors.toStdString();
+    }
+
+    std::unique_ptr<QProcess> grabbit;
+    QString mainWindow;
+    std::optional<qint64> started;
+};
+
+TEST_F(GrabbitClosingTest, ClosingDuringThePredefinedAreaWaitEndsCleanly) {
+    const QByteArray values = "0,1,0,0,1,1,1,1";
+    ASSERT_FALSE(start(values).isEmpty());
+    // "Capture Predefined Screen Area": Option6 at (1920, 240) in Frame2 at (0, 2400).
+    clickMain(1920 + 300, 2400 + 240 + 360);
+    spoilFiles();
+    setClipboardText("copied text");
+    // The area on the clipboard is grabbit's own: the wait of one second has begun.
+    ASSERT_TRUE(waitUntil([] {
+        return clipboard(QStringLiteral("TARGETS")).contains("image/png");
+    })) << "no area was put on the clipboard";
+    closeAndAnswerTheNotice();
+    expectACleanEnd(values);
+}
+
+TEST_F(GrabbitClosingTest, ClosingWhileTheHandOffWaitsForTheProgramWindowEndsCleanly) {
+    // A program that never shows a window; its fraction of a second names it among the others.
+    const QByteArray marker = "30." + QByteArray::number(static_cast<qint64>(::getpid()));
+    folder.write(QStringLiteral("bitmpath.txt"), "\"/bin/sleep " + marker + "\"\r\n");
+    const QByteArray values = "0,0,0,1,1,1,1,1";
+    ASSERT_FALSE(start(values).isEmpty());
+    spoilFiles();
+    setClipboardText("starts the hand-off");
+    ASSERT_TRUE(waitUntil([&] {
+        started = processWithArguments({"/bin/sleep", marker});
+        return started.has_value();
+    })) << "the graphic program was not started";
+    closeAndAnswerTheNotice();
+    expectACleanEnd(values);
+}
+
+}  // namespace

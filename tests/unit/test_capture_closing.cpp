@@ -1,0 +1,238 @@
+// Closing the program while one of its handlers is still running: in a wait, behind a box or
+// while another program is being activated. Nothing of the interrupted capture may follow, and
+// every window goes.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "capture/capture_program.h"
+#include "common/files.h"
+#include "tests/support/capture_pictures.h"
+#include "tests/support/fake_desktop.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using platform::Answer;
+
+constexpr const char* kNotice = "Grabbit will no longer send output to the printer or file.";
+constexpr const char* kExitQuestion =
+    "If you press \"Yes\" Grabbit will no longer send output to the printer or file.  If you "
+    "press \"No\" Grabbit will capture and send output to the printer.";
+
+// The fake's boxes, with something the user does while one of them is up. The fake answers a
+// box at once; here the action runs first, and a box during which the program began to end
+// gives no answer, as the real one does.
+class DialogsWithActions : public platform::Dialogs {
+  public:
+    DialogsWithActions(fake::FakeDialogs& boxes, const platform::Session& session)
+        : boxes_(boxes), session_(session) {}
+
+    void whileShowing(std::string text, std::function<void()> action) {
+        text_ = std::move(text);
+        action_ = std::move(action);
+    }
+
+    Answer messageBox(const std::string& text, platform::Buttons buttons, platform::Icon icon,
+                      const std::string& title) override {
+        const Answer answer = boxes_.messageBox(text, buttons, icon, title);
+        if (action_ && text == text_)
+            std::exchange(action_, nullptr)();
+        return session_.ending() ? Answer::None : answer;
+    }
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText) override {
+        return boxes_.inputBox(prompt, title, defaultText);
+    }
+    platform::FileDialogResult fileDialog(const platform::FileDialogRequest& request) override {
+        return boxes_.fileDialog(request);
+    }
+
+  private:
+    fake::FakeDialogs& boxes_;
+    const platform::Session& session_;
+    std::string text_;
+    std::function<void()> action_;
+};
+
+class CaptureClosingTest : public ::testing::Test {
+  protected:
+    CaptureClosingTest() {
+        desktop.session.setExecutableFolder(folder.path() + "/");
+        folder.write("GRABBIT.sys", "0\r\n");
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(program->start());
+        // Changed since start, so that only the closing steps write these values.
+        program->mainWindow().onlineHelpItem().click();
+        control("Check2").click();
+        control("Option6").setValue(1);
+    }
+
+    platform::Control& control(const std::string& name) const {
+        return program->mainWindow().control(name);
+    }
+    void closeMainWindow() { program->mainWindow().closeRequested(platform::CloseReason::User); }
+    // A timer of a window of the program that acts half way through the one-second wait.
+    void halfWayThroughTheWait(platform::Form& form, std::function<void()> action) {
+        form.addTimer("User", 500, true).onTick = [action = std::move(action)] { action(); };
+    }
+
+    // The closing steps ran to their end: the files hold the panel, every window is gone.
+    void expectClosed() {
+        EXPECT_TRUE(desktop.session.quitCalled());
+        EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
+        EXPECT_EQ(folder.read("GRABBIT.sys"), "1\r\n");
+        EXPECT_EQ(common::splitLines(folder.read("GRABBIT.INI")).at(2), "0,1,0,0,1,0,1,1");
+        EXPECT_TRUE(desktop.windows.forms().empty()) << desktop.windows.forms().front()->name();
+        // Only the main window, which the program itself holds, outlives the dispatch.
+        EXPECT_EQ(desktop.windows.liveForms(), 1u);
+        EXPECT_TRUE(desktop.screen.liveBitmaps().empty()) << "a bitmap leaked";
+        EXPECT_TRUE(desktop.screen.livePalettes().empty()) << "a palette leaked";
+    }
+
+    // Nothing of a capture reached a file, and a change after the end captures nothing either.
+    void expectNothingCaptured() {
+        EXPECT_FALSE(folder.exists("screen.TXT"));
+        EXPECT_FALSE(folder.exists("screen1.BMP"));
+        EXPECT_EQ(program->captureTrigger().lastText(), "");
+        desktop.clipboard.copyText("after the end");
+        EXPECT_FALSE(folder.exists("screen.TXT"));
+    }
+
+    fake::TempFolder folder;
+    fake::FakeDesktop desktop;
+    DialogsWithActions dialogs{desktop.dialogs, desktop.session};
+    platform::Desktop hooked{{desktop.windows, desktop.clipboard, desktop.screen, dialogs,
+                              desktop.printing, desktop.processes, desktop.files, desktop.help,
+                              desktop.clock, desktop.session}};
+    std::unique_ptr<capture::CaptureProgram> program =
+        std::make_unique<capture::CaptureProgram>(hooked);
+};
+
+TEST_F(CaptureClosingTest, TheCloseBoxDuringThePredefinedWaitStopsTheCapture) {
+    // The user closes the main window half way through the one-second wait; the timer belongs
+    // to GRAB2, which the closing unloads while its own tick runs.
+    halfWayThroughTheWait(program->viewers().grab2(), [this] { closeMainWindow(); });
+    desktop.dialogs.expectMessage(kNotice);
+    desktop.clipboard.copyText("copied text");
+    EXPECT_EQ(desktop.dialogs.messages().size(), 1u);
+    EXPECT_DOUBLE_EQ(desktop.clock.now(), 0.5);
+    expectClosed();
+    expectNothingCaptured();
+}
+
+TEST_F(CaptureClosingTest, ExitDuringThePredefinedWaitStopsTheCaptureWithoutTheNotice) {
+    halfWayThroughTheWait(program->mainWindow(),
+                          [this] { program->mainWindow().exitItem().click(); });
+    desktop.dialogs.expectMessage(kExitQuestion, Answer::Yes);
+    desktop.clipboard.copyText("copied text");
+    EXPECT_EQ(desktop.dialogs.messages().size(), 1u);
+    expectClosed();
+    expectNothingCaptured();
+}
+
+TEST_F(CaptureClosingTest, ClosingWhileTheHandOffActivatesTheProgramStopsTheHandOff) {
+    control("Option4").setValue(1);
+    control("Option5").setValue(1);
+    folder.write("bitmpath.txt", "\"/opt/paint\"\r\n");
+    desktop.processes.addProgram("/opt/paint");
+    bool busyMeanwhile = false;
+    desktop.processes.duringNextActivation([&] {
+        busyMeanwhile = program->state().clipboardBusy() == 1;
+        closeMainWindow();
+    });
+    desktop.dialogs.expectMessage(kNotice);
+    desktop.clipboard.copyPicture(fake::patternPicture(2, 2));
+    EXPECT_TRUE(busyMeanwhile);
+    EXPECT_EQ(program->state().clipboardBusy(), 0);
+    // Nothing is typed into the program, and no other path is asked for.
+    EXPECT_TRUE(desktop.processes.sentKeys().empty());
+    EXPECT_EQ(desktop.processes.started(), std::vector<std::string>{"/opt/paint"});
+    EXPECT_EQ(desktop.dialogs.messages().size(), 1u);
+    EXPECT_EQ(common::splitLines(folder.read("GRABBIT.INI")).at(2), "0,0,0,1,1,0,1,1");
+    EXPECT_EQ(folder.read("GRABBIT.sys"), "1\r\n");
+    EXPECT_TRUE(desktop.session.quitCalled());
+    EXPECT_TRUE(desktop.windows.forms().empty());
+}
+
+TEST_F(CaptureClosingTest, ATriggerDuringTheClosingNoticeCapturesNothing) {
+    control("Option5").setValue(1);
+    desktop.clipboard.copyText("before");
+    const std::string captured = folder.read("screen.TXT");
+    ASSERT_FALSE(captured.empty());
+    std::string labelMeanwhile;
+    dialogs.whileShowing(kNotice, [&] {
+        desktop.clock.setDateText("23/12/2026 08:15:00");
+        desktop.clipboard.copyText("copied while the notice is up");
+        desktop.clipboard.copyPicture(fake::patternPicture(2, 2));
+        labelMeanwhile = program->viewers().grab2().dateLabel().caption();
+    });
+    desktop.dialogs.expectMessage(kNotice);
+    closeMainWindow();
+    // Not even the date label moves: the notice has told the user that nothing more is sent.
+    EXPECT_EQ(labelMeanwhile, "22/12/2026 10:00:00");
+    EXPECT_EQ(folder.read("screen.TXT"), captured);
+    EXPECT_FALSE(folder.exists("screen1.BMP"));
+    EXPECT_EQ(desktop.dialogs.messages().size(), 1u);
+    expectClosed();
+}
+
+TEST_F(CaptureClosingTest, ClosingBehindTheOverwriteQuestionSavesNothing) {
+    control("Option5").setValue(1);
+    control("Check2").click();
+    folder.write("screen1.BMP", "older");
+    const std::string question =
+        "Do you want to overwrite to this " + folder.file("screen") + "1.BMP files?";
+    dialogs.whileShowing(question, [this] { closeMainWindow(); });
+    desktop.dialogs.expectMessage(question, Answer::No);
+    desktop.dialogs.expectMessage(kNotice);
+    desktop.clipboard.copyPicture(fake::patternPicture(2, 2));
+    // The question gave no answer: neither this name nor the next one is written.
+    EXPECT_EQ(folder.read("screen1.BMP"), "older");
+    EXPECT_FALSE(folder.exists("screen2.BMP"));
+    EXPECT_EQ(desktop.dialogs.messages().size(), 2u);
+    EXPECT_EQ(common::splitLines(folder.read("GRABBIT.INI")).at(2), "0,1,0,0,1,1,1,1");
+    EXPECT_TRUE(desktop.windows.forms().empty());
+}
+
+TEST_F(CaptureClosingTest, ClosingBehindTheEngineMessageLeavesNothingOwned) {
+    // An area that no bitmap can hold: the engine reports the failed grab, with the palette of
+    // the 8-bit screen already made.
+    desktop.screen.setDepth(8, 1, std::vector<platform::Rgb>(256, common::kBlue));
+    program->state().setCaptureRect({INT_MIN, 0, INT_MAX, 10});
+    const std::string failed = "BITMAP.BAS_CaptureBmp - Capture Bitmap Failed!!!";
+    dialogs.whileShowing(failed, [this] { closeMainWindow(); });
+    desktop.dialogs.expectMessage(failed);
+    desktop.dialogs.expectMessage(kNotice);
+    desktop.clipboard.copyText("copied text");
+    EXPECT_EQ(desktop.dialogs.messages().size(), 2u);
+    expectClosed();
+    expectNothingCaptured();
+}
+
+TEST_F(CaptureClosingTest, ClosingBehindTheBitmapNameRuleStopsTheCommand) {
+    // After a rejected name the dialog proposes it again; once the program ends it would return
+    // that proposal for ever.
+    const std::string rule = "Bitmap file name should have 6 characters maximum*";
+    desktop.dialogs.expectMessage(rule);
+    desktop.dialogs.expectFileDialog("Save As", {folder.file("shot2.bmp")});
+    const std::string rejected =
+        "The bitmap file name is longer than 6 characters or ending with a number!!!\n\n"
+        "Bitmap file name should have 6 characters maximum, ending with an alpha character.  "
+        "GRABBIT W3.1, W95 and NT will automatically append  1 to 999 to the file name as files "
+        "are saved.";
+    dialogs.whileShowing(rejected, [this] { closeMainWindow(); });
+    desktop.dialogs.expectMessage(rejected);
+    desktop.dialogs.expectMessage(kNotice);
+    program->mainWindow().bitmapNameItem().click();
+    EXPECT_EQ(desktop.dialogs.fileDialogs().size(), 1u);
+    EXPECT_EQ(program->state().bitmapBase(), folder.file("screen"));
+    expectClosed();
+}
+
+}  // namespace
