@@ -33,14 +33,6 @@ class CaptureFixture : public ::testing::Test {
         return program->mainWindow().control(name);
     }
 
-    // Runs a user's action inside a dispatch, as the window system delivers it: a window that
-    // the action unloads is destroyed once the action has returned.
-    template <typename Action>
-    void asDelivered(Action&& action) {
-        const platform::Dispatcher::Scope scope(desktop.desktop().dispatcher());
-        action();
-    }
-
     TempFolder folder;
     FakeDesktop desktop;
     std::unique_ptr<capture::CaptureProgram> program;

@@ -34,7 +34,7 @@ TEST_F(CaptureAboutViewerTest, TheAboutBoxGoesByItsOkButtonOrItsCloseBox) {
         program->mainWindow().menu("HelpAbout").click();
         platform::AboutBox& about = *program->optionsPanel().aboutBox();
         if (byButton) {
-            asDelivered([&] { about.control("Cmd_OK").click(); });
+            about.control("Cmd_OK").click();
         } else {
             about.closeRequested(platform::CloseReason::User);
         }

@@ -6,7 +6,6 @@
 #include <climits>
 #include <functional>
 #include <memory>
-#include <utility>
 
 #include "capture/capture_program.h"
 #include "common/files.h"
@@ -22,41 +21,6 @@ constexpr const char* kNotice = "Grabbit will no longer send output to the print
 constexpr const char* kExitQuestion =
     "If you press \"Yes\" Grabbit will no longer send output to the printer or file.  If you "
     "press \"No\" Grabbit will capture and send output to the printer.";
-
-// The fake's boxes, with something the user does while one of them is up. The fake answers a
-// box at once; here the action runs first, and a box during which the program began to end
-// gives no answer, as the real one does.
-class DialogsWithActions : public platform::Dialogs {
-  public:
-    DialogsWithActions(fake::FakeDialogs& boxes, const platform::Session& session)
-        : boxes_(boxes), session_(session) {}
-
-    void whileShowing(std::string text, std::function<void()> action) {
-        text_ = std::move(text);
-        action_ = std::move(action);
-    }
-
-    Answer messageBox(const std::string& text, platform::Buttons buttons, platform::Icon icon,
-                      const std::string& title) override {
-        const Answer answer = boxes_.messageBox(text, buttons, icon, title);
-        if (action_ && text == text_)
-            std::exchange(action_, nullptr)();
-        return session_.ending() ? Answer::None : answer;
-    }
-    std::string inputBox(const std::string& prompt, const std::string& title,
-                         const std::string& defaultText) override {
-        return boxes_.inputBox(prompt, title, defaultText);
-    }
-    platform::FileDialogResult fileDialog(const platform::FileDialogRequest& request) override {
-        return boxes_.fileDialog(request);
-    }
-
-  private:
-    fake::FakeDialogs& boxes_;
-    const platform::Session& session_;
-    std::string text_;
-    std::function<void()> action_;
-};
 
 class CaptureClosingTest : public ::testing::Test {
   protected:
@@ -106,12 +70,8 @@ class CaptureClosingTest : public ::testing::Test {
 
     fake::TempFolder folder;
     fake::FakeDesktop desktop;
-    DialogsWithActions dialogs{desktop.dialogs, desktop.session};
-    platform::Desktop hooked{{desktop.windows, desktop.clipboard, desktop.screen, dialogs,
-                              desktop.printing, desktop.processes, desktop.files, desktop.help,
-                              desktop.clock, desktop.session}};
     std::unique_ptr<capture::CaptureProgram> program =
-        std::make_unique<capture::CaptureProgram>(hooked);
+        std::make_unique<capture::CaptureProgram>(desktop);
 };
 
 TEST_F(CaptureClosingTest, TheCloseBoxDuringThePredefinedWaitStopsTheCapture) {
@@ -166,13 +126,12 @@ TEST_F(CaptureClosingTest, ATriggerDuringTheClosingNoticeCapturesNothing) {
     const std::string captured = folder.read("screen.TXT");
     ASSERT_FALSE(captured.empty());
     std::string labelMeanwhile;
-    dialogs.whileShowing(kNotice, [&] {
+    desktop.dialogs.expectMessage(kNotice, Answer::Ok, [&] {
         desktop.clock.setDateText("23/12/2026 08:15:00");
         desktop.clipboard.copyText("copied while the notice is up");
         desktop.clipboard.copyPicture(fake::patternPicture(2, 2));
         labelMeanwhile = program->viewers().grab2().dateLabel().caption();
     });
-    desktop.dialogs.expectMessage(kNotice);
     closeMainWindow();
     // Not even the date label moves: the notice has told the user that nothing more is sent.
     EXPECT_EQ(labelMeanwhile, "22/12/2026 10:00:00");
@@ -188,8 +147,7 @@ TEST_F(CaptureClosingTest, ClosingBehindTheOverwriteQuestionSavesNothing) {
     folder.write("screen1.BMP", "older");
     const std::string question =
         "Do you want to overwrite to this " + folder.file("screen") + "1.BMP files?";
-    dialogs.whileShowing(question, [this] { closeMainWindow(); });
-    desktop.dialogs.expectMessage(question, Answer::No);
+    desktop.dialogs.expectMessage(question, Answer::No, [this] { closeMainWindow(); });
     desktop.dialogs.expectMessage(kNotice);
     desktop.clipboard.copyPicture(fake::patternPicture(2, 2));
     // The question gave no answer: neither this name nor the next one is written.
@@ -206,8 +164,7 @@ TEST_F(CaptureClosingTest, ClosingBehindTheEngineMessageLeavesNothingOwned) {
     desktop.screen.setDepth(8, 1, std::vector<platform::Rgb>(256, common::kBlue));
     program->state().setCaptureRect({INT_MIN, 0, INT_MAX, 10});
     const std::string failed = "BITMAP.BAS_CaptureBmp - Capture Bitmap Failed!!!";
-    dialogs.whileShowing(failed, [this] { closeMainWindow(); });
-    desktop.dialogs.expectMessage(failed);
+    desktop.dialogs.expectMessage(failed, Answer::Ok, [this] { closeMainWindow(); });
     desktop.dialogs.expectMessage(kNotice);
     desktop.clipboard.copyText("copied text");
     EXPECT_EQ(desktop.dialogs.messages().size(), 2u);
@@ -226,8 +183,7 @@ TEST_F(CaptureClosingTest, ClosingBehindTheBitmapNameRuleStopsTheCommand) {
         "Bitmap file name should have 6 characters maximum, ending with an alpha character.  "
         "GRABBIT W3.1, W95 and NT will automatically append  1 to 999 to the file name as files "
         "are saved.";
-    dialogs.whileShowing(rejected, [this] { closeMainWindow(); });
-    desktop.dialogs.expectMessage(rejected);
+    desktop.dialogs.expectMessage(rejected, Answer::Ok, [this] { closeMainWindow(); });
     desktop.dialogs.expectMessage(kNotice);
     program->mainWindow().bitmapNameItem().click();
     EXPECT_EQ(desktop.dialogs.fileDialogs().size(), 1u);

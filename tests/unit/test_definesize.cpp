@@ -23,9 +23,7 @@ class DefinesizeTest : public fake::CaptureFixture {
     platform::Control& box(const char* name) {
         return program->optionsPanel().definesize()->control(name);
     }
-    void done() {
-        asDelivered([this] { box("Command1").click(); });
-    }
+    void done() { box("Command1").click(); }
     WindowState mainState() const { return program->mainWindow().windowState(); }
 };
 

@@ -53,7 +53,7 @@ TEST_F(PredefinedCaptureTest, TheTypedAreaIsWhatIsGrabbed) {
     capture::DefinesizeWindow& window = *program->optionsPanel().definesize();
     window.control("Text2").userEdited("300");
     window.control("Text3").userEdited("100");
-    asDelivered([&] { window.control("Command1").click(); });
+    window.control("Command1").click();
     desktop.clipboard.copyPicture(platform::makePicture(1, 1, {0xffffffff}, 15));
     ASSERT_EQ(desktop.screen.grabs(), (std::vector<platform::PixelRect>{{300, 75, 200, 100}}));
     EXPECT_EQ(desktop.clipboard.pictureNow()->pixel(0, 0), pattern(300, 75));
