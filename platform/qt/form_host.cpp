@@ -178,9 +178,8 @@ void FormHost::reportUnshown(const Control& control, ControlProperty property) {
         return;
     if (!reported_.insert({&control, property}).second)
         return;
-    std::fprintf(stderr, "%s.%s: %s does not show %s\n",
-                 form_.name().c_str(), control.name().c_str(), kindName(control.kind()),
-                 propertyName(property));
+    std::fprintf(stderr, "%s.%s: %s does not show %s\n", form_.name().c_str(),
+                 control.name().c_str(), kindName(control.kind()), propertyName(property));
 }
 
 void FormHost::formChanged(platform::Form& form, FormProperty property) {

@@ -10,7 +10,7 @@ namespace qtdesk {
 class CheckBoxAdapter : public ControlAdapter {
   public:
     static constexpr platform::ControlProperty kOwn[] = {platform::ControlProperty::Caption,
-                                                          platform::ControlProperty::Value};
+                                                         platform::ControlProperty::Value};
 
     CheckBoxAdapter(FormLink& link, platform::Control& control, QWidget* parent);
 

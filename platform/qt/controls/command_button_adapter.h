@@ -10,7 +10,7 @@ namespace qtdesk {
 class CommandButtonAdapter : public ControlAdapter {
   public:
     static constexpr platform::ControlProperty kOwn[] = {platform::ControlProperty::Default,
-                                                          platform::ControlProperty::Caption};
+                                                         platform::ControlProperty::Caption};
 
     CommandButtonAdapter(FormLink& link, platform::Control& control, QWidget* parent);
 

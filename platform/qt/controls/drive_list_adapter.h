@@ -11,7 +11,7 @@ namespace qtdesk {
 class DriveListAdapter : public ControlAdapter {
   public:
     static constexpr platform::ControlProperty kOwn[] = {platform::ControlProperty::List,
-                                                          platform::ControlProperty::Selection};
+                                                         platform::ControlProperty::Selection};
 
     DriveListAdapter(FormLink& link, platform::Control& control, QWidget* parent);
 

@@ -12,7 +12,7 @@ namespace qtdesk {
 class FileListAdapter : public ControlAdapter {
   public:
     static constexpr platform::ControlProperty kOwn[] = {platform::ControlProperty::List,
-                                                          platform::ControlProperty::Selection};
+                                                         platform::ControlProperty::Selection};
 
     FileListAdapter(FormLink& link, platform::Control& control, QWidget* parent);
 

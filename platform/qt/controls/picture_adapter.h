@@ -25,8 +25,8 @@ class PictureAdapter : public ControlAdapter {
 class PictureBoxAdapter : public PictureAdapter {
   public:
     static constexpr platform::ControlProperty kOwn[] = {platform::ControlProperty::Border,
-                                                          platform::ControlProperty::AutoSize,
-                                                          platform::ControlProperty::Picture};
+                                                         platform::ControlProperty::AutoSize,
+                                                         platform::ControlProperty::Picture};
 
     PictureBoxAdapter(FormLink& link, platform::Control& control, QWidget* parent)
         : PictureAdapter(link, control, parent, kOwn) {}
@@ -36,8 +36,8 @@ class PictureBoxAdapter : public PictureAdapter {
 class ImageAdapter : public PictureAdapter {
   public:
     static constexpr platform::ControlProperty kOwn[] = {platform::ControlProperty::Border,
-                                                          platform::ControlProperty::Picture,
-                                                          platform::ControlProperty::Stretch};
+                                                         platform::ControlProperty::Picture,
+                                                         platform::ControlProperty::Stretch};
 
     ImageAdapter(FormLink& link, platform::Control& control, QWidget* parent)
         : PictureAdapter(link, control, parent, kOwn) {}

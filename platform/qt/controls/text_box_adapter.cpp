@@ -12,8 +12,7 @@ namespace qtdesk {
 
 using platform::ControlProperty;
 
-OneLineTextAdapter::OneLineTextAdapter(FormLink& link, platform::Control& control,
-                                       QWidget* parent)
+OneLineTextAdapter::OneLineTextAdapter(FormLink& link, platform::Control& control, QWidget* parent)
     : ControlAdapter(link, control, new QLineEdit(parent), kOwn),
       edit_(static_cast<QLineEdit*>(widget())) {
     connect(edit_, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -49,9 +48,8 @@ MultiLineTextAdapter::MultiLineTextAdapter(FormLink& link, platform::Control& co
                                            QWidget* parent)
     : ControlAdapter(link, control, new QPlainTextEdit(parent), kOwn),
       edit_(static_cast<QPlainTextEdit*>(widget())) {
-    connect(edit_, &QPlainTextEdit::textChanged, this, [this] {
-        input([this] { this->control().userEdited(ss(edit_->toPlainText())); });
-    });
+    connect(edit_, &QPlainTextEdit::textChanged, this,
+            [this] { input([this] { this->control().userEdited(ss(edit_->toPlainText())); }); });
     // The mouse acts on the viewport, not on the box itself.
     watch(edit_->viewport());
 }
@@ -93,7 +91,8 @@ void MultiLineTextAdapter::applyScrollBars() {
     const platform::ScrollBars bars = control().scrollBars();
     const bool horizontal =
         bars == platform::ScrollBars::Horizontal || bars == platform::ScrollBars::Both;
-    const bool vertical = bars == platform::ScrollBars::Vertical || bars == platform::ScrollBars::Both;
+    const bool vertical =
+        bars == platform::ScrollBars::Vertical || bars == platform::ScrollBars::Both;
     edit_->setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     edit_->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn
                                                    : Qt::ScrollBarAlwaysOff);
