@@ -21,10 +21,11 @@ void Control::changed(ControlProperty property) {
 bool Control::run(const std::function<void()>& handler) {
     if (!form_.loaded())
         return false;
-    if (handler) {
-        const auto scope = form_.dispatchScope();
+    // Open until the form has been asked: a handler that unloaded it must not have it destroyed
+    // before then, when nothing else is being dispatched (a clipboard change, a call from code).
+    const auto scope = form_.dispatchScope();
+    if (handler)
         handler();
-    }
     return form_.loaded();
 }
 
