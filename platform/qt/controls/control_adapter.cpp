@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
-#include <algorithm>
 #include <cmath>
 
 #include "platform/form.h"
@@ -56,13 +55,7 @@ ControlAdapter::ControlAdapter(FormLink& link, platform::Control& control, QWidg
 
 ControlAdapter::~ControlAdapter() = default;
 
-bool ControlAdapter::shows(ControlProperty property) const {
-    return isCommonProperty(property) || std::ranges::find(own_, property) != own_.end();
-}
-
-bool ControlAdapter::apply(ControlProperty property) {
-    if (!shows(property))
-        return false;
+void ControlAdapter::apply(ControlProperty property) {
     switch (property) {
         case ControlProperty::Rect:
             place();
@@ -87,7 +80,6 @@ bool ControlAdapter::apply(ControlProperty property) {
             applyOwn(property);
             break;
     }
-    return true;
 }
 
 void ControlAdapter::applyAll() {

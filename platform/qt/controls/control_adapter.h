@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -28,10 +29,8 @@ class ControlAdapter : public QObject {
 
     platform::Control& control() const { return control_; }
     QWidget* widget() const { return widget_; }
-    bool shows(platform::ControlProperty property) const;
-    // Shows the model's value of the property; false, changing nothing, when this kind does not
-    // show it.
-    bool apply(platform::ControlProperty property);
+    // Shows the model's value of a property this kind shows.
+    void apply(platform::ControlProperty property);
     // Shows every property this kind shows, as the widget first appears.
     void applyAll();
     // The event being handled may have unloaded the form: every path from the widgets back to
