@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <string>
 
 #include "platform/qt/controls/control_adapter.h"
 #include "platform/qt/controls/control_adapters.h"
@@ -178,8 +179,11 @@ void FormHost::reportUnshown(const Control& control, ControlProperty property) {
         return;
     if (!reported_.insert({&control, property}).second)
         return;
-    std::fprintf(stderr, "%s.%s: %s does not show %s\n", form_.name().c_str(),
-                 control.name().c_str(), kindName(control.kind()), propertyName(property));
+    std::string name = control.name();
+    if (control.index() >= 0)
+        name += "(" + std::to_string(control.index()) + ")";
+    std::fprintf(stderr, "%s.%s: %s does not show %s\n", form_.name().c_str(), name.c_str(),
+                 kindName(control.kind()), propertyName(property));
 }
 
 void FormHost::formChanged(platform::Form& form, FormProperty property) {
