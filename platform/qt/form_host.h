@@ -4,11 +4,14 @@
 #include <QObject>
 #include <QPointer>
 #include <map>
+#include <memory>
+#include <set>
+#include <utility>
 
 #include "platform/form.h"
+#include "platform/qt/controls/form_link.h"
 
-class QAction;
-class QMenu;
+class QKeyEvent;
 
 namespace platform {
 class Screen;
@@ -16,7 +19,10 @@ class Screen;
 
 namespace qtdesk {
 
+class ControlAdapter;
 class FormHost;
+class FormMenuBar;
+class PictureWidget;
 
 // The top-level window of a form; the model decides what closing means.
 class FormWindow : public QMainWindow {
@@ -33,10 +39,11 @@ class FormWindow : public QMainWindow {
     QPointer<FormHost> host_;
 };
 
-// Renders one form as widgets and turns the user's input into model events. Widgets are made when
-// the form is first shown. Every event goes to the model inside a dispatch scope of the form, and
-// nothing more is done once the form is unloaded.
-class FormHost : public QObject, public platform::FormObserver {
+// Renders one form as a window, its controls as widgets (one adapter each, see ControlAdapter)
+// and its menus as a menu bar, and turns the user's input into model events. Widgets are made
+// when the form is first shown. Every event goes to the model inside a dispatch scope of the
+// form, and nothing more is done once the form is unloaded.
+class FormHost : public QObject, public platform::FormObserver, public FormLink {
     Q_OBJECT
 
   public:
@@ -48,7 +55,8 @@ class FormHost : public QObject, public platform::FormObserver {
 
     platform::Form& form() const { return form_; }
     QWidget* window() const;
-    QWidget* client() const { return client_; }
+    // The inner area below the menu bar, in which the controls are laid out.
+    QWidget* client() const;
     QWidget* widgetOf(const platform::Control& control) const;
 
     void controlAdded(platform::Control& control) override;
@@ -56,6 +64,10 @@ class FormHost : public QObject, public platform::FormObserver {
     void formChanged(platform::Form& form, platform::FormProperty property) override;
     void menuChanged(platform::MenuItem& item) override;
     void repaint(platform::Form& form) override;
+
+    void deliver(const std::function<void()>& delivery) override;
+    bool updating() const override { return updating_; }
+    platform::Screen& screen() const override { return screen_; }
 
     // From the window.
     void closeRequested();
@@ -67,38 +79,30 @@ class FormHost : public QObject, public platform::FormObserver {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // Input to one of the controls' widgets.
-    void controlEvent(QObject* watched, QEvent* event);
-    // Runs one delivery of an event to the model: inside a dispatch scope, and a failure in a
-    // handler is reported on stderr and the event dropped, never thrown into Qt.
-    template <typename Delivery>
-    void deliver(Delivery&& delivery);
     void realize();
-    void createWidget(platform::Control& control);
-    void connectWidget(platform::Control& control, QWidget* widget);
-    void applyAll(platform::Control& control);
-    void apply(platform::Control& control, platform::ControlProperty property);
-    void applyGeometry(platform::Control& control);
-    void applyCaption(platform::Control& control);
+    void addWidget(platform::Control& control);
+    // A write the kind does not show is said once per control and property, never dropped
+    // unseen.
+    void reportUnshown(const platform::Control& control, platform::ControlProperty property);
     void applyFormGeometry();
     void applyWindowFlags();
     void applyVisibility();
-    void buildMenu(QMenu* menu, platform::MenuItem& item);
+    void applyBackColor();
+    void applyFocus();
     QWidget* parentFor(const platform::Control& control) const;
-    platform::MouseEvent mouseEvent(const QMouseEvent& event) const;
     int px(double twips) const;
     int py(double twips) const;
 
     platform::Screen& screen_;
     platform::Form& form_;
     QPointer<FormWindow> window_;
-    QWidget* client_ = nullptr;
+    PictureWidget* client_ = nullptr;
     bool realized_ = false;
     bool detached_ = false;
     bool updating_ = false;
-    std::map<const platform::Control*, QWidget*> widgets_;
-    std::map<QObject*, platform::Control*> controls_;
-    std::map<const platform::MenuItem*, QAction*> actions_;
+    std::unique_ptr<FormMenuBar> menus_;
+    std::map<const platform::Control*, std::unique_ptr<ControlAdapter>> adapters_;
+    std::set<std::pair<const platform::Control*, platform::ControlProperty>> reported_;
 };
 
 }  // namespace qtdesk

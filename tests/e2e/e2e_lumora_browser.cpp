@@ -152,17 +152,20 @@ class LumoraBrowserTest : public DesktopTest {
     void expectThumbnails(const QString& window) {
         QImage shot;
         QRect inner;
-        // The window repaints after its resize; wait until the first slot shows its picture.
+        // The window repaints after its resize, and each key release places one more picture:
+        // wait until the first slot and the last show theirs.
         const bool shown = waitUntil([&] {
             shot = screenshot();
             inner = innerArea(window, shot);
-            const QRect cell = slotCell(inner, 0);
-            return near(shot.pixelColor(cell.center()), Qt::blue);
+            return !inner.isEmpty() &&
+                   near(shot.pixelColor(slotCell(inner, 0).center()), Qt::blue) &&
+                   near(shot.pixelColor(slotCell(inner, 3).center()), Qt::red);
         });
         if (!shown) {
             const QString saved = QDir::temp().filePath(QStringLiteral("lumora-e2e-screen.png"));
             shot.save(saved);
-            FAIL() << "no blue thumbnail in slot 0; the screen is in " << saved.toStdString();
+            FAIL() << "no blue thumbnail in slot 0 or red one in slot 3; the screen is in "
+                   << saved.toStdString();
         }
         const double rw = 255 * inner.width() / kInnerWidth;
         const double rh = 255 * inner.height() / kInnerHeight;

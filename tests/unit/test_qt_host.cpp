@@ -13,40 +13,13 @@
 #include <functional>
 
 #include "platform/form.h"
-#include "platform/qt/qt_desktop.h"
+#include "tests/unit/qt_host_fixture.h"
 
 namespace {
 
 using platform::ControlKind;
 
-class QtHostTest : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "test_qt_host";
-        static char* argv[] = {name, nullptr};
-        app = new QApplication(argc, argv);
-    }
-
-    // Runs the action on the modal dialog that the next call opens.
-    static void onNextDialog(std::function<void(QWidget*)> action) {
-        QTimer::singleShot(0, [action] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            ASSERT_NE(dialog, nullptr) << "no modal dialog came up";
-            action(dialog);
-        });
-    }
-
-    template <typename Widget>
-    Widget* widget(platform::Form& form, const char* name) {
-        return desktop.windows.widgetOf(form)->findChild<Widget*>(QString::fromLatin1(name));
-    }
-
-    static QApplication* app;
-    qtdesk::QtDesktop desktop{*app};
-};
-
-QApplication* QtHostTest::app = nullptr;
+using qthosttest::QtHostTest;
 
 TEST_F(QtHostTest, WidgetsAndModelStayInStep) {
     platform::Form form(desktop, "form");
@@ -63,7 +36,7 @@ TEST_F(QtHostTest, WidgetsAndModelStayInStep) {
     first.setValue(1);
     form.show();
 
-    auto* box = widget<QCheckBox>(form, "Check1");
+    auto* box = widget<QCheckBox>(form, QStringLiteral("Check1"));
     ASSERT_NE(box, nullptr);
     // Twips become pixels at 15 twips per pixel (96 DPI).
     EXPECT_EQ(box->geometry(), QRect(7, 7, 100, 20));
@@ -75,15 +48,15 @@ TEST_F(QtHostTest, WidgetsAndModelStayInStep) {
     EXPECT_EQ(clicks, 2);
 
     // Option buttons are grouped by their container, and a click on a selected one keeps it.
-    auto* optionB = widget<QRadioButton>(form, "Option2");
+    auto* optionB = widget<QRadioButton>(form, QStringLiteral("Option2"));
     QTest::mouseClick(optionB, Qt::LeftButton);
     EXPECT_EQ(second.value(), 1);
     EXPECT_EQ(first.value(), 0);
-    EXPECT_FALSE(widget<QRadioButton>(form, "Option1")->isChecked());
+    EXPECT_FALSE(widget<QRadioButton>(form, QStringLiteral("Option1"))->isChecked());
     QTest::mouseClick(optionB, Qt::LeftButton);
     EXPECT_TRUE(optionB->isChecked());
 
-    auto* line = widget<QLineEdit>(form, "Text1");
+    auto* line = widget<QLineEdit>(form, QStringLiteral("Text1"));
     QWidget* window = desktop.windows.widgetOf(form);
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
@@ -111,7 +84,7 @@ TEST_F(QtHostTest, KeyPreviewAndTheCancelButton) {
     };
     cancel.onClick = [&] { ++cancels; };
     form.show();
-    QWidget* line = widget<QLineEdit>(form, "Text1");
+    QWidget* line = widget<QLineEdit>(form, QStringLiteral("Text1"));
     line->setFocus();
     edit.setFocus();
     QTest::keyClick(line, Qt::Key_F1);

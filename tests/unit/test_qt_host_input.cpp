@@ -1,0 +1,275 @@
+// The user's input on the real widgets reaches the model: its values and its handlers.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tests/unit/qt_host_fixture.h"
+
+namespace {
+
+using platform::Control;
+using platform::ControlKind;
+using platform::MouseEvent;
+
+class QtHostInputTest : public qthosttest::QtHostTest {
+  protected:
+    QtHostInputTest() { form.setRect({0, 0, 6000, 4500}); }
+
+    // What the handlers of a control saw, in order.
+    void record(Control& control) {
+        control.onClick = [this] { said.push_back("click"); };
+        control.onDblClick = [this] { said.push_back("dblclick"); };
+        control.onChange = [this, &control] { said.push_back("change " + control.text()); };
+        control.onGotFocus = [this, &control] { said.push_back("got focus " + control.name()); };
+        control.onLostFocus = [this, &control] { said.push_back("lost focus " + control.name()); };
+        const auto mouse = [this](const char* what) {
+            return [this, what](const MouseEvent& e) {
+                said.push_back(std::string(what) + " " + std::to_string(e.button) + " " +
+                               std::to_string(e.shift) + " " + at(e));
+            };
+        };
+        control.onMouseDown = mouse("down");
+        control.onMouseUp = mouse("up");
+        control.onMouseMove = mouse("move");
+    }
+
+    static std::string at(const MouseEvent& event) {
+        return std::to_string(std::lround(event.x)) + "," + std::to_string(std::lround(event.y));
+    }
+
+    platform::Form form{desktop, "input"};
+    std::vector<std::string> said;
+};
+
+using Said = std::vector<std::string>;
+
+TEST_F(QtHostInputTest, TypingBecomesTheTextAndKeysAHandlerTakesStayOutOfIt) {
+    for (const bool multiLine : {false, true}) {
+        SCOPED_TRACE(multiLine ? "multi-line" : "one-line");
+        said.clear();
+        const std::string name = multiLine ? "Many" : "One";
+        Control& box = form.add({.kind = ControlKind::TextBox,
+                                 .name = name,
+                                 .rect = {150, multiLine ? 1500.0 : 300.0, 3000, 900},
+                                 .multiLine = multiLine});
+        record(box);
+        std::vector<int> keys;
+        box.onKeyDown = [&keys](platform::KeyEvent& event) {
+            keys.push_back(event.keyCode);
+            event.handled = event.keyCode == 'X';
+        };
+        showActive(form);
+        QWidget* widget = this->widget(form, QString::fromStdString(name));
+        ASSERT_NE(widget, nullptr);
+        QWidget* target = multiLine ? static_cast<QPlainTextEdit*>(widget)->viewport() : widget;
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_EQ(form.focused(), &box);
+        QTest::keyClicks(widget, QStringLiteral("axb"));
+        EXPECT_EQ(box.text(), "ab");
+        EXPECT_EQ(keys, (std::vector<int>{'A', 'X', 'B'}));
+        std::erase_if(said, [](const std::string& s) { return s.find("focus") != s.npos; });
+        EXPECT_EQ(said, (Said{"down 1 0 75,75", "up 1 0 75,75", "change a", "change ab"}));
+    }
+}
+
+TEST_F(QtHostInputTest, ClicksOnButtonsSetTheModelAndRunItsClick) {
+    Control& check = form.add({ControlKind::CheckBox, "Check1", -1, {150, 150, 1500, 300}, "A"});
+    Control& frame = form.add({ControlKind::Frame, "Frame1", -1, {150, 600, 3000, 1500}, "G"});
+    Control& first =
+        form.add({ControlKind::OptionButton, "Option1", -1, {150, 300, 1500, 300}, "1", &frame});
+    Control& second =
+        form.add({ControlKind::OptionButton, "Option2", -1, {150, 900, 1500, 300}, "2", &frame});
+    Control& outside =
+        form.add({ControlKind::OptionButton, "Option3", -1, {150, 2400, 1500, 300}, "3"});
+    Control& button =
+        form.add({ControlKind::CommandButton, "Command1", -1, {150, 3000, 1500, 450}, "Go"});
+    int checks = 0;
+    int options = 0;
+    int commands = 0;
+    check.onClick = [&] { ++checks; };
+    second.onClick = [&] { ++options; };
+    button.onClick = [&] { ++commands; };
+    first.setValue(1);
+    outside.setValue(1);
+    form.show();
+
+    auto* box = widget<QCheckBox>(form, QStringLiteral("Check1"));
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(check.value(), 1);
+    EXPECT_TRUE(box->isChecked());
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(check.value(), 0);
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(checks, 2);
+
+    // The group is the frame: the option outside it keeps its selection. A click on the
+    // selected option keeps it selected and runs its click again.
+    auto* radio = widget<QRadioButton>(form, QStringLiteral("Option2"));
+    QTest::mouseClick(radio, Qt::LeftButton);
+    QTest::mouseClick(radio, Qt::LeftButton);
+    EXPECT_EQ(second.value(), 1);
+    EXPECT_TRUE(radio->isChecked());
+    EXPECT_EQ(first.value(), 0);
+    EXPECT_FALSE(widget<QRadioButton>(form, QStringLiteral("Option1"))->isChecked());
+    EXPECT_EQ(outside.value(), 1);
+    EXPECT_TRUE(widget<QRadioButton>(form, QStringLiteral("Option3"))->isChecked());
+    EXPECT_EQ(options, 2);
+
+    auto* push = widget<QPushButton>(form, QStringLiteral("Command1"));
+    QTest::mouseClick(push, Qt::LeftButton);
+    button.setEnabled(false);
+    QTest::mouseClick(push, Qt::LeftButton);
+    EXPECT_EQ(commands, 1);
+}
+
+// A press on a file list reaches the model once the list has selected the pressed entry.
+TEST_F(QtHostInputTest, ListsSelectTheRowTheUserPicks) {
+    Control& files = form.add({ControlKind::FileList, "File1", -1, {150, 150, 3000, 1500}});
+    Control& drives = form.add({ControlKind::DriveList, "Drive1", -1, {150, 1800, 3000, 300}});
+    files.setEntries({"a.bmp", "b.bmp", "c.bmp"});
+    drives.setEntries({"/", "/media"});
+    record(files);
+    files.onMouseDown = [&](const MouseEvent&) {
+        said.push_back("down at " + std::to_string(files.listIndex()));
+    };
+    int driveClicks = 0;
+    drives.onClick = [&] { ++driveClicks; };
+    showActive(form);
+    auto* list = widget<QListWidget>(form, QStringLiteral("File1"));
+    list->setFocus();
+    said.clear();
+
+    const QRect second = list->visualItemRect(list->item(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.topLeft() + QPoint(2, 3));
+    EXPECT_EQ(files.listIndex(), 1);
+    EXPECT_EQ(said, (Said{"click", "down at 1",
+                          "up 1 0 " + std::to_string((second.left() + 2) * 15) + "," +
+                              std::to_string((second.top() + 3) * 15)}));
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(files.listIndex(), 2);
+    EXPECT_EQ(said.back(), "click");
+
+    auto* combo = widget<QComboBox>(form, QStringLiteral("Drive1"));
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(drives.listIndex(), 1);
+    EXPECT_EQ(driveClicks, 2);
+}
+
+// Labels, pictures and frames have no click of their own: a left button released over them is
+// one. Positions are in twips from the control's corner, 15 a pixel.
+TEST_F(QtHostInputTest, PressAndReleaseReachTheModelAndMakeTheClickOfPassiveControls) {
+    struct Case {
+        ControlKind kind;
+        bool clicks;
+    };
+    const Case cases[] = {{ControlKind::Label, true},         {ControlKind::PictureBox, true},
+                          {ControlKind::Image, true},         {ControlKind::Frame, true},
+                          {ControlKind::CommandButton, true}, {ControlKind::TextBox, false}};
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string name = "Probe" + std::to_string(n);
+        SCOPED_TRACE(name);
+        Control& control = form.add({c.kind, name, -1, {150, 150 + 600.0 * n++, 1500, 450}});
+        record(control);
+        form.show();
+        QWidget* widget = this->widget(form, QString::fromStdString(name));
+        ASSERT_NE(widget, nullptr);
+
+        said.clear();
+        QTest::mousePress(widget, Qt::LeftButton, Qt::ShiftModifier, QPoint(4, 6));
+        QTest::mouseRelease(widget, Qt::LeftButton, Qt::ShiftModifier, QPoint(4, 6));
+        Said want{"down 1 1 60,90", "up 1 1 60,90"};
+        if (c.clicks)
+            want.push_back("click");
+        // Keyboard focus is no part of this case.
+        std::erase_if(said, [](const std::string& s) { return s.find("focus") != s.npos; });
+        EXPECT_EQ(said, want);
+
+        // Released outside, or with the right button: no click.
+        said.clear();
+        QTest::mousePress(widget, Qt::LeftButton, {}, QPoint(4, 6));
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(-3, 6));
+        QTest::mousePress(widget, Qt::RightButton, {}, QPoint(4, 6));
+        QTest::mouseRelease(widget, Qt::RightButton, {}, QPoint(4, 6));
+        std::erase_if(said, [](const std::string& s) { return s.find("focus") != s.npos; });
+        EXPECT_EQ(said,
+                  (Said{"down 1 0 60,90", "up 1 0 -45,90", "down 2 0 60,90", "up 2 0 60,90"}));
+    }
+}
+
+TEST_F(QtHostInputTest, ADoubleClickOnAPictureRunsItsDoubleClick) {
+    Control& picture = form.add({ControlKind::PictureBox, "Picture1", -1, {0, 0, 1500, 1500}});
+    record(picture);
+    form.show();
+    QTest::mouseDClick(widget(form, QStringLiteral("Picture1")), Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(std::count(said.begin(), said.end(), "dblclick"), 1);
+}
+
+TEST_F(QtHostInputTest, FocusMovesBetweenTheModelAndTheWidgets) {
+    Control& first = form.add({ControlKind::TextBox, "Text1", -1, {0, 0, 1500, 300}});
+    Control& second = form.add({ControlKind::TextBox, "Text2", -1, {0, 600, 1500, 300}});
+    record(first);
+    record(second);
+    showActive(form);
+    auto* one = widget<QLineEdit>(form, QStringLiteral("Text1"));
+    auto* two = widget<QLineEdit>(form, QStringLiteral("Text2"));
+
+    QTest::mouseClick(one, Qt::LeftButton);
+    QTest::mouseClick(two, Qt::LeftButton);
+    EXPECT_EQ(form.focused(), &second);
+    std::erase_if(said, [](const std::string& s) { return s.find("focus") == s.npos; });
+    EXPECT_EQ(said, (Said{"got focus Text1", "lost focus Text1", "got focus Text2"}));
+
+    // The program moves the focus: the widget takes it, and its focus-in echoes nothing back.
+    said.clear();
+    first.setFocus();
+    EXPECT_TRUE(one->hasFocus());
+    EXPECT_EQ(said, (Said{"lost focus Text2", "got focus Text1"}));
+}
+
+TEST_F(QtHostInputTest, TheWindowReportsResizesClicksAndTheCloseBox) {
+    form.setBorderStyle(platform::BorderStyle::Sizable);
+    std::vector<std::string> formSaid;
+    form.onResize = [&] { formSaid.push_back("resize"); };
+    form.onDblClick = [&] { formSaid.push_back("dblclick"); };
+    form.onMouseUp = [&](const MouseEvent& e) { formSaid.push_back("up " + at(e)); };
+    form.show();
+    QWidget* client = window(form)->findChild<QWidget*>(QStringLiteral("input.client"));
+    ASSERT_NE(client, nullptr);
+
+    window(form)->resize(300, 200);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.clientWidth() == 300 * 15.0; }));
+    EXPECT_DOUBLE_EQ(form.clientHeight(), client->height() * 15.0);
+
+    formSaid.clear();
+    QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(10, 20));
+    QTest::mouseDClick(client, Qt::LeftButton, {}, QPoint(10, 20));
+    EXPECT_EQ(formSaid[0], "up 150,300");
+    EXPECT_NE(std::find(formSaid.begin(), formSaid.end(), "dblclick"), formSaid.end());
+
+    // The close box only asks: without a handler the form hides, with one the program decides.
+    std::vector<platform::CloseReason> closes;
+    form.onClose = [&](platform::CloseReason reason) { closes.push_back(reason); };
+    window(form)->close();
+    EXPECT_EQ(closes, std::vector<platform::CloseReason>{platform::CloseReason::User});
+    EXPECT_TRUE(form.visible());
+    EXPECT_TRUE(window(form)->isVisible());
+    form.onClose = nullptr;
+    window(form)->close();
+    EXPECT_FALSE(form.visible());
+    EXPECT_FALSE(window(form)->isVisible());
+}
+
+}  // namespace

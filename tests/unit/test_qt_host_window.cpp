@@ -1,0 +1,233 @@
+// The form's own window: its menus, its style and its properties, before and after it is shown.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <functional>
+#include <string>
+
+#include "tests/unit/qt_host_fixture.h"
+
+namespace {
+
+using platform::BorderStyle;
+
+QString q(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+class QtHostWindowTest : public qthosttest::QtHostTest {
+  protected:
+    QtHostWindowTest() {
+        form.setRect({1500, 750, 4500, 3000});
+        platform::MenuItem& file = form.addMenu("mnuFile", "&File");
+        file.add("mnuOpen", "&Open");
+        file.addSeparator();
+        file.add("mnuTick", "Online Help").setCheckable(true);
+        file.add("mnuMore", "More").add("mnuDeep", "Deep");
+        form.addMenu("mnuExit", "E&xit");
+    }
+
+    QAction* action(const char* name) { return window(form)->findChild<QAction*>(q(name)); }
+
+    platform::Form form{desktop, "menus"};
+};
+
+struct MenuState {
+    const char* caption;
+    bool enabled;
+    bool visible;
+    bool checkable;
+    bool checked;
+};
+
+TEST_F(QtHostWindowTest, MenusShowEveryStateOfTheModelBeforeAndAfterTheFormIsShown) {
+    const char* names[] = {"mnuFile", "mnuOpen", "mnuTick", "mnuMore", "mnuDeep", "mnuExit"};
+    // Phase 0 is set before the form is first shown, phase 1 after.
+    const MenuState states[2][6] = {
+        {{"&Files", true, true, false, false},
+         {"&Open...", false, true, false, false},
+         {"Online Help", true, true, true, true},
+         {"More", true, true, false, false},
+         {"Deep", true, false, false, false},
+         {"E&xit", true, false, false, false}},
+        {{"F&ile", false, true, false, false},
+         {"Open", true, true, false, false},
+         {"Help", true, true, false, false},
+         {"Much more", true, false, false, false},
+         {"Deeper", false, true, true, false},
+         {"Exit", true, true, true, true}},
+    };
+    for (int phase = 0; phase < 2; ++phase) {
+        for (int i = 0; i < 6; ++i) {
+            platform::MenuItem& item = form.menu(names[i]);
+            const MenuState& s = states[phase][i];
+            item.setCaption(s.caption);
+            item.setEnabled(s.enabled);
+            item.setVisible(s.visible);
+            item.setCheckable(s.checkable);
+            item.setChecked(s.checked);
+        }
+        if (phase == 0)
+            form.show();
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(std::string(names[i]) + " phase " + std::to_string(phase));
+            QAction* shown = action(names[i]);
+            ASSERT_NE(shown, nullptr);
+            const MenuState& s = states[phase][i];
+            EXPECT_EQ(shown->text(), q(s.caption));
+            // Qt disables what it hides.
+            EXPECT_EQ(shown->isEnabled(), s.enabled && s.visible);
+            EXPECT_EQ(shown->isVisible(), s.visible);
+            EXPECT_EQ(shown->isCheckable(), s.checkable);
+            EXPECT_EQ(shown->isChecked(), s.checked);
+        }
+    }
+    // Menus within menus are submenus.
+    ASSERT_NE(action("mnuMore")->menu(), nullptr);
+    EXPECT_EQ(action("mnuMore")->menu()->actions().value(0), action("mnuDeep"));
+    EXPECT_TRUE(action("mnuFile")->menu()->actions().value(1)->isSeparator());
+}
+
+// Qt ticks a checkable item as it is picked; the model owns the tick, and the command sets it if
+// it means to.
+TEST_F(QtHostWindowTest, PickingACheckableItemLeavesItsTickToTheModel) {
+    platform::MenuItem& tick = form.menu("mnuTick");
+    int picks = 0;
+    bool toggles = false;
+    tick.onClick = [&] {
+        ++picks;
+        if (toggles)
+            tick.setChecked(!tick.checked());
+    };
+    int exits = 0;
+    form.menu("mnuExit").onClick = [&] { ++exits; };
+    form.show();
+
+    action("mnuTick")->trigger();
+    EXPECT_EQ(picks, 1);
+    EXPECT_FALSE(tick.checked());
+    EXPECT_FALSE(action("mnuTick")->isChecked());
+
+    toggles = true;
+    action("mnuTick")->trigger();
+    EXPECT_TRUE(tick.checked());
+    EXPECT_TRUE(action("mnuTick")->isChecked());
+    action("mnuTick")->trigger();
+    EXPECT_FALSE(tick.checked());
+    EXPECT_FALSE(action("mnuTick")->isChecked());
+
+    // A disabled item runs nothing; a command on the menu bar itself runs its own.
+    tick.setEnabled(false);
+    action("mnuTick")->trigger();
+    EXPECT_EQ(picks, 3);
+    action("mnuExit")->trigger();
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(QtHostWindowTest, StyleChangesAfterTheFormIsShownReachTheWindowAndKeepItUp) {
+    form.setBorderStyle(BorderStyle::Sizable);
+    form.show();
+    QWidget* top = window(form);
+    QWidget* client = top->findChild<QWidget*>(QStringLiteral("menus.client"));
+    ASSERT_NE(client, nullptr);
+    const auto has = [&](Qt::WindowType flag) { return top->windowFlags().testFlag(flag); };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::function<void()> seen;
+    };
+    const Case cases[] = {
+        {"no border", [&] { form.setBorderStyle(BorderStyle::None); },
+         [&] { EXPECT_TRUE(has(Qt::FramelessWindowHint)); }},
+        {"fixed single border", [&] { form.setBorderStyle(BorderStyle::FixedSingle); },
+         [&] {
+             EXPECT_FALSE(has(Qt::FramelessWindowHint));
+             EXPECT_TRUE(has(Qt::WindowTitleHint));
+             EXPECT_EQ(client->minimumSize(), QSize(300, 200));
+             EXPECT_EQ(client->maximumSize(), QSize(300, 200));
+         }},
+        // Sizable again: the fixed size goes with the fixed border.
+        {"sizable border", [&] { form.setBorderStyle(BorderStyle::Sizable); },
+         [&] {
+             EXPECT_EQ(client->minimumSize(), QSize(0, 0));
+             EXPECT_EQ(client->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+         }},
+        {"no maximise button", [&] { form.setMaxButton(false); },
+         [&] {
+             EXPECT_FALSE(has(Qt::WindowMaximizeButtonHint));
+             EXPECT_TRUE(has(Qt::WindowMinimizeButtonHint));
+             EXPECT_TRUE(has(Qt::WindowCloseButtonHint));
+         }},
+        {"no minimise button", [&] { form.setMinButton(false); },
+         [&] {
+             EXPECT_FALSE(has(Qt::WindowMinimizeButtonHint));
+             EXPECT_TRUE(has(Qt::WindowCloseButtonHint));
+         }},
+        {"buttons back",
+         [&] {
+             form.setMinButton(true);
+             form.setMaxButton(true);
+         },
+         [&] {
+             EXPECT_TRUE(has(Qt::WindowMinimizeButtonHint));
+             EXPECT_TRUE(has(Qt::WindowMaximizeButtonHint));
+         }},
+        {"no control box", [&] { form.setControlBox(false); },
+         [&] {
+             EXPECT_FALSE(has(Qt::WindowCloseButtonHint));
+             EXPECT_FALSE(has(Qt::WindowSystemMenuHint));
+             EXPECT_FALSE(has(Qt::WindowMinimizeButtonHint));
+             EXPECT_FALSE(has(Qt::WindowMaximizeButtonHint));
+         }},
+        {"no task bar entry", [&] { form.setShowInTaskbar(false); },
+         [&] { EXPECT_EQ(top->windowType(), Qt::Tool); }},
+        {"task bar entry", [&] { form.setShowInTaskbar(true); },
+         [&] { EXPECT_EQ(top->windowType(), Qt::Window); }},
+        {"topmost", [&] { form.setTopmost(true); },
+         [&] { EXPECT_TRUE(has(Qt::WindowStaysOnTopHint)); }},
+        {"not topmost", [&] { form.setTopmost(false); },
+         [&] { EXPECT_FALSE(has(Qt::WindowStaysOnTopHint)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        c.seen();
+        // New window flags hide a window: it comes back as the model has it.
+        EXPECT_TRUE(top->isVisible());
+    }
+    form.hide();
+    form.setTopmost(true);
+    EXPECT_FALSE(top->isVisible());
+}
+
+TEST_F(QtHostWindowTest, TheFormsPropertiesShowBeforeAndAfterItIsShown) {
+    const auto picture = platform::makePicture(2, 1, {0xffff0000u, 0xff0000ffu}, 15);
+    form.setCaption("Before");
+    form.setBackColor(common::kWhite);
+    form.setPicture(picture);
+    form.show();
+    QWidget* top = window(form);
+    QWidget* client = top->findChild<QWidget*>(QStringLiteral("menus.client"));
+    const auto pixel = [&](int x, int y) { return client->grab().toImage().pixelColor(x, y); };
+    EXPECT_EQ(top->windowTitle(), QStringLiteral("Before"));
+    EXPECT_EQ(pixel(1, 0), Qt::blue);
+    EXPECT_EQ(pixel(5, 5), Qt::white);
+    EXPECT_EQ(client->size(), QSize(300, 200));
+
+    form.setCaption("After");
+    form.setBackColor(common::kBlack);
+    form.setPicture(nullptr);
+    form.setRect({750, 1500, 3000, 1500});
+    EXPECT_EQ(top->windowTitle(), QStringLiteral("After"));
+    EXPECT_EQ(pixel(0, 0), Qt::black);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return client->size() == QSize(200, 100); }));
+
+    form.setWindowState(platform::WindowState::Minimized);
+    EXPECT_TRUE(top->isMinimized());
+    form.setWindowState(platform::WindowState::Normal);
+    EXPECT_FALSE(top->isMinimized());
+    EXPECT_TRUE(top->isVisible());
+}
+
+}  // namespace
