@@ -16,7 +16,6 @@ ShowWindow::ShowWindow(platform::Desktop& desktop, const common::AppIdentity& id
     setBackColor(common::kBlack);
     platform::Control& frame = add({ControlKind::Image, "Image1", -1, {0, 0, 9375, 6615}});
     frame.setBorder(true);
-    frame.setAutoSize(true);
     platform::Control& label =
         add({ControlKind::Label, "Label3", -1, {0, 0, 1500, 375}, "file name"});
     label.setBorder(true);
