@@ -14,9 +14,9 @@ int folded(char c) {
 }  // namespace
 
 bool equalIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char x, char y) { return folded(x) == folded(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return folded(x) == folded(y);
+           });
 }
 
 bool lessIgnoringCase(std::string_view a, std::string_view b) {

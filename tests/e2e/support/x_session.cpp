@@ -1,5 +1,6 @@
 #include "tests/e2e/support/x_session.h"
 
+#include "tests/e2e/support/window_manager.h"
 #include "tests/e2e/support/x_window_messages.h"
 
 #include <signal.h>
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QThread>
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -41,12 +43,24 @@ XSession::XSession(int width, int height, int depth) {
         throw std::runtime_error("Xvfb did not start");
     display_ = QStringLiteral(":") + QString::fromStdString(number);
     ::setenv("DISPLAY", display_.toLocal8Bit().constData(), 1);
+    try {
+        manager_ = WindowManager::fromEnvironment();
+    } catch (...) {
+        stopServer();
+        throw;
+    }
 }
 
 XSession::~XSession() {
+    manager_.reset();
+    stopServer();
+}
+
+void XSession::stopServer() {
     if (pid_ > 0) {
         ::kill(pid_, SIGTERM);
         ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
     }
 }
 
@@ -77,11 +91,19 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
     return condition();
 }
 
-QStringList visibleWindows(const QString& nameRegex) {
+namespace {
+
+QStringList searchVisible(const QString& by, const QString& regex) {
     const Output found =
-        run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                        QStringLiteral("--name"), nameRegex});
+        run(QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), by, regex});
     return QString::fromUtf8(found.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+QStringList visibleWindows(const QString& nameRegex) {
+    return searchVisible(QStringLiteral("--name"), nameRegex);
 }
 
 std::optional<QString> waitForWindow(const QString& nameRegex, std::chrono::milliseconds timeout) {
@@ -113,6 +135,10 @@ bool windowGone(const QString& id) {
 void pressKeys(const QString& window, const QStringList& keys) {
     run(QStringLiteral("xdotool"),
         {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    pressKeys(keys);
+}
+
+void pressKeys(const QStringList& keys) {
     run(QStringLiteral("xdotool"),
         QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")} + keys);
 }
@@ -122,6 +148,22 @@ void clickInWindow(const QString& window, int x, int y) {
         // No --sync: it waits for a motion event that never comes when the pointer is there.
         {QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x),
          QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void clickInWindow(const QString& window, const QPoint& point) {
+    clickInWindow(window, point.x(), point.y());
+}
+
+bool openMenu(const QString& window, const QPoint& caption) {
+    // A menu is a window of its own with no name to search by; it is the one that is new.
+    const auto shown = [] { return searchVisible(QStringLiteral("--class"), QStringLiteral(".")); };
+    const QStringList before = shown();
+    clickInWindow(window, caption);
+    return waitUntil([&] {
+        const QStringList now = shown();
+        return std::any_of(now.begin(), now.end(),
+                           [&](const QString& id) { return !before.contains(id); });
+    });
 }
 
 Geometry geometry(const QString& window) {
@@ -167,7 +209,7 @@ QByteArray clipboard(const QString& mimeType) {
         .out;
 }
 
-QImage screenshot() {
+QGuiApplication& guiApplication() {
     // The test process looks at the screen through Qt, on the session's display.
     static int argc = 1;
     static char name[] = "e2e";
@@ -176,7 +218,22 @@ QImage screenshot() {
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);
         new QGuiApplication(argc, argv);
     }
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    return *qGuiApp;
+}
+
+QImage screenshot() {
+    return guiApplication().primaryScreen()->grabWindow(0).toImage();
+}
+
+QImage steadyScreen() {
+    QImage last = screenshot();
+    waitUntil([&] {
+        QImage now = screenshot();
+        const bool same = now == last;
+        last = std::move(now);
+        return same;
+    });
+    return last;
 }
 
 }  // namespace e2e
