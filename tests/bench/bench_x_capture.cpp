@@ -110,10 +110,7 @@ void BM_PrintToClipboard(benchmark::State& state) {
     }
     reportRatio(state, pressMs, grabMs, "plain_grab_ms");
 }
-BENCHMARK(BM_PrintToClipboard)
-    ->Iterations(9)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintToClipboard)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 QByteArray pngOfPattern(int seed) {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
@@ -134,7 +131,8 @@ double plainWriteMs(const std::string& path, const std::string& block) {
     QElapsedTimer clock;
     clock.start();
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const bool written = ::write(fd, block.data(), block.size()) == static_cast<ssize_t>(block.size());
+    const bool written =
+        ::write(fd, block.data(), block.size()) == static_cast<ssize_t>(block.size());
     ::close(fd);
     return written ? milliseconds(clock) : -1;
 }
@@ -177,7 +175,10 @@ void BM_ClipboardPictureToBmpFile(benchmark::State& state) {
     }
     reportRatio(state, captureMs, writeMs, "plain_write_ms");
 }
-BENCHMARK(BM_ClipboardPictureToBmpFile)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClipboardPictureToBmpFile)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

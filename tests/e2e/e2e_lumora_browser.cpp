@@ -89,12 +89,7 @@ class LumoraBrowserTest : public DesktopTest {
     }
 
     static void resize(const QString& window, int width, int height) {
-        run(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), window,
-                                        QString::number(width), QString::number(height)});
-        ASSERT_TRUE(waitUntil([&] {
-            const Geometry g = geometry(window);
-            return g.width == width && g.height == height;
-        }));
+        ASSERT_TRUE(resizeWindow(window, width, height)) << "the window kept its size";
     }
 
     // Waits for start-up to finish, gives the window a known size and returns its inner area.

@@ -46,14 +46,11 @@ constexpr char kConfig[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 </openbox_config>
 )";
 
-QString managerName() {
-    return QProcessEnvironment::systemEnvironment().value(QStringLiteral("GRABBIT_E2E_WM"));
-}
-
 }  // namespace
 
 std::unique_ptr<WindowManager> WindowManager::fromEnvironment() {
-    const QString name = managerName();
+    const QString name =
+        QProcessEnvironment::systemEnvironment().value(QStringLiteral("GRABBIT_E2E_WM"));
     if (name.isEmpty())
         return nullptr;
     if (name != QStringLiteral("openbox"))
@@ -75,8 +72,8 @@ WindowManager::WindowManager() {
     env.insert(QStringLiteral("XDG_CACHE_HOME"), folder_.path());
     process_.setProcessEnvironment(env);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start(QStringLiteral("openbox"), {QStringLiteral("--config-file"), config,
-                                               QStringLiteral("--sm-disable")});
+    process_.start(QStringLiteral("openbox"),
+                   {QStringLiteral("--config-file"), config, QStringLiteral("--sm-disable")});
     if (!process_.waitForStarted(20000))
         throw std::runtime_error("openbox did not start (scripts/install-deps installs it)");
     if (!waitUntil(windowManagerOwnsScreen))
@@ -89,10 +86,6 @@ WindowManager::~WindowManager() {
         process_.kill();
         process_.waitForFinished();
     }
-}
-
-bool underWindowManager() {
-    return !managerName().isEmpty();
 }
 
 }  // namespace e2e

@@ -26,7 +26,4 @@ class WindowManager {
     QProcess process_;
 };
 
-// True when the suite runs under a window manager.
-bool underWindowManager();
-
 }  // namespace e2e

@@ -192,6 +192,20 @@ void requestClose(const QString& window) {
     sendDeleteWindow(window.toULong());
 }
 
+bool resizeWindow(const QString& window, int width, int height) {
+    sendRestoreFromMaximized(window.toULong());
+    const QStringList size{QString::number(width), QString::number(height)};
+    // A manager that is still restoring the window may refuse the size: asked again until it
+    // holds.
+    return waitUntil([&] {
+        const Geometry g = geometry(window);
+        if (g.width == width && g.height == height)
+            return true;
+        run(QStringLiteral("xdotool"), QStringList{QStringLiteral("windowsize"), window} + size);
+        return false;
+    });
+}
+
 void setClipboard(const QByteArray& data, const QString& mimeType) {
     run(QStringLiteral("xclip"),
         {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"), mimeType,

@@ -79,6 +79,9 @@ struct Geometry {
 Geometry geometry(const QString& window);
 // Asks the window to close, as a window manager's close box does (WM_DELETE_WINDOW).
 void requestClose(const QString& window);
+// Gives the window the size, as a user does: under a window manager, a maximised window is first
+// taken back to its normal size. True once the window has that size.
+bool resizeWindow(const QString& window, int width, int height);
 
 // The clipboard through xclip, as another program sets and reads it.
 void setClipboardText(const QByteArray& text);
