@@ -167,22 +167,23 @@ bool openMenu(const QString& window, const QPoint& caption) {
 }
 
 Geometry geometry(const QString& window) {
-    const Output shell = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"),
-                                                         QStringLiteral("--shell"), window});
+    // xwininfo, not xdotool: under a window manager that reparents, xdotool adds the frame's
+    // offset to the place a second time.
+    const Output info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
     Geometry g;
-    for (const QByteArray& line : shell.out.split('\n')) {
-        const int eq = line.indexOf('=');
-        if (eq < 0)
+    for (const QByteArray& line : info.out.split('\n')) {
+        const int colon = line.indexOf(':');
+        if (colon < 0)
             continue;
-        const QByteArray key = line.left(eq);
-        const int value = line.mid(eq + 1).toInt();
-        if (key == "X")
+        const QByteArray key = line.left(colon).trimmed();
+        const int value = line.mid(colon + 1).trimmed().toInt();
+        if (key == "Absolute upper-left X")
             g.x = value;
-        if (key == "Y")
+        if (key == "Absolute upper-left Y")
             g.y = value;
-        if (key == "WIDTH")
+        if (key == "Width")
             g.width = value;
-        if (key == "HEIGHT")
+        if (key == "Height")
             g.height = value;
     }
     return g;
