@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QThread>
 #include <optional>
 
+#include "capture/definesize_window.h"
+#include "capture/main_window.h"
 #include "tests/e2e/support/desktop_test.h"
+#include "tests/e2e/support/form_pixels.h"
 #include "tests/e2e/support/x_session.h"
 #include "tests/e2e/support/x_test_client.h"
 
@@ -13,8 +15,6 @@ namespace {
 using namespace e2e;
 
 const QString kTitle = QStringLiteral("^GRABBIT W95 and NT$");
-constexpr double kMainWidthTwips = 5055;
-constexpr double kMainHeightTwips = 6480;
 
 // Every pixel of the screen tells where it is.
 std::uint32_t rootPattern(int x, int y) {
@@ -81,46 +81,36 @@ class BitmapCaptureTest : public DesktopTest {
         return mainWindow;
     }
 
-    // Clicks at a place of the main window's client area given in twips.
-    void clickMain(double xTwips, double yTwips) {
-        const Geometry g = geometry(mainWindow);
-        const double perPixel = kMainWidthTwips / g.width;
-        const int clientTop = g.height - static_cast<int>(kMainHeightTwips / perPixel + 0.5);
-        clickInWindow(mainWindow, static_cast<int>(xTwips / perPixel),
-                      clientTop + static_cast<int>(yTwips / perPixel));
-    }
-
     // Opens definesize from the Utilities menu, types top, left and right, and clicks "Done";
     // true when the window closed.
     bool defineArea(const char* top, const char* left, const char* right) {
-        // Utilities, then its tenth command: "Define Screen Area to be Captured".
-        const Geometry g = geometry(mainWindow);
-        clickInWindow(mainWindow, 20, (g.height - 432) / 2);
-        QStringList keys{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")};
-        for (int i = 0; i < 10; ++i)
-            keys << QStringLiteral("Down");
-        keys << QStringLiteral("Return");
-        run(QStringLiteral("xdotool"), keys);
+        const bool opened = chooseFromFirstMenu(mainWindow, mainForm.form(), "DefineATC");
+        EXPECT_TRUE(opened) << "the Utilities menu did not open";
+        if (!opened)
+            return false;
         const auto window = waitForNewWindow(kTitle, {mainWindow});
         EXPECT_TRUE(window) << "definesize did not open";
         if (!window)
             return false;
-        // definesize is laid out at 15 twips per pixel like the main window.
-        const auto type = [&](double xTwips, double yTwips, const char* text) {
-            clickInWindow(*window, static_cast<int>(xTwips / 15) + 10,
-                          static_cast<int>(yTwips / 15) + 10);
+        const FormModel<capture::DefinesizeWindow> definesize;
+        const QPoint inner = innerOrigin(*window, definesize.form());
+        const auto type = [&](const char* box, const char* text) {
+            clickInWindow(*window, inner + definesize.centre(box));
             run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+a")});
             run(QStringLiteral("xdotool"), {QStringLiteral("type"), QString::fromLatin1(text)});
         };
-        type(1440, 720, top);                                    // Text1
-        type(480, 1800, left);                                   // Text2
-        type(3000, 3480, right);                                 // Text3
-        clickInWindow(*window, 5280 / 15 + 20, 5160 / 15 + 15);  // Done
+        type("Text1", top);
+        type("Text2", left);
+        type("Text3", right);
+        clickInWindow(*window, inner + definesize.centre("Command1"));  // Done
         return waitUntil([&] { return windowGone(*window); });
     }
 
-    // "Capture Predefined Screen Area": Option6 at (1920, 240) in Frame2 at (0, 2400).
-    void selectPredefinedMode() { clickMain(1920 + 300, 2400 + 240 + 360); }
+    // "Capture Predefined Screen Area".
+    void selectPredefinedMode() {
+        clickInWindow(mainWindow,
+                      innerOrigin(mainWindow, mainForm.form()) + mainForm.centre("Option6"));
+    }
 
     // The grabbed area must equal the screen pattern there, and be black past the screen's edge.
     void expectArea(const QImage& image, int left, int top) {
@@ -135,6 +125,7 @@ class BitmapCaptureTest : public DesktopTest {
     }
 
     static XTestClient* client;
+    FormModel<capture::MainWindow> mainForm;
     std::unique_ptr<QProcess> grabbit;
     QString mainWindow;
 };
@@ -150,13 +141,19 @@ TEST_F(BitmapCaptureTest, InPredefinedModeACopyLeavesTheDefaultAreaOnTheClipboar
     expectArea(image, 100, 75);
     // The image output took the area from the clipboard into the series.
     QImage saved;
-    EXPECT_TRUE(waitUntil([&] { return saved.load(folder.file(QStringLiteral("screen1.BMP"))); }));
+    ASSERT_TRUE(waitUntil([&] { return saved.load(folder.file(QStringLiteral("screen1.BMP"))); }));
     EXPECT_EQ(firstDifference(saved, image), std::nullopt);
-    // The program's own hand-over starts no further capture: with the screen changed, the
-    // clipboard still holds the first grab after the next one would have come.
+    // The program's own hand-over starts no further capture. A capture it started would come
+    // before the next copy's, grab the screen as it was, and take that copy's number: with the
+    // screen changed, the next copy's capture must be the second picture and show the change.
     client->paintRoot(windowPattern);
-    QThread::msleep(2500);
-    EXPECT_EQ(firstDifference(clipboardImage(), image), std::nullopt);
+    setClipboardText("more text");
+    QImage next;
+    EXPECT_TRUE(waitUntil([&] { return next.load(folder.file(QStringLiteral("screen2.BMP"))); }))
+        << "the next copy was not captured";
+    const auto changedArea = [](int x, int y) { return windowPattern(100 + x, 75 + y); };
+    EXPECT_EQ(firstDifference(next, changedArea), std::nullopt);
+    EXPECT_EQ(firstDifference(clipboardImage(), changedArea), std::nullopt);
     client->paintRoot(rootPattern);
     EXPECT_EQ(grabbit->state(), QProcess::Running);
 }
@@ -183,8 +180,9 @@ TEST_F(BitmapCaptureTest, TheAreaTypedInDefinesizeIsWhatIsGrabbed) {
 TEST_F(BitmapCaptureTest, PrintPutsTheWholeScreenOnTheClipboard) {
     ASSERT_FALSE(start().isEmpty());
     const QSize screen(client->screenWidth(), client->screenHeight());
-    // The screen as the press finds it: the capture that follows changes grabbit's window.
-    const QImage before = screenshot();
+    // The screen as the press finds it, grabbit's window drawn: the capture that follows
+    // changes that window.
+    const QImage before = steadyScreen();
     ASSERT_GT(client->timePrintToClipboard(false, 10), 0) << "Print changed nothing";
     const QImage image = waitForClipboardImage(screen);
     ASSERT_EQ(image.size(), screen);

@@ -4,7 +4,9 @@
 
 #include <QFile>
 
+#include "capture/main_window.h"
 #include "tests/e2e/support/desktop_test.h"
+#include "tests/e2e/support/form_pixels.h"
 #include "tests/e2e/support/x_session.h"
 
 namespace {
@@ -31,20 +33,15 @@ class GrabbitStartsLumoraTest : public DesktopTest {
         }
     }
 
-    // Clicks "Lumora 4.00", which sits at the bottom right of the main window: 2520, 6000
-    // twips, 2535 x 495, 15 twips a pixel.
+    // Clicks "Lumora 4.00".
     QString clickViewerButton() {
         grabbit = folder.start(QStringLiteral("grabbit"));
         const auto main = waitForWindow(kGrabbit);
         EXPECT_TRUE(main) << "grabbit did not come up";
         if (!main)
             return {};
-        const Geometry g = geometry(*main);
-        // xdotool's synchronous move waits for a motion that never comes when the pointer is
-        // already there, as it is after the previous test's click.
-        run(QStringLiteral("xdotool"),
-            {QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
-        clickInWindow(*main, (2520 + 2535 / 2) / 15, g.height - (6480 - 6000 - 495 / 2) / 15);
+        const FormModel<capture::MainWindow> form;
+        clickInWindow(*main, innerOrigin(*main, form.form()) + form.centre("Command2"));
         return *main;
     }
 

@@ -4,21 +4,19 @@
 #include <QDir>
 #include <QImage>
 #include <QRect>
+#include <sstream>
 
 #include "tests/e2e/support/desktop_test.h"
+#include "tests/e2e/support/form_pixels.h"
 #include "tests/e2e/support/x_session.h"
+#include "viewer/browser_window.h"
+#include "viewer/layout.h"
 
 namespace {
 
 using namespace e2e;
 
 const QString kTitle = QStringLiteral("^LUMORA W95 and NT$");
-
-// The design's inner area and places, in twips; the window scales them to its own inner area.
-constexpr double kInnerWidth = 9480;
-constexpr double kInnerHeight = 6390;
-constexpr double kColumnLefts[] = {2220, 3660, 5100, 6540, 7980};
-constexpr double kFrameTops[] = {120, 1560, 3000, 4440};
 
 bool near(const QColor& a, const QColor& b) {
     return std::abs(a.red() - b.red()) < 8 && std::abs(a.green() - b.green()) < 8 &&
@@ -91,12 +89,7 @@ class LumoraBrowserTest : public DesktopTest {
     }
 
     static void resize(const QString& window, int width, int height) {
-        run(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), window,
-                                        QString::number(width), QString::number(height)});
-        ASSERT_TRUE(waitUntil([&] {
-            const Geometry g = geometry(window);
-            return g.width == width && g.height == height;
-        }));
+        ASSERT_TRUE(resizeWindow(window, width, height)) << "the window kept its size";
     }
 
     // Waits for start-up to finish, gives the window a known size and returns its inner area.
@@ -112,14 +105,15 @@ class LumoraBrowserTest : public DesktopTest {
     }
 
     // The window's inner area on the screen, found below the menu bar by the help icon, whose
-    // brown frame starts at its design place (780, 60) twips, 15 twips a pixel.
+    // brown frame starts at its place in the design: the layout leaves picture boxes where they
+    // are.
     QRect innerArea(const QString& window, const QImage& shot) const {
         const Geometry g = geometry(window);
         const QColor brown(128, 64, 0);
         for (int y = g.y; y < g.y + g.height / 4; ++y) {
             for (int x = g.x; x < g.x + g.width / 4; ++x) {
                 if (near(shot.pixelColor(x, y), brown)) {
-                    const int top = y - 60 / 15;
+                    const int top = y - browser.rect("Picture1").top();
                     return {g.x, top, g.width, g.y + g.height - top};
                 }
             }
@@ -127,13 +121,17 @@ class LumoraBrowserTest : public DesktopTest {
         return {};
     }
 
-    static QRect slotCell(const QRect& inner, int slot) {
-        const double sx = inner.width() / kInnerWidth;
-        const double sy = inner.height() / kInnerHeight;
-        const double height = slot / 5 == 3 ? 1215 : 1155;
-        return QRect(inner.x() + static_cast<int>(kColumnLefts[slot % 5] * sx),
-                     inner.y() + static_cast<int>(kFrameTops[slot / 5] * sy),
-                     static_cast<int>(1455 * sx), static_cast<int>(height * sy));
+    // Lays the browser's model out in an inner area of that size, as the window does.
+    void layOut(const QSize& inner) {
+        const double twips = sessionTwipsPerPixel();
+        viewer::applyLayout(browser.form(), designRatios, inner.width() * twips,
+                            inner.height() * twips);
+    }
+
+    // A control's place on the screen in the window laid out in that inner area.
+    QRect laidOut(const QRect& inner, const std::string& control, int index = -1) {
+        layOut(inner.size());
+        return browser.rect(control, index).translated(inner.topLeft());
     }
 
     // The box of pixels of one colour inside an area.
@@ -148,27 +146,17 @@ class LumoraBrowserTest : public DesktopTest {
         return box;
     }
 
-    // Each thumbnail sits centred in its slot at the size the fit gives it.
-    void expectThumbnails(const QString& window) {
-        QImage shot;
-        QRect inner;
-        // The window repaints after its resize, and each key release places one more picture:
-        // wait until the first slot and the last show theirs.
-        const bool shown = waitUntil([&] {
-            shot = screenshot();
-            inner = innerArea(window, shot);
-            return !inner.isEmpty() &&
-                   near(shot.pixelColor(slotCell(inner, 0).center()), Qt::blue) &&
-                   near(shot.pixelColor(slotCell(inner, 3).center()), Qt::red);
-        });
-        if (!shown) {
-            const QString saved = QDir::temp().filePath(QStringLiteral("lumora-e2e-screen.png"));
-            shot.save(saved);
-            FAIL() << "no blue thumbnail in slot 0 or red one in slot 3; the screen is in "
-                   << saved.toStdString();
-        }
-        const double rw = 255 * inner.width() / kInnerWidth;
-        const double rh = 255 * inner.height() / kInnerHeight;
+    // How the thumbnails on the screen miss their places; empty when each sits centred in its
+    // slot at the size the fit gives it.
+    std::string thumbnailFaults(const QString& window, const QImage& shot) {
+        const QRect inner = innerArea(window, shot);
+        if (inner.isEmpty())
+            return "the inner area was not found";
+        layOut(inner.size());
+        // The fit measures pictures against the reference box.
+        const platform::RectTwips reference = browser.form().referenceBox().rect();
+        const double rw = reference.width / sessionTwipsPerPixel();
+        const double rh = reference.height / sessionTwipsPerPixel();
         const struct {
             int slot;
             QColor colour;
@@ -180,21 +168,49 @@ class LumoraBrowserTest : public DesktopTest {
             {2, QColor(255, 128, 0), 4.525 * rh, 4.525 * rh},
             {3, Qt::red, 5.7 * rw, 5.7 * rw / 2},
         };
+        std::ostringstream faults;
         for (const auto& t : thumbnails) {
-            const QRect cell = slotCell(inner, t.slot);
+            const QRect cell = laidOut(inner, "open", t.slot);
             const QRect search = cell.adjusted(-cell.width() / 2, -cell.height() / 2,
                                                cell.width() / 2, cell.height() / 2)
                                      .intersected(shot.rect());
             const QRect box = colourBox(shot, search, t.colour);
-            ASSERT_FALSE(box.isEmpty()) << "slot " << t.slot;
             // Allow for the frame's border and the rounding of twips to pixels.
-            EXPECT_NEAR(box.width(), t.width, 5) << "slot " << t.slot;
-            EXPECT_NEAR(box.height(), t.height, 5) << "slot " << t.slot;
-            EXPECT_NEAR(box.center().x(), cell.center().x(), 3) << "slot " << t.slot;
-            EXPECT_NEAR(box.center().y(), cell.center().y(), 3) << "slot " << t.slot;
+            if (box.isEmpty() || std::abs(box.width() - t.width) > 5 ||
+                std::abs(box.height() - t.height) > 5 ||
+                std::abs(box.center().x() - cell.center().x()) > 3 ||
+                std::abs(box.center().y() - cell.center().y()) > 3) {
+                faults << "slot " << t.slot << ": " << box.width() << " x " << box.height()
+                       << " at the centre (" << box.center().x() << ", " << box.center().y()
+                       << "), expected " << t.width << " x " << t.height << " at ("
+                       << cell.center().x() << ", " << cell.center().y() << "); ";
+            }
         }
+        return faults.str();
     }
 
+    // Waits until every thumbnail sits centred in its slot at the size the fit gives it: the
+    // window repaints after a resize.
+    void expectThumbnails(const QString& window) {
+        QImage shot;
+        std::string faults;
+        if (waitUntil([&] {
+                shot = screenshot();
+                faults = thumbnailFaults(window, shot);
+                return faults.empty();
+            })) {
+            return;
+        }
+        const QString saved = QDir::temp().filePath(QStringLiteral("lumora-e2e-screen.png"));
+        shot.save(saved);
+        ADD_FAILURE() << faults << "the screen is in " << saved.toStdString();
+    }
+
+    FormModel<viewer::BrowserWindow> browser;
+    // The program takes its layout's ratios from the design, before the window is shown.
+    const std::vector<viewer::LayoutRatios> designRatios =
+        viewer::recordLayout(browser.form(), viewer::BrowserWindow::kDesignInnerWidth,
+                             viewer::BrowserWindow::kDesignInnerHeight);
     std::unique_ptr<QProcess> lumora;
 };
 
@@ -213,9 +229,8 @@ TEST_F(LumoraBrowserTest, PickedFilesFillTheSlotsAndStayCentredWhenTheWindowResi
     // The file list, sorted ignoring case: blue.bmp, icon.ico, meta.wmf, SCREEN1.BMP. A click
     // on its first entry places it; each release of Right places the next.
     const Geometry g = geometry(window);
-    const int listLeft = static_cast<int>(120 * inner.width() / kInnerWidth);
-    const int listTop = static_cast<int>(2400 * inner.height() / kInnerHeight);
-    clickInWindow(window, listLeft + 20, inner.y() - g.y + listTop + 8);
+    const QRect files = laidOut(inner, "File1").translated(-g.x, -g.y);
+    clickInWindow(window, files.topLeft() + QPoint(20, 8));
     pressKeys(window, {QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Right")});
     expectThumbnails(window);
 
@@ -241,23 +256,21 @@ TEST_F(LumoraBrowserTest, TheFolderListLeadsTheFileList) {
     const QRect inner = settle(window);
     ASSERT_FALSE(inner.isEmpty());
     const Geometry g = geometry(window);
-    const int left = static_cast<int>(120 * inner.width() / kInnerWidth) + 20;
-    const int toInner = inner.y() - g.y;
     // The folder list shows "/", "/tmp", the program folder (selected) and "sub": a click on the
     // selected third entry gives the list the focus, Down moves into "sub".
-    const int rows = static_cast<int>(1200 * inner.height() / kInnerHeight);
-    clickInWindow(window, left, toInner + rows + 32);
-    const int files = static_cast<int>(2400 * inner.height() / kInnerHeight);
-    const QRect fileList(g.x + left - 10, inner.y() + files, 100, 60);
+    const QRect folders = laidOut(inner, "Dir1");
+    clickInWindow(window, folders.topLeft() - QPoint(g.x, g.y) + QPoint(20, 32));
+    const QRect fileList(laidOut(inner, "File1").topLeft(), QSize(100, 60));
     const QImage before = screenshot().copy(fileList);
     pressKeys(window, {QStringLiteral("Down")});
     // The file list now holds Pink.BMP alone: a click on it fills slot 0.
     ASSERT_TRUE(waitUntil([&] { return screenshot().copy(fileList) != before; }))
         << "the file list did not change";
-    clickInWindow(window, left, toInner + files + 8);
+    clickInWindow(window, fileList.topLeft() - QPoint(g.x, g.y) + QPoint(20, 8));
     EXPECT_TRUE(waitUntil([&] {
         const QImage shot = screenshot();
-        return near(shot.pixelColor(slotCell(innerArea(window, shot), 0).center()), Qt::magenta);
+        return near(shot.pixelColor(laidOut(innerArea(window, shot), "open", 0).center()),
+                    Qt::magenta);
     })) << "no thumbnail from the subfolder";
     EXPECT_EQ(lumora->state(), QProcess::Running);
 }

@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QImage>
 
+#include "capture/main_window.h"
+#include "tests/e2e/support/form_pixels.h"
 #include "tests/e2e/support/program_folder.h"
 #include "tests/e2e/support/x_session.h"
 #include "tests/e2e/support/x_test_client.h"
@@ -24,12 +26,9 @@ TEST(PrintKeyHeldTest, GrabbitRunsWithoutTheKeyAndAnotherProgramsPictureStillTri
     auto grabbit = folder.start(QStringLiteral("grabbit"));
     const auto main = waitForWindow(QStringLiteral("^GRABBIT W95 and NT$"));
     ASSERT_TRUE(main) << "grabbit did not come up";
-    // Option6 of Frame2, as the other end-to-end tests click it.
-    const Geometry g = geometry(*main);
-    const double perPixel = 5055.0 / g.width;
-    clickInWindow(
-        *main, static_cast<int>(2220 / perPixel),
-        g.height - static_cast<int>(6480 / perPixel + 0.5) + static_cast<int>(3000 / perPixel));
+    // "Capture Predefined Screen Area".
+    const FormModel<capture::MainWindow> form;
+    clickInWindow(*main, innerOrigin(*main, form.form()) + form.centre("Option6"));
     QImage picture(8, 8, QImage::Format_RGB32);
     picture.fill(Qt::red);
     QByteArray png;

@@ -5,12 +5,11 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTest>
 
 #include "platform/qt/process_control.h"
 #include "tests/e2e/support/x_session.h"
@@ -70,15 +69,12 @@ TEST_F(GraphicHandOffTest, StartActivateKeystrokeAndPasteReachThePaintProgram) {
     ASSERT_TRUE(pid.has_value());
     ASSERT_TRUE(qtdesk::activateProcessWindow(*pid, 15000));
     ASSERT_TRUE(qtdesk::typeKeyNotation("^v"));
-    // The paint program reads the clipboard from us, so keep serving it while it saves.
-    QDeadlineTimer deadline(10000);
-    while (!QFile::exists(target) && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(20);
-    }
-    QThread::msleep(200);
-    const QImage pasted(target);
-    ASSERT_FALSE(pasted.isNull()) << "the paint program saved nothing";
+    // The paint program reads the clipboard from us, so keep serving it until the whole picture
+    // is in its file.
+    QImage pasted;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return pasted.load(target) && pasted.size() == source.size(); }, 20000))
+        << "the paint program saved nothing";
     EXPECT_EQ(pasted.convertToFormat(QImage::Format_RGB32), source);
 }
 

@@ -1,19 +1,15 @@
 // The image output of the real grabbit under Xvfb: pictures another program puts on the
 // clipboard become the numbered series, are printed after saving, or are pasted into a paint
 // program that the typed paths lead to.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QBuffer>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFileInfo>
 #include <QImage>
-#include <QThread>
-#include <algorithm>
 
+#include "capture/main_window.h"
 #include "tests/e2e/support/desktop_test.h"
+#include "tests/e2e/support/form_pixels.h"
 #include "tests/e2e/support/x_session.h"
 
 namespace {
@@ -152,44 +148,6 @@ TEST_F(ImageOutputTest, AMissingProgramLeadsThroughTheInputBoxStoringEachTypedPa
         source);
 }
 
-TEST_F(ImageOutputTest, MeasuredAFullHdPictureAgainstOnePlainWrite) {
-    ASSERT_FALSE(start("0,1,0,0,1,0,1,1").isEmpty());
-    const qint64 bytes = 54 + 1920 * 3 * 1080;
-    std::vector<double> capture;
-    std::vector<double> plain;
-    for (int run = 1; run <= 3; ++run) {
-        const QByteArray data = png(pattern(1920, 1080, run));
-        const QString name = QStringLiteral("screen%1.BMP").arg(run);
-        QElapsedTimer clock;
-        clock.start();
-        setClipboard(data, QStringLiteral("image/png"));
-        // Polled tightly: the shared helper's 50 ms steps would swamp the figure.
-        const std::string path = folder.file(name).toStdString();
-        while (::access(path.c_str(), F_OK) != 0 && clock.elapsed() < 60000)
-            QThread::usleep(200);
-        capture.push_back(clock.nsecsElapsed() / 1e6);
-        ASSERT_EQ(QFileInfo(folder.file(name)).size(), bytes);
-
-        const std::string plainFile = folder.file(QStringLiteral("plain.bin")).toStdString();
-        const std::string block(static_cast<std::size_t>(bytes), 'p');
-        clock.restart();
-        const int fd = ::open(plainFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ASSERT_EQ(::write(fd, block.data(), block.size()), static_cast<ssize_t>(block.size()));
-        ::close(fd);
-        plain.push_back(clock.nsecsElapsed() / 1e6);
-    }
-    std::sort(capture.begin(), capture.end());
-    std::sort(plain.begin(), plain.end());
-    const double ratio = capture[1] / plain[1];
-    std::printf(
-        "1920 x 1080: clipboard change to BMP on disk %.1f ms (median of 3), one plain "
-        "write of %lld bytes %.2f ms, ratio %.0f\n",
-        capture[1], static_cast<long long>(bytes), plain[1], ratio);
-    RecordProperty("capture_ms", QString::number(capture[1], 'f', 1).toStdString());
-    RecordProperty("plain_write_ms", QString::number(plain[1], 'f', 2).toStdString());
-    RecordProperty("ratio", QString::number(ratio, 'f', 0).toStdString());
-}
-
 }  // namespace
 
 namespace {
@@ -200,17 +158,11 @@ using namespace e2e;
 // back.
 class BitmapViewerTest : public ImageOutputTest {
   protected:
-    // Utilities, then the item that many places down the menu.
-    void openUtilitiesItem(const QString& main, int downs) {
-        clickInWindow(main, 25, 10);
-        QThread::msleep(300);
-        QStringList keys;
-        for (int i = 0; i < downs; ++i)
-            keys << QStringLiteral("Down");
-        keys << QStringLiteral("Return");
-        run(QStringLiteral("xdotool"),
-            QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")} +
-                keys);
+    // Chooses an item of the Utilities menu.
+    static void openUtilitiesItem(const QString& main, const std::string& item) {
+        const FormModel<capture::MainWindow> model;
+        EXPECT_TRUE(chooseFromFirstMenu(main, model.form(), item))
+            << "the Utilities menu did not open";
     }
     // The program's window that covers the screen (GRAB2 has no caption to search by).
     static QString fullScreenWindow() {
@@ -248,7 +200,7 @@ TEST_F(BitmapViewerTest, ViewLastCaptureBitmapShowsThePictureCentredUntilDoubleC
     copyImage(source);
     ASSERT_TRUE(waitForFile(QStringLiteral("screen1.BMP")));
 
-    openUtilitiesItem(main, 5);
+    openUtilitiesItem(main, "ViewLCB");
     ASSERT_TRUE(waitUntil([&] { return centredOnScreen(source); }, 10s))
         << "the picture is not shown centred";
     run(QStringLiteral("xdotool"),
@@ -260,7 +212,7 @@ TEST_F(BitmapViewerTest, ViewLastCaptureBitmapShowsThePictureCentredUntilDoubleC
     EXPECT_TRUE(waitUntil([&] { return visibleWindows(kTitle).contains(main); }))
         << "the main window did not come back";
 
-    openUtilitiesItem(main, 5);
+    openUtilitiesItem(main, "ViewLCB");
     ASSERT_TRUE(waitUntil([&] { return centredOnScreen(source); }, 10s));
     // Focusing the viewer stands in for the window manager, which gives a new window the keyboard.
     const QString viewer = fullScreenWindow();
@@ -283,7 +235,7 @@ TEST_F(NameCommandTest, TheBitmapCommandRejectsADigitThenTakesTheNewSeries) {
     ASSERT_FALSE(main.isEmpty());
     QDir(folder.path()).mkdir(QStringLiteral("caps"));
     const QString caps = folder.file(QStringLiteral("caps"));
-    openUtilitiesItem(main, 6);
+    openUtilitiesItem(main, "mcbdd");
     for (const QString& chosen :
          {caps + QStringLiteral("/shot2.bmp"), caps + QStringLiteral("/shot.bmp")}) {
         const auto rule = waitForNewWindow(kTitle, {main});

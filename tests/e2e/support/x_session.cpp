@@ -1,5 +1,6 @@
 #include "tests/e2e/support/x_session.h"
 
+#include "tests/e2e/support/window_manager.h"
 #include "tests/e2e/support/x_window_messages.h"
 
 #include <signal.h>
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QThread>
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -41,12 +43,24 @@ XSession::XSession(int width, int height, int depth) {
         throw std::runtime_error("Xvfb did not start");
     display_ = QStringLiteral(":") + QString::fromStdString(number);
     ::setenv("DISPLAY", display_.toLocal8Bit().constData(), 1);
+    try {
+        manager_ = WindowManager::fromEnvironment();
+    } catch (...) {
+        stopServer();
+        throw;
+    }
 }
 
 XSession::~XSession() {
+    manager_.reset();
+    stopServer();
+}
+
+void XSession::stopServer() {
     if (pid_ > 0) {
         ::kill(pid_, SIGTERM);
         ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
     }
 }
 
@@ -77,11 +91,19 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
     return condition();
 }
 
-QStringList visibleWindows(const QString& nameRegex) {
+namespace {
+
+QStringList searchVisible(const QString& by, const QString& regex) {
     const Output found =
-        run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                        QStringLiteral("--name"), nameRegex});
+        run(QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), by, regex});
     return QString::fromUtf8(found.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+QStringList visibleWindows(const QString& nameRegex) {
+    return searchVisible(QStringLiteral("--name"), nameRegex);
 }
 
 std::optional<QString> waitForWindow(const QString& nameRegex, std::chrono::milliseconds timeout) {
@@ -113,6 +135,10 @@ bool windowGone(const QString& id) {
 void pressKeys(const QString& window, const QStringList& keys) {
     run(QStringLiteral("xdotool"),
         {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    pressKeys(keys);
+}
+
+void pressKeys(const QStringList& keys) {
     run(QStringLiteral("xdotool"),
         QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")} + keys);
 }
@@ -124,23 +150,40 @@ void clickInWindow(const QString& window, int x, int y) {
          QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
 }
 
+void clickInWindow(const QString& window, const QPoint& point) {
+    clickInWindow(window, point.x(), point.y());
+}
+
+bool openMenu(const QString& window, const QPoint& caption) {
+    // A menu is a window of its own with no name to search by; it is the one that is new.
+    const auto shown = [] { return searchVisible(QStringLiteral("--class"), QStringLiteral(".")); };
+    const QStringList before = shown();
+    clickInWindow(window, caption);
+    return waitUntil([&] {
+        const QStringList now = shown();
+        return std::any_of(now.begin(), now.end(),
+                           [&](const QString& id) { return !before.contains(id); });
+    });
+}
+
 Geometry geometry(const QString& window) {
-    const Output shell = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"),
-                                                         QStringLiteral("--shell"), window});
+    // xwininfo, not xdotool: under a window manager that reparents, xdotool adds the frame's
+    // offset to the place a second time.
+    const Output info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
     Geometry g;
-    for (const QByteArray& line : shell.out.split('\n')) {
-        const int eq = line.indexOf('=');
-        if (eq < 0)
+    for (const QByteArray& line : info.out.split('\n')) {
+        const int colon = line.indexOf(':');
+        if (colon < 0)
             continue;
-        const QByteArray key = line.left(eq);
-        const int value = line.mid(eq + 1).toInt();
-        if (key == "X")
+        const QByteArray key = line.left(colon).trimmed();
+        const int value = line.mid(colon + 1).trimmed().toInt();
+        if (key == "Absolute upper-left X")
             g.x = value;
-        if (key == "Y")
+        if (key == "Absolute upper-left Y")
             g.y = value;
-        if (key == "WIDTH")
+        if (key == "Width")
             g.width = value;
-        if (key == "HEIGHT")
+        if (key == "Height")
             g.height = value;
     }
     return g;
@@ -148,6 +191,20 @@ Geometry geometry(const QString& window) {
 
 void requestClose(const QString& window) {
     sendDeleteWindow(window.toULong());
+}
+
+bool resizeWindow(const QString& window, int width, int height) {
+    sendRestoreFromMaximized(window.toULong());
+    const QStringList size{QString::number(width), QString::number(height)};
+    // A manager that is still restoring the window may refuse the size: asked again until it
+    // holds.
+    return waitUntil([&] {
+        const Geometry g = geometry(window);
+        if (g.width == width && g.height == height)
+            return true;
+        run(QStringLiteral("xdotool"), QStringList{QStringLiteral("windowsize"), window} + size);
+        return false;
+    });
 }
 
 void setClipboard(const QByteArray& data, const QString& mimeType) {
@@ -167,7 +224,7 @@ QByteArray clipboard(const QString& mimeType) {
         .out;
 }
 
-QImage screenshot() {
+QGuiApplication& guiApplication() {
     // The test process looks at the screen through Qt, on the session's display.
     static int argc = 1;
     static char name[] = "e2e";
@@ -176,7 +233,22 @@ QImage screenshot() {
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);
         new QGuiApplication(argc, argv);
     }
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    return *qGuiApp;
+}
+
+QImage screenshot() {
+    return guiApplication().primaryScreen()->grabWindow(0).toImage();
+}
+
+QImage steadyScreen() {
+    QImage last = screenshot();
+    waitUntil([&] {
+        QImage now = screenshot();
+        const bool same = now == last;
+        last = std::move(now);
+        return same;
+    });
+    return last;
 }
 
 }  // namespace e2e

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,8 +15,11 @@ namespace e2e {
 
 using namespace std::chrono_literals;
 
+class WindowManager;
+
 // A private X server for one test program: Xvfb on a free display, chosen by the server itself
-// (-displayfd). DISPLAY points at it for this process and every program it starts.
+// (-displayfd). DISPLAY points at it for this process and every program it starts. The window
+// manager that the environment names (see WindowManager) runs on it before anything else.
 class XSession {
   public:
     explicit XSession(int width = 1280, int height = 1024, int depth = 24);
@@ -24,8 +30,11 @@ class XSession {
     const QString& display() const { return display_; }
 
   private:
+    void stopServer();
+
     int pid_ = -1;
     QString display_;
+    std::unique_ptr<WindowManager> manager_;
 };
 
 // The result of a helper command.
@@ -52,8 +61,14 @@ std::optional<QString> waitForNewWindow(const QString& nameRegex, const QStringL
 bool windowGone(const QString& id);
 // Gives the window the keyboard focus and types the keys there (xdotool key names).
 void pressKeys(const QString& window, const QStringList& keys);
+// Types the keys where the keyboard is now, in an open menu for example.
+void pressKeys(const QStringList& keys);
 // Clicks with the left button at a point relative to the window's top-left corner.
 void clickInWindow(const QString& window, int x, int y);
+void clickInWindow(const QString& window, const QPoint& point);
+// Clicks a menu's caption in the window's menu bar and waits until the menu shows; true when it
+// did. Keys pressed next go to the menu.
+bool openMenu(const QString& window, const QPoint& caption);
 // The window's place on the screen and its size, in pixels.
 struct Geometry {
     int x = 0;
@@ -64,13 +79,21 @@ struct Geometry {
 Geometry geometry(const QString& window);
 // Asks the window to close, as a window manager's close box does (WM_DELETE_WINDOW).
 void requestClose(const QString& window);
+// Gives the window the size, as a user does: under a window manager, a maximised window is first
+// taken back to its normal size. True once the window has that size.
+bool resizeWindow(const QString& window, int width, int height);
 
 // The clipboard through xclip, as another program sets and reads it.
 void setClipboardText(const QByteArray& text);
 void setClipboard(const QByteArray& data, const QString& mimeType);
 QByteArray clipboard(const QString& mimeType = QStringLiteral("UTF8_STRING"));
 
+// The test process's own connection to the session through Qt, made at the first use.
+QGuiApplication& guiApplication();
+
 // The whole screen as it is now.
 QImage screenshot();
+// The whole screen once it has stopped changing: two looks in a row find the same pixels.
+QImage steadyScreen();
 
 }  // namespace e2e

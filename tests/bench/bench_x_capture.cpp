@@ -1,0 +1,185 @@
+// The real grabbit on an X server of its own, with the X transfers included: a Print press until
+// the screen is on the clipboard, beside a plain grab of the same area by Qt in this process; a
+// full-HD picture from the clipboard change until its series file is on disk, beside one plain
+// write of the same number of bytes. Each figure comes with its ratio to the plain baseline.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QThread>
+#include <memory>
+#include <string>
+
+#include "tests/e2e/support/program_folder.h"
+#include "tests/e2e/support/x_session.h"
+#include "tests/e2e/support/x_test_client.h"
+
+namespace {
+
+using namespace e2e;
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+constexpr qint64 kBmpBytes = 54 + qint64{kWidth} * 3 * kHeight;
+
+// One X server for the whole program: this process's Qt stays connected to the first it sees.
+XSession& session() {
+    static XSession session(kWidth, kHeight, 24);
+    return session;
+}
+
+// grabbit on the full-HD screen, saving every picture to the series, without the start-up help.
+struct Grabbit {
+    Grabbit() {
+        const QByteArray p = folder.path().toUtf8();
+        folder.write(QStringLiteral("GRABBIT.sys"), "0\r\n");
+        folder.write(QStringLiteral("GRABBIT.INI"),
+                     p + "/screen\r\n" + p + "/screen.TXT\r\n0,1,0,0,1,0,1,1\r\n");
+        process = folder.start(QStringLiteral("grabbit"));
+        running = waitForWindow(QStringLiteral("^GRABBIT W95 and NT$")).has_value();
+    }
+    ~Grabbit() {
+        process->kill();
+        process->waitForFinished();
+    }
+
+    // Up before the connection below.
+    XSession& server = session();
+    XTestClient client;
+    ProgramFolder folder;
+    std::unique_ptr<QProcess> process;
+    bool running = false;
+};
+
+double milliseconds(const QElapsedTimer& clock) {
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+void reportRatio(benchmark::State& state, double measuredMs, double plainMs, const char* plain) {
+    const double runs = static_cast<double>(state.iterations());
+    state.counters[plain] = plainMs / runs;
+    state.counters["ratio"] = measuredMs / plainMs;
+}
+
+void BM_PrintToClipboard(benchmark::State& state) {
+    Grabbit grabbit;
+    if (!grabbit.running) {
+        state.SkipWithError("grabbit did not come up");
+        return;
+    }
+    grabbit.client.paintRoot([](int x, int y) { return static_cast<std::uint32_t>(x << 8 ^ y); });
+    // The first plain grab also connects this process to the server: it comes before the timing.
+    screenshot();
+    double pressMs = 0;
+    double grabMs = 0;
+    int run = 0;
+    for (auto _ : state) {
+        // Another owner first, so that each press makes a change of its own; once grabbit has
+        // captured that text it has finished with the picture before (saving it), and is idle.
+        const QByteArray text = "between presses " + QByteArray::number(run++);
+        setClipboardText(text);
+        if (!waitUntil([&] {
+                return grabbit.folder.read(QStringLiteral("screen.TXT")).contains(text + "\r\n");
+            })) {
+            state.SkipWithError("grabbit took no text");
+            return;
+        }
+        double seconds = grabbit.client.timePrintToClipboard(false, 10);
+        // A loaded machine may lose one press; a press that changes nothing twice is an error.
+        if (seconds <= 0)
+            seconds = grabbit.client.timePrintToClipboard(false, 10);
+        if (seconds <= 0) {
+            state.SkipWithError("Print changed nothing");
+            return;
+        }
+        state.SetIterationTime(seconds);
+        pressMs += seconds * 1000;
+
+        QElapsedTimer clock;
+        clock.start();
+        const QImage plain = screenshot();
+        grabMs += milliseconds(clock);
+        if (plain.size() != QSize(kWidth, kHeight)) {
+            state.SkipWithError("the plain grab has another size");
+            return;
+        }
+    }
+    reportRatio(state, pressMs, grabMs, "plain_grab_ms");
+}
+BENCHMARK(BM_PrintToClipboard)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+QByteArray pngOfPattern(int seed) {
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    for (int y = 0; y < kHeight; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < kWidth; ++x)
+            line[x] = qRgb((x * 7 + seed * 40) & 0xff, (y * 3 + seed) & 0xff, (x + y) & 0xff);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// One write of that many bytes to a new file, in milliseconds.
+double plainWriteMs(const std::string& path, const std::string& block) {
+    QElapsedTimer clock;
+    clock.start();
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const bool written =
+        ::write(fd, block.data(), block.size()) == static_cast<ssize_t>(block.size());
+    ::close(fd);
+    return written ? milliseconds(clock) : -1;
+}
+
+void BM_ClipboardPictureToBmpFile(benchmark::State& state) {
+    Grabbit grabbit;
+    if (!grabbit.running) {
+        state.SkipWithError("grabbit did not come up");
+        return;
+    }
+    const QByteArray pictures[] = {pngOfPattern(1), pngOfPattern(2)};
+    const std::string plainFile = grabbit.folder.file(QStringLiteral("plain.bin")).toStdString();
+    const std::string block(static_cast<std::size_t>(kBmpBytes), 'p');
+    double captureMs = 0;
+    double writeMs = 0;
+    int number = 0;
+    for (auto _ : state) {
+        ++number;
+        const QString name = grabbit.folder.file(QStringLiteral("screen%1.BMP").arg(number));
+        const std::string path = name.toStdString();
+        QElapsedTimer clock;
+        clock.start();
+        setClipboard(pictures[number % 2], QStringLiteral("image/png"));
+        // Polled tightly: coarser steps would swamp the figure.
+        while (::access(path.c_str(), F_OK) != 0 && clock.elapsed() < 60000)
+            QThread::usleep(200);
+        const double ms = milliseconds(clock);
+        if (QFileInfo(name).size() != kBmpBytes) {
+            state.SkipWithError("the series file did not come, or has another size");
+            return;
+        }
+        state.SetIterationTime(ms / 1000);
+        captureMs += ms;
+        const double plain = plainWriteMs(plainFile, block);
+        if (plain < 0) {
+            state.SkipWithError("the plain write failed");
+            return;
+        }
+        writeMs += plain;
+    }
+    reportRatio(state, captureMs, writeMs, "plain_write_ms");
+}
+BENCHMARK(BM_ClipboardPictureToBmpFile)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
