@@ -10,7 +10,9 @@
 #include <QFile>
 #include <optional>
 
+#include "capture/main_window.h"
 #include "tests/e2e/support/desktop_test.h"
+#include "tests/e2e/support/form_pixels.h"
 #include "tests/e2e/support/x_session.h"
 
 namespace {
@@ -18,8 +20,6 @@ namespace {
 using namespace e2e;
 
 const QString kTitle = QStringLiteral("^GRABBIT W95 and NT$");
-constexpr double kMainWidthTwips = 5055;
-constexpr double kMainHeightTwips = 6480;
 
 // The pid of a running process whose command line is exactly these arguments.
 std::optional<qint64> processWithArguments(const QByteArrayList& arguments) {
@@ -62,13 +62,10 @@ class GrabbitClosingTest : public DesktopTest {
 
     QString errorFile() const { return folder.file(QStringLiteral("errors.txt")); }
 
-    // Clicks at a place of the main window's client area given in twips.
-    void clickMain(double xTwips, double yTwips) {
-        const Geometry g = geometry(mainWindow);
-        const double perPixel = kMainWidthTwips / g.width;
-        const int clientTop = g.height - static_cast<int>(kMainHeightTwips / perPixel + 0.5);
-        clickInWindow(mainWindow, static_cast<int>(xTwips / perPixel),
-                      clientTop + static_cast<int>(yTwips / perPixel));
+    // Clicks a control of the main window where the window's definition places it.
+    void clickMain(const std::string& control) {
+        clickInWindow(mainWindow,
+                      innerOrigin(mainWindow, mainForm.form()) + mainForm.centre(control));
     }
 
     // Both files changed behind the program's back: only the closing steps put them right.
@@ -96,6 +93,7 @@ class GrabbitClosingTest : public DesktopTest {
         EXPECT_FALSE(errors.contains("runtime error")) << errors.toStdString();
     }
 
+    const FormModel<capture::MainWindow> mainForm;
     std::unique_ptr<QProcess> grabbit;
     QString mainWindow;
     std::optional<qint64> started;
@@ -104,8 +102,7 @@ class GrabbitClosingTest : public DesktopTest {
 TEST_F(GrabbitClosingTest, ClosingDuringThePredefinedAreaWaitEndsCleanly) {
     const QByteArray values = "0,1,0,0,1,1,1,1";
     ASSERT_FALSE(start(values).isEmpty());
-    // "Capture Predefined Screen Area": Option6 at (1920, 240) in Frame2 at (0, 2400).
-    clickMain(1920 + 300, 2400 + 240 + 360);
+    clickMain("Option6");  // "Capture Predefined Screen Area"
     spoilFiles();
     setClipboardText("copied text");
     // The area on the clipboard is grabbit's own: the wait of one second has begun.
