@@ -4,6 +4,7 @@
 #include "tests/e2e/support/x_window_messages.h"
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +30,9 @@ XSession::XSession(int width, int height, int depth) {
     pid_ = ::fork();
     if (pid_ == 0) {
         ::close(fds[0]);
+        // A test program that is killed (a timeout) takes its server with it, and with the
+        // server every program that was drawing on it.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
                  "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
         ::_exit(127);
