@@ -23,11 +23,7 @@ class DefinesizeWindow : public platform::Form {
     // the field of `current`. Sets `firstBadBox` to the first such box.
     CaptureRect typedRect(const CaptureRect& current, platform::Control*& firstBadBox) const;
 
-    platform::Control& topBox() const { return *top_; }        // Text1
-    platform::Control& leftBox() const { return *left_; }      // Text2
-    platform::Control& rightBox() const { return *right_; }    // Text3
-    platform::Control& bottomBox() const { return *bottom_; }  // Text4
-    platform::Control& doneButton() const { return *done_; }   // Command1
+    platform::Control& doneButton() const { return *done_; }  // Command1
 
   private:
     void addControls();

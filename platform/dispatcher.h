@@ -32,7 +32,6 @@ class Dispatcher {
     // Takes an unloaded form and destroys it once no event is being dispatched (at once when
     // none is).
     void destroyLater(std::unique_ptr<Form> form);
-    bool dispatching() const { return depth_ > 0; }
 
   private:
     void destroyUnloaded();

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <cmath>
 #include <string>
 
 #include "platform/geometry.h"
@@ -15,6 +16,11 @@ inline QString qs(const std::string& text) {
 }
 inline std::string ss(const QString& text) {
     return text.toStdString();
+}
+
+// Twips to whole pixels, as every window and control is placed: each value rounded on its own.
+inline int toPixels(double twips, double twipsPerPixel) {
+    return static_cast<int>(std::lround(twips / twipsPerPixel));
 }
 
 inline QColor toQColor(const platform::Rgb& rgb) {

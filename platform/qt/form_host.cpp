@@ -5,7 +5,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
-#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -112,11 +111,11 @@ QWidget* FormHost::widgetOf(const Control& control) const {
 }
 
 int FormHost::px(double twips) const {
-    return static_cast<int>(std::lround(twips / screen_.twipsPerPixelX()));
+    return toPixels(twips, screen_.twipsPerPixelX());
 }
 
 int FormHost::py(double twips) const {
-    return static_cast<int>(std::lround(twips / screen_.twipsPerPixelY()));
+    return toPixels(twips, screen_.twipsPerPixelY());
 }
 
 QWidget* FormHost::parentFor(const Control& control) const {
@@ -342,10 +341,9 @@ bool FormHost::eventFilter(QObject* watched, QEvent* event) {
             deliver([this] { form_.doubleClick(); });
             return true;
         case QEvent::MouseButtonRelease: {
-            const auto& mouse = *static_cast<QMouseEvent*>(event);
-            const platform::MouseEvent at{buttonOf(mouse), shiftOf(mouse),
-                                          mouse.position().x() * screen_.twipsPerPixelX(),
-                                          mouse.position().y() * screen_.twipsPerPixelY()};
+            const platform::MouseEvent at =
+                mouseEventOf(*static_cast<QMouseEvent*>(event), screen_.twipsPerPixelX(),
+                             screen_.twipsPerPixelY());
             deliver([this, &at] { form_.mouseUp(at); });
             break;
         }

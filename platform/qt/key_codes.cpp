@@ -81,6 +81,8 @@ int shiftOf(const QKeyEvent& event) {
     return modifierBits(event.modifiers());
 }
 
+namespace {
+
 int buttonOf(const QMouseEvent& event) {
     switch (event.button()) {
         case Qt::LeftButton:
@@ -94,8 +96,12 @@ int buttonOf(const QMouseEvent& event) {
     }
 }
 
-int shiftOf(const QMouseEvent& event) {
-    return modifierBits(event.modifiers());
+}  // namespace
+
+platform::MouseEvent mouseEventOf(const QMouseEvent& event, double twipsPerPixelX,
+                                  double twipsPerPixelY) {
+    return {buttonOf(event), modifierBits(event.modifiers()), event.position().x() * twipsPerPixelX,
+            event.position().y() * twipsPerPixelY};
 }
 
 }  // namespace qtdesk

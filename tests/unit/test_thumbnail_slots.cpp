@@ -206,6 +206,8 @@ TEST_F(ThumbnailSlotsTest, TheListsFollowDrivesAndFolders) {
     folder.write("b/a.wmf", "x");
     folder.write("b/m.Ico", "x");
     folder.write("b/n.png", "x");
+    // The test's folder is a drive of its own beside the root.
+    desktop.files.setMountPoints({"/", folder.path()});
     start();
     auto& w = browser();
     const auto& dirs = w.folderList().entries();
@@ -225,16 +227,16 @@ TEST_F(ThumbnailSlotsTest, TheListsFollowDrivesAndFolders) {
 
     // Another drive and back: each drive comes back on its own current folder.
     const auto& drives = w.driveList().entries();
-    const auto root = std::find(drives.begin(), drives.end(), "/");
-    ASSERT_NE(root, drives.end());
-    if (w.driveList().path() != "/") {
-        w.driveList().userSelected(static_cast<int>(root - drives.begin()));
-        EXPECT_EQ(w.folderList().path(), "/");
-        w.driveList().userSelected(static_cast<int>(
-            std::find(drives.begin(), drives.end(), platform::mountPointOf(folder.path(), drives)) -
-            drives.begin()));
-        EXPECT_EQ(w.fileList().path(), folder.file("b"));
-    }
+    const auto index = [&](const std::string& drive) {
+        return static_cast<int>(std::find(drives.begin(), drives.end(), drive) - drives.begin());
+    };
+    ASSERT_EQ(drives, (std::vector<std::string>{"/", folder.path()}));
+    EXPECT_EQ(w.driveList().path(), folder.path());
+    w.driveList().userSelected(index("/"));
+    EXPECT_EQ(w.folderList().path(), "/");
+    EXPECT_EQ(w.driveList().path(), "/");
+    w.driveList().userSelected(index(folder.path()));
+    EXPECT_EQ(w.fileList().path(), folder.file("b"));
     EXPECT_FALSE(program->browserLists().setFolder(folder.file("missing")));
     EXPECT_EQ(w.fileList().path(), folder.file("b"));
 }

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
-#include <cmath>
 
 #include "platform/form.h"
 #include "platform/qt/controls/form_link.h"
@@ -116,17 +115,16 @@ void ControlAdapter::input(const std::function<void()>& delivery) {
 }
 
 int ControlAdapter::px(double twips) const {
-    return static_cast<int>(std::lround(twips / link_.screen().twipsPerPixelX()));
+    return toPixels(twips, link_.screen().twipsPerPixelX());
 }
 
 int ControlAdapter::py(double twips) const {
-    return static_cast<int>(std::lround(twips / link_.screen().twipsPerPixelY()));
+    return toPixels(twips, link_.screen().twipsPerPixelY());
 }
 
 platform::MouseEvent ControlAdapter::mouseEvent(const QMouseEvent& event) const {
     platform::Screen& screen = link_.screen();
-    return {buttonOf(event), shiftOf(event), event.position().x() * screen.twipsPerPixelX(),
-            event.position().y() * screen.twipsPerPixelY()};
+    return mouseEventOf(event, screen.twipsPerPixelX(), screen.twipsPerPixelY());
 }
 
 void ControlAdapter::place() {

@@ -4,14 +4,15 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <cmath>
+
+#include "platform/qt/conversions.h"
 
 namespace e2e {
 
 namespace {
 
 int pixels(double twips) {
-    return static_cast<int>(std::lround(twips / sessionTwipsPerPixel()));
+    return qtdesk::toPixels(twips, sessionTwipsPerPixel());
 }
 
 }  // namespace
