@@ -20,12 +20,14 @@ void FakeDialogs::expectMessage(std::string text, Answer answer, std::function<v
     expectedMessages_.push_back({std::move(text), answer, std::move(whileShown)});
 }
 
-void FakeDialogs::expectInput(std::string prompt, std::string answer) {
-    expectedInputs_.push_back({std::move(prompt), std::move(answer)});
+void FakeDialogs::expectInput(std::string prompt, std::string answer,
+                              std::function<void()> whileShown) {
+    expectedInputs_.push_back({std::move(prompt), std::move(answer), std::move(whileShown)});
 }
 
-void FakeDialogs::expectFileDialog(std::string title, platform::FileDialogResult result) {
-    expectedDialogs_.push_back({std::move(title), std::move(result)});
+void FakeDialogs::expectFileDialog(std::string title, platform::FileDialogResult result,
+                                   std::function<void()> whileShown) {
+    expectedDialogs_.push_back({std::move(title), std::move(result), std::move(whileShown)});
 }
 
 bool FakeDialogs::allAnswersUsed() const {
@@ -62,7 +64,9 @@ std::string FakeDialogs::inputBox(const std::string& prompt, const std::string&,
     expectedInputs_.pop_front();
     EXPECT_TRUE(matches(expected.prompt, prompt))
         << "expected input box: " << expected.prompt << "\nshown input box: " << prompt;
-    return expected.answer;
+    if (expected.whileShown)
+        expected.whileShown();
+    return session_.ending() ? "" : expected.answer;
 }
 
 platform::FileDialogResult FakeDialogs::fileDialog(const platform::FileDialogRequest& request) {
@@ -76,6 +80,10 @@ platform::FileDialogResult FakeDialogs::fileDialog(const platform::FileDialogReq
     ExpectedDialog expected = expectedDialogs_.front();
     expectedDialogs_.pop_front();
     EXPECT_EQ(expected.title, request.title);
+    if (expected.whileShown)
+        expected.whileShown();
+    if (session_.ending())
+        return {request.fileName};
     return expected.result;
 }
 

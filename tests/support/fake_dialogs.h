@@ -19,17 +19,18 @@ struct ShownMessage {
 
 // Boxes and dialogs answered by the test: each answer is queued with the text it expects (a text
 // ending in "*" matches every text that starts with the rest); a box nobody expected fails the
-// test. Events keep flowing while a real box is up: `whileShown` runs as the box shows, for what
-// the user or a timer does meanwhile. Once the program is ending boxes answer at once, as the
-// real ones do.
+// test. Events keep flowing while a real box or dialog is up: `whileShown` runs as it shows, for
+// what the user or a timer does meanwhile. Once the program is ending they answer at once, and
+// one that was up when the program began to end gives no answer, as the real ones do.
 class FakeDialogs : public platform::Dialogs {
   public:
     explicit FakeDialogs(const platform::Session& session) : session_(session) {}
 
     void expectMessage(std::string text, platform::Answer answer = platform::Answer::Ok,
                        std::function<void()> whileShown = {});
-    void expectInput(std::string prompt, std::string answer);
-    void expectFileDialog(std::string title, platform::FileDialogResult result);
+    void expectInput(std::string prompt, std::string answer, std::function<void()> whileShown = {});
+    void expectFileDialog(std::string title, platform::FileDialogResult result,
+                          std::function<void()> whileShown = {});
     bool allAnswersUsed() const;
     const std::vector<ShownMessage>& messages() const { return messages_; }
     const std::vector<platform::FileDialogRequest>& fileDialogs() const { return fileDialogs_; }
@@ -49,10 +50,12 @@ class FakeDialogs : public platform::Dialogs {
     struct ExpectedInput {
         std::string prompt;
         std::string answer;
+        std::function<void()> whileShown;
     };
     struct ExpectedDialog {
         std::string title;
         platform::FileDialogResult result;
+        std::function<void()> whileShown;
     };
 
     const platform::Session& session_;

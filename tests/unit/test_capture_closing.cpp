@@ -22,8 +22,9 @@ constexpr const char* kExitQuestion =
     "If you press \"Yes\" Grabbit will no longer send output to the printer or file.  If you "
     "press \"No\" Grabbit will capture and send output to the printer.";
 
+// The fixture's state is open to the case table below.
 class CaptureClosingTest : public ::testing::Test {
-  protected:
+  public:
     CaptureClosingTest() {
         desktop.session.setExecutableFolder(folder.path() + "/");
         folder.write("GRABBIT.sys", "0\r\n");
@@ -188,6 +189,104 @@ TEST_F(CaptureClosingTest, ClosingBehindTheBitmapNameRuleStopsTheCommand) {
     program->mainWindow().bitmapNameItem().click();
     EXPECT_EQ(desktop.dialogs.fileDialogs().size(), 1u);
     EXPECT_EQ(program->state().bitmapBase(), folder.file("screen"));
+    expectClosed();
+}
+
+// Closing behind each remaining box, input box and dialog of a capture or a command: the box
+// gives no answer, the feature stops there (no retry dialog, no program end, nothing stored
+// beyond what the closing steps store).
+struct BoxCase {
+    const char* name;
+    // Sets the scene and queues the box, during which the user closes the main window.
+    std::function<void(CaptureClosingTest&)> arrange;
+    std::function<void(CaptureClosingTest&)> act;
+    // Line 3 of GRABBIT.INI as the closing steps write it.
+    const char* values;
+};
+
+class ClosingBehindABox : public CaptureClosingTest,
+                          public ::testing::WithParamInterface<BoxCase> {};
+
+TEST_P(ClosingBehindABox, StopsTheFeatureWithoutAnAnswer) {
+    const std::string textFile = program->state().textFile();
+    GetParam().arrange(*this);
+    desktop.dialogs.expectMessage(kNotice);
+    // A prompt taken as No would end the program here, before the closing steps are done.
+    ASSERT_NO_THROW(GetParam().act(*this));
+    EXPECT_TRUE(desktop.session.quitCalled());
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed()) << "the feature went on after the box";
+    EXPECT_EQ(folder.read("GRABBIT.sys"), "1\r\n");
+    const auto lines = common::splitLines(folder.read("GRABBIT.INI"));
+    EXPECT_EQ(lines.at(1), program->state().textFile());
+    EXPECT_EQ(lines.at(2), GetParam().values);
+    EXPECT_TRUE(desktop.windows.forms().empty());
+}
+
+const BoxCase kBoxCases[] = {
+    {"TheTextFilePrompt",
+     [](CaptureClosingTest& t) {
+         t.control("Option5").setValue(1);
+         t.program->state().setTextFile(t.folder.file("missing/notes.txt"));
+         t.desktop.dialogs.expectMessage("Cannot find the path for .txt file*", Answer::No,
+                                         [&t] { t.closeMainWindow(); });
+     },
+     [](CaptureClosingTest& t) { t.desktop.clipboard.copyText("copied text"); }, "0,1,0,0,1,0,1,1"},
+    {"TheBitmapPrompt",
+     [](CaptureClosingTest& t) {
+         t.control("Option5").setValue(1);
+         t.program->state().setBitmapBase(t.folder.file("missing/shot"));
+         t.desktop.dialogs.expectMessage("Cannot find the path for .bmp file*", Answer::No,
+                                         [&t] { t.closeMainWindow(); });
+     },
+     [](CaptureClosingTest& t) { t.desktop.clipboard.copyPicture(fake::patternPicture(2, 2)); },
+     "0,1,0,0,1,0,1,1"},
+    {"TheGraphicProgramPathBox",
+     [](CaptureClosingTest& t) {
+         t.control("Option4").setValue(1);
+         t.control("Option5").setValue(1);
+         t.folder.write("bitmpath.txt", "\"/opt/missing\"\r\n");
+         t.desktop.dialogs.expectInput("Please type in the correct graphic application path*",
+                                       "/opt/typed", [&t] { t.closeMainWindow(); });
+     },
+     [](CaptureClosingTest& t) {
+         t.desktop.clipboard.copyPicture(fake::patternPicture(2, 2));
+         // The path typed as the program ended is neither stored nor started.
+         EXPECT_EQ(t.folder.read("bitmpath.txt"), "\"/opt/missing\"\r\n");
+         EXPECT_EQ(t.desktop.processes.started(), std::vector<std::string>{"/opt/missing"});
+         EXPECT_EQ(t.program->state().clipboardBusy(), 0);
+     },
+     "0,0,0,1,1,0,1,1"},
+    {"TheTextNameDialog",
+     [](CaptureClosingTest& t) {
+         t.desktop.dialogs.expectFileDialog("Save As", {t.folder.file("chosen.txt")},
+                                            [&t] { t.closeMainWindow(); });
+     },
+     [](CaptureClosingTest& t) {
+         t.program->mainWindow().textNameItem().click();
+         EXPECT_EQ(t.program->state().textFile(), t.folder.file("screen.TXT"));
+     },
+     "0,1,0,0,1,0,1,1"},
+    {"TheExitQuestion",
+     [](CaptureClosingTest& t) {
+         t.desktop.dialogs.expectMessage(kExitQuestion, Answer::Yes, [&t] { t.closeMainWindow(); });
+     },
+     // The notice came from the close box: the question's Yes is no answer any more.
+     [](CaptureClosingTest& t) { t.program->mainWindow().exitItem().click(); }, "0,1,0,0,1,0,1,1"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachBox, ClosingBehindABox, ::testing::ValuesIn(kBoxCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CaptureClosingTest, ClosingDuringTheViewerStartsHalfSecondEndsThere) {
+    const std::string viewer = "\"" + folder.path() + "/lumora\"";
+    desktop.processes.addProgram(viewer);
+    halfWayThroughTheWait(program->mainWindow(), [this] { closeMainWindow(); });
+    // The user's timer falls due a quarter of a second into the viewer's half second.
+    desktop.clock.advance(0.25);
+    desktop.dialogs.expectMessage(kNotice);
+    program->mainWindow().viewerButton().click();
+    EXPECT_EQ(desktop.processes.started(), std::vector<std::string>{viewer});
+    EXPECT_LT(desktop.clock.now(), 0.75);
     expectClosed();
 }
 

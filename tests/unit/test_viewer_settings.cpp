@@ -176,6 +176,21 @@ TEST_F(ViewerStartTest, ClosingTheWindowWhileStartUpLetsEventsThroughEndsTheStar
     EXPECT_TRUE(desktop.windows.forms().empty());
 }
 
+TEST_F(ViewerStartTest, ClosingBehindTheSettingsReportEndsTheStartThere) {
+    // The first start writes its defaults; the folder refuses them, and the user closes the
+    // window while the report is up: nothing of the start follows.
+    std::filesystem::create_directories(folder.file("LUMORA.INI/kept"));
+    desktop.dialogs.expectMessage(
+        "Lumora cannot write its settings in the folder *", platform::Answer::Ok,
+        [this] { browser().closeRequested(platform::CloseReason::User); });
+    start();
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
+    EXPECT_TRUE(desktop.session.quitCalled());
+    EXPECT_FALSE(showWindow());
+    EXPECT_FALSE(setupDialog());
+    EXPECT_TRUE(desktop.windows.forms().empty());
+}
+
 TEST_F(ViewerStartTest, HelpContentsOpensTheHelpFileOnItsContents) {
     start();
     browser().helpContentsMenu().click();
