@@ -2,7 +2,10 @@
 
 #include <QRegularExpression>
 
+#include "common/identity.h"
+#include "platform/about_box.h"
 #include "tests/e2e/support/desktop_test.h"
+#include "tests/e2e/support/form_pixels.h"
 #include "tests/e2e/support/x_session.h"
 
 namespace {
@@ -100,6 +103,29 @@ TEST_F(GrabbitStartTest, TheCloseBoxShowsTheNoticeAndStoresTheSettings) {
     ASSERT_TRUE(grabbit->waitForFinished(20000));
     EXPECT_EQ(folder.read(QStringLiteral("GRABBIT.INI")), defaultSettings());
     EXPECT_EQ(folder.read(QStringLiteral("GRABBIT.sys")), QByteArray("1\r\n"));
+}
+
+TEST_F(GrabbitStartTest, TheAboutBoxGoesByItsOwnButtonAndComesAgain) {
+    const QString main = startWithHelp();
+    ASSERT_FALSE(main.isEmpty());
+    const FormModel<platform::AboutBox> model(common::identityFor(common::kCaptureProduct).value(),
+                                              platform::Picture{});
+    // Help ▸ About (the last item of "&Help"): its OK goes by Esc, as the window's cancel
+    // button, and by a click; either unloads the box from its own handler. The first tick of
+    // Timer2 may close one box by itself, so each way is tried twice.
+    for (const bool byClick : {false, true, false, true}) {
+        pressKeys(main, {QStringLiteral("alt+h"), QStringLiteral("Up"), QStringLiteral("Return")});
+        const auto about = waitForWindow(QStringLiteral("^About$"));
+        ASSERT_TRUE(about) << "no about box";
+        if (byClick) {
+            clickInWindow(*about, innerOrigin(*about, model.form()) + model.centre("Cmd_OK"));
+        } else {
+            pressKeys(*about, {QStringLiteral("Escape")});
+        }
+        EXPECT_TRUE(waitUntil([&] { return windowGone(*about); })) << "the about box stayed";
+    }
+    EXPECT_EQ(visibleWindows(kTitle), QStringList{main});
+    EXPECT_EQ(grabbit->state(), QProcess::Running);
 }
 
 }  // namespace

@@ -275,4 +275,46 @@ TEST_F(LumoraBrowserTest, TheFolderListLeadsTheFileList) {
     EXPECT_EQ(lumora->state(), QProcess::Running);
 }
 
+TEST_F(LumoraBrowserTest, TheFullScreenPictureGoesByAClickOrTheCloseBoxAndTheBrowserComesBack) {
+    const QString window = startLumora();
+    ASSERT_FALSE(window.isEmpty());
+    const QRect inner = settle(window);
+    ASSERT_FALSE(inner.isEmpty());
+    const Geometry g = geometry(window);
+    // blue.bmp, the first file, into slot 0.
+    clickInWindow(window, laidOut(inner, "File1").translated(-g.x, -g.y).topLeft() + QPoint(20, 8));
+
+    // A release on the slot opens its picture full screen; the window then goes from its own
+    // handlers: a click on the picture, and the window manager's close. The browser comes back
+    // where the window system puts it, so the slot is looked for afresh each time.
+    for (const bool byClick : {true, false}) {
+        QPoint slot;
+        ASSERT_TRUE(waitUntil([&] {
+            const QImage shot = screenshot();
+            const QRect area = innerArea(window, shot);
+            slot = area.isEmpty() ? QPoint() : laidOut(area, "open", 0).center();
+            return !area.isEmpty() && near(shot.pixelColor(slot), Qt::blue);
+        })) << "slot 0 shows no picture";
+        const Geometry browserPlace = geometry(window);
+        clickInWindow(window, slot - QPoint(browserPlace.x, browserPlace.y));
+        const auto show = waitForNewWindow(kTitle, {window});
+        ASSERT_TRUE(show) << "no full-screen window";
+        ASSERT_TRUE(waitUntil([&] { return windowGone(window); })) << "the browser stayed";
+        const Geometry full = geometry(*show);
+        const QPoint centre(full.width / 2, full.height / 2);
+        ASSERT_TRUE(waitUntil([&] {
+            return near(screenshot().pixelColor(QPoint(full.x, full.y) + centre), Qt::blue);
+        })) << "the picture is not at the centre of the screen";
+        if (byClick) {
+            clickInWindow(*show, centre);
+        } else {
+            requestClose(*show);
+        }
+        EXPECT_TRUE(waitUntil([&] { return windowGone(*show); })) << "the window stayed";
+        EXPECT_TRUE(waitUntil([&] { return visibleWindows(kTitle) == QStringList{window}; }))
+            << "the browser did not come back";
+        EXPECT_EQ(lumora->state(), QProcess::Running);
+    }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QSize>
 #include <string>
+#include <utility>
 
 #include "platform/form.h"
 #include "tests/e2e/support/x_session.h"
@@ -34,7 +35,9 @@ bool chooseFromFirstMenu(const QString& window, const platform::Form& form,
 template <typename Window>
 class FormModel {
   public:
-    FormModel() : window_(desktop_) {}
+    // The window's own arguments after the desktop, as the program passes them.
+    template <typename... Args>
+    explicit FormModel(Args&&... args) : window_(desktop_, std::forward<Args>(args)...) {}
 
     Window& form() { return window_; }
     const Window& form() const { return window_; }
