@@ -2,16 +2,15 @@
 
 #include <utility>
 
-#include "common/files.h"
-
 namespace capture {
 
 CaptureContext::CaptureContext(platform::Desktop& desktop, MainWindow& main)
-    : desktop_(desktop), main_(main) {}
+    : desktop_(desktop), main_(main), files_(desktop.dialogs(), "Grabbit") {}
 
 void CaptureContext::setIdentity(common::AppIdentity identity, common::ProgramPaths paths) {
     identity_ = std::move(identity);
     paths_ = std::move(paths);
+    files_.setPlace(paths_.programFolder, identity_.title);
 }
 
 bool CaptureContext::ending() const {
@@ -30,15 +29,6 @@ platform::Answer CaptureContext::message(const std::string& text, platform::Butt
 void CaptureContext::untitledMessage(const std::string& text) {
     desktop_.dialogs().messageBox(text, platform::Buttons::Ok, platform::Icon::None,
                                   common::kCaptureAppTitle);
-}
-
-void CaptureContext::storeFile(const std::string& path, const std::string& content) {
-    if (common::replaceFile(path, content) || writeFailureReported_)
-        return;
-    writeFailureReported_ = true;
-    message("Grabbit cannot write its settings in the folder " + paths_.programFolder +
-                ". It goes on with the settings it has, but changes will not be kept.",
-            platform::Buttons::Ok, platform::Icon::Exclamation);
 }
 
 }  // namespace capture

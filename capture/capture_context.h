@@ -6,6 +6,7 @@
 #include "capture/main_window.h"
 #include "common/identity.h"
 #include "platform/desktop.h"
+#include "platform/program_files.h"
 
 namespace capture {
 
@@ -42,7 +43,9 @@ class CaptureContext {
 
     // Writes a settings or path file beside the program. A folder that cannot be written is
     // reported once; the program goes on with what it has.
-    void storeFile(const std::string& path, const std::string& content);
+    void storeFile(const std::string& path, const std::string& content) {
+        files_.store(path, content);
+    }
 
   private:
     platform::Desktop& desktop_;
@@ -50,7 +53,7 @@ class CaptureContext {
     CaptureState state_;
     common::AppIdentity identity_;
     common::ProgramPaths paths_;
-    bool writeFailureReported_ = false;
+    platform::ProgramFiles files_;
 };
 
 }  // namespace capture

@@ -1,5 +1,7 @@
 #include "viewer/viewer_context.h"
 
+#include "viewer/viewer_settings.h"
+
 namespace viewer {
 
 namespace {
@@ -17,7 +19,13 @@ ViewerContext::ViewerContext(platform::Desktop& desktop)
       identity_(common::identityFor(common::kViewerProduct).value()),
       paths_(common::computePaths(desktop.session().executableFolder(), identity_)),
       programFolder_(reportedFolder(desktop.session().executableFolder())),
-      writer_(desktop.dialogs(), paths_.settingsFile, paths_.programFolder, identity_.title),
-      browser_(desktop) {}
+      files_(desktop.dialogs(), "Lumora"),
+      browser_(desktop) {
+    files_.setPlace(paths_.programFolder, identity_.title);
+}
+
+void ViewerContext::writeSettings(const ViewerSettings& settings) {
+    files_.store(paths_.settingsFile, formatViewerSettings(settings));
+}
 
 }  // namespace viewer

@@ -6,8 +6,8 @@
 #include "platform/about_box.h"
 #include "platform/desktop.h"
 #include "platform/loaded.h"
+#include "platform/program_files.h"
 #include "viewer/browser_window.h"
-#include "viewer/settings_writer.h"
 #include "viewer/setup_dialog.h"
 #include "viewer/show_window.h"
 #include "viewer/viewer_state.h"
@@ -15,8 +15,8 @@
 namespace viewer {
 
 // What the viewer's features share: the desktop, who the program is and where its files lie, its
-// windows, the settings writer and the state record. The browser lives as long as the program;
-// the show window, the setup dialog and the about box come and go.
+// windows, the files it keeps beside itself and the state record. The browser lives as long as the
+// program; the show window, the setup dialog and the about box come and go.
 class ViewerContext {
   public:
     explicit ViewerContext(platform::Desktop& desktop);
@@ -32,7 +32,9 @@ class ViewerContext {
     platform::Loaded<SetupDialog>& setupDialog() { return setup_; }
     platform::Loaded<platform::AboutBox>& aboutBox() { return about_; }
 
-    SettingsWriter& settingsWriter() { return writer_; }
+    // Rewrites LUMORA.INI; an unwritable folder is reported once, in a box: the caller checks
+    // afterwards whether the program is ending.
+    void writeSettings(const ViewerSettings& settings);
     ViewerState& state() { return state_; }
 
     // True once the program is ending: code that has just shown a box or let events run stops
@@ -44,7 +46,7 @@ class ViewerContext {
     common::AppIdentity identity_;
     common::ProgramPaths paths_;
     std::string programFolder_;
-    SettingsWriter writer_;
+    platform::ProgramFiles files_;
     ViewerState state_;
     // Declared before the windows that come and go, so that they go first.
     BrowserWindow browser_;

@@ -90,13 +90,13 @@ void ViewerShell::restoreDefaults(bool inForce) {
     const ViewerSettings defaults = defaultViewerSettings(context_.programFolder());
     if (inForce)
         context_.state().setSettings(defaults);
-    context_.settingsWriter().write(defaults);
+    context_.writeSettings(defaults);
 }
 
 void ViewerShell::SaveViewerSettings(const std::string& folder) {
     ViewerSettings stored = context_.state().settings();
     stored.startFolder = folder;
-    context_.settingsWriter().write(stored);
+    context_.writeSettings(stored);
 }
 
 void ViewerShell::ShowHelpContents() {

@@ -1,0 +1,26 @@
+#include "platform/program_files.h"
+
+#include <utility>
+
+#include "common/files.h"
+
+namespace platform {
+
+ProgramFiles::ProgramFiles(Dialogs& dialogs, std::string programName)
+    : dialogs_(dialogs), programName_(std::move(programName)) {}
+
+void ProgramFiles::setPlace(std::string folder, std::string title) {
+    folder_ = std::move(folder);
+    title_ = std::move(title);
+}
+
+void ProgramFiles::store(const std::string& path, std::string_view content) {
+    if (common::replaceFile(path, content) || failureReported_)
+        return;
+    failureReported_ = true;
+    dialogs_.messageBox(programName_ + " cannot write its settings in the folder " + folder_ +
+                            ". It goes on with the settings it has, but changes will not be kept.",
+                        Buttons::Ok, Icon::Exclamation, title_);
+}
+
+}  // namespace platform
