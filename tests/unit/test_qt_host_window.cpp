@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "capture/main_window.h"
 #include "tests/unit/qt_host_fixture.h"
 
 namespace {
@@ -228,6 +229,22 @@ TEST_F(QtHostWindowTest, TheFormsPropertiesShowBeforeAndAfterItIsShown) {
     form.setWindowState(platform::WindowState::Normal);
     EXPECT_FALSE(top->isMinimized());
     EXPECT_TRUE(top->isVisible());
+}
+
+// The capture program's Help ▸ Online Help on the real menu bar: a tick the user sees, and its
+// empty place once the flag is off.
+class CaptureMenuTest : public qthosttest::QtHostTest {};
+
+TEST_F(CaptureMenuTest, TheCaptureProgramsOnlineHelpShowsItsTick) {
+    capture::MainWindow main(desktop);
+    main.show();
+    auto* item = window(main)->findChild<QAction*>(QStringLiteral("OnlineHelp"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isCheckable());
+    EXPECT_TRUE(item->isChecked());
+    main.onlineHelpItem().setChecked(false);
+    EXPECT_TRUE(item->isCheckable());
+    EXPECT_FALSE(item->isChecked());
 }
 
 }  // namespace
