@@ -273,3 +273,25 @@ TEST_F(QtHostInputTest, TheWindowReportsResizesClicksAndTheCloseBox) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QtHostInputTest, AHandlerThatFailsLosesItsEventAndTheWindowGoesOn) {
+    Control& faulty = form.add({ControlKind::CommandButton, "Faulty", -1, {0, 0, 1500, 450}});
+    Control& sound = form.add({ControlKind::CommandButton, "Sound", -1, {0, 600, 1500, 450}});
+    // A control asked for by a name the form does not have: the look-up throws.
+    faulty.onClick = [this] { form.control("Misspelt").setCaption("never"); };
+    int clicks = 0;
+    sound.onClick = [&clicks] { ++clicks; };
+    form.show();
+    testing::internal::CaptureStderr();
+    QTest::mouseClick(widget<QPushButton>(form, QStringLiteral("Faulty")), Qt::LeftButton);
+    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_NE(reported.find("input: event dropped: input has no control Misspelt"),
+              std::string::npos)
+        << reported;
+    QTest::mouseClick(widget<QPushButton>(form, QStringLiteral("Sound")), Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
