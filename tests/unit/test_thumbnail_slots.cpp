@@ -174,6 +174,28 @@ TEST_F(ThumbnailSlotsTest, ClearOnARestoredWindowMaximisesItAndPutsTheFramesBack
     EXPECT_EQ(folder.read("LUMORA.INI"), "3,3,1,\"" + folder.path() + "\",0\r\n");
 }
 
+TEST_F(ThumbnailSlotsTest, ClosingWhileClearLetsEventsThroughEndsClearThere) {
+    addPictures(1);
+    start();
+    auto& w = browser();
+    pick("p10.bmp");
+    w.userChangedState(platform::WindowState::Normal);
+    w.clientResized(6000, 5000);
+    // Maximised again, the window now gets less room than at start-up, where Clear's
+    // rectangles were taken; the user closes it as that size arrives.
+    desktop.windows.setMaximisedInner(12000, 9000);
+    const auto layoutPass = w.onResize;
+    w.onResize = [&w, layoutPass] {
+        layoutPass();
+        w.closeRequested(platform::CloseReason::User);
+    };
+    w.clearMenu().click();
+    EXPECT_TRUE(desktop.session.quitCalled());
+    EXPECT_FALSE(w.loaded());
+    // The frames stay where that layout pass put them: Clear did not go on to move them back.
+    EXPECT_LT(w.frame(1).rect().left, state().savedFrameRect(1).left - 500);
+}
+
 TEST_F(ThumbnailSlotsTest, AWindowManagerThatMaximisesLateStillGivesClearTheMaximisedPlaces) {
     addPictures(1);
     // Start-up sees the window at its first, small size; the maximised size comes later.
