@@ -121,6 +121,25 @@ TEST_F(CaptureClosingTest, ClosingWhileTheHandOffActivatesTheProgramStopsTheHand
     EXPECT_TRUE(desktop.windows.forms().empty());
 }
 
+TEST_F(CaptureClosingTest, ClosingAsTheHandOffLetsEventsThroughTypesNothing) {
+    control("Option4").setValue(1);
+    control("Option5").setValue(1);
+    folder.write("bitmpath.txt", "\"/opt/paint\"\r\n");
+    desktop.processes.addProgram("/opt/paint");
+    // A maximised window of the user's gets its size as events are let through before the
+    // paste, and the user closes grabbit then.
+    platform::Form other(desktop, "other");
+    other.setWindowState(platform::WindowState::Maximized);
+    other.show();
+    other.onResize = [this] { closeMainWindow(); };
+    desktop.dialogs.expectMessage(kNotice);
+    desktop.clipboard.copyPicture(fake::patternPicture(2, 2));
+    EXPECT_EQ(desktop.processes.activeProgram(), "/opt/paint");
+    EXPECT_TRUE(desktop.processes.sentKeys().empty()) << "keys went to the program after the end";
+    EXPECT_EQ(program->state().clipboardBusy(), 0);
+    EXPECT_TRUE(desktop.session.quitCalled());
+}
+
 TEST_F(CaptureClosingTest, ATriggerDuringTheClosingNoticeCapturesNothing) {
     control("Option5").setValue(1);
     desktop.clipboard.copyText("before");
