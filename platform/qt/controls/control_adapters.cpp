@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <span>
 
-#include "platform/qt/controls/check_box_adapter.h"
 #include "platform/qt/controls/command_button_adapter.h"
 #include "platform/qt/controls/drive_list_adapter.h"
 #include "platform/qt/controls/file_list_adapter.h"
 #include "platform/qt/controls/frame_adapter.h"
 #include "platform/qt/controls/label_adapter.h"
 #include "platform/qt/controls/line_adapter.h"
-#include "platform/qt/controls/option_button_adapter.h"
 #include "platform/qt/controls/picture_adapter.h"
 #include "platform/qt/controls/text_box_adapter.h"
+#include "platform/qt/controls/toggle_button_adapter.h"
 
 namespace qtdesk {
 
@@ -35,9 +34,8 @@ auto byKind(const platform::Control& control, Visit visit) {
                 return visit.template operator()<MultiLineTextAdapter>();
             return visit.template operator()<OneLineTextAdapter>();
         case ControlKind::CheckBox:
-            return visit.template operator()<CheckBoxAdapter>();
         case ControlKind::OptionButton:
-            return visit.template operator()<OptionButtonAdapter>();
+            return visit.template operator()<ToggleButtonAdapter>();
         case ControlKind::CommandButton:
             return visit.template operator()<CommandButtonAdapter>();
         case ControlKind::Frame:
