@@ -112,11 +112,17 @@ TEST_F(GrabbitStartTest, TheAboutBoxGoesByItsOwnButtonAndComesAgain) {
                                               platform::Picture{});
     // Help ▸ About (the last item of "&Help"): its OK goes by Esc, as the window's cancel
     // button, and by a click; either unloads the box from its own handler. The first tick of
-    // Timer2 may close one box by itself, so each way is tried twice.
+    // Timer2, three seconds after the start, closes a box that is up by itself, perhaps before
+    // it is seen: one round may go that way, so each way is tried twice.
+    int closedByTheTimer = 0;
     for (const bool byClick : {false, true, false, true}) {
-        pressKeys(main, {QStringLiteral("alt+h"), QStringLiteral("Up"), QStringLiteral("Return")});
+        ASSERT_TRUE(openMenuByKey(main, QStringLiteral("alt+h"))) << "the Help menu did not open";
+        pressKeys({QStringLiteral("Up"), QStringLiteral("Return")});
         const auto about = waitForWindow(QStringLiteral("^About$"));
-        ASSERT_TRUE(about) << "no about box";
+        if (!about) {
+            ++closedByTheTimer;
+            continue;
+        }
         if (byClick) {
             clickInWindow(*about, innerOrigin(*about, model.form()) + model.centre("Cmd_OK"));
         } else {
@@ -124,6 +130,7 @@ TEST_F(GrabbitStartTest, TheAboutBoxGoesByItsOwnButtonAndComesAgain) {
         }
         EXPECT_TRUE(waitUntil([&] { return windowGone(*about); })) << "the about box stayed";
     }
+    EXPECT_LE(closedByTheTimer, 1) << "no about box came up";
     EXPECT_EQ(visibleWindows(kTitle), QStringList{main});
     EXPECT_EQ(grabbit->state(), QProcess::Running);
 }

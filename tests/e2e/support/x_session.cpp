@@ -158,16 +158,29 @@ void clickInWindow(const QString& window, const QPoint& point) {
     clickInWindow(window, point.x(), point.y());
 }
 
-bool openMenu(const QString& window, const QPoint& caption) {
-    // A menu is a window of its own with no name to search by; it is the one that is new.
+namespace {
+
+// Opens a menu by the action and waits until its popup shows. A menu is a window of its own with
+// no name to search by; it is the one that is new.
+bool openMenuBy(const std::function<void()>& action) {
     const auto shown = [] { return searchVisible(QStringLiteral("--class"), QStringLiteral(".")); };
     const QStringList before = shown();
-    clickInWindow(window, caption);
+    action();
     return waitUntil([&] {
         const QStringList now = shown();
         return std::any_of(now.begin(), now.end(),
                            [&](const QString& id) { return !before.contains(id); });
     });
+}
+
+}  // namespace
+
+bool openMenu(const QString& window, const QPoint& caption) {
+    return openMenuBy([&] { clickInWindow(window, caption); });
+}
+
+bool openMenuByKey(const QString& window, const QString& key) {
+    return openMenuBy([&] { pressKeys(window, {key}); });
 }
 
 Geometry geometry(const QString& window) {

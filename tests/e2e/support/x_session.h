@@ -69,6 +69,8 @@ void clickInWindow(const QString& window, const QPoint& point);
 // Clicks a menu's caption in the window's menu bar and waits until the menu shows; true when it
 // did. Keys pressed next go to the menu.
 bool openMenu(const QString& window, const QPoint& caption);
+// The same by the menu's access key ("alt+h").
+bool openMenuByKey(const QString& window, const QString& key);
 // The window's place on the screen and its size, in pixels.
 struct Geometry {
     int x = 0;
