@@ -21,8 +21,8 @@ bool exportIcon(const QString& root, const QString& name, const platform::Pictur
         const Qt::TransformationMode mode =
             size >= original.width() ? Qt::FastTransformation : Qt::SmoothTransformation;
         const QImage scaled = original.scaled(size, size, Qt::IgnoreAspectRatio, mode);
-        if (!QDir().mkpath(folder) || !scaled.save(folder + QLatin1Char('/') + name +
-                                                   QStringLiteral(".png"))) {
+        if (!QDir().mkpath(folder) ||
+            !scaled.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"))) {
             std::fprintf(stderr, "icon_export: cannot write %s\n", qPrintable(folder));
             return false;
         }

@@ -88,8 +88,8 @@ TEST_F(UserInstallTest, InstalledProgramsStartThroughTheirLinksWithTheirFilesBes
         const Output valid = run(QStringLiteral("desktop-file-validate"), {entry(program)});
         EXPECT_EQ(valid.exitCode, 0) << valid.out.toStdString();
         for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-            const QImage icon(home() + QStringLiteral("/.local/share/icons/hicolor/%1x%1/apps/")
-                                           .arg(size) +
+            const QImage icon(home() +
+                              QStringLiteral("/.local/share/icons/hicolor/%1x%1/apps/").arg(size) +
                               program + QStringLiteral(".png"));
             EXPECT_EQ(icon.size(), QSize(size, size)) << program.toStdString() << " " << size;
         }
@@ -116,8 +116,8 @@ TEST_F(UserInstallTest, InstalledProgramsStartThroughTheirLinksWithTheirFilesBes
     auto lumora = startInstalled(QStringLiteral("lumora"));
     const auto browser = waitForWindow(QStringLiteral("^LUMORA W95 and NT$"));
     ASSERT_TRUE(browser);
-    EXPECT_TRUE(waitUntil(
-        [&] { return QFile::exists(programFolder() + QStringLiteral("/LUMORA.INI")); }));
+    EXPECT_TRUE(
+        waitUntil([&] { return QFile::exists(programFolder() + QStringLiteral("/LUMORA.INI")); }));
     pressKeys(*browser, {QStringLiteral("alt+h"), QStringLiteral("Return")});
     EXPECT_TRUE(waitForWindow(QStringLiteral("^LUMORA.hlp$"))) << "lumora found no help";
     lumora->kill();
@@ -126,10 +126,10 @@ TEST_F(UserInstallTest, InstalledProgramsStartThroughTheirLinksWithTheirFilesBes
 
 TEST_F(UserInstallTest, ReinstallKeepsTheUsersFilesAndUninstallRemovesOnlyWhatItInstalled) {
     install();
-    const QStringList kept = {
-        QStringLiteral("GRABBIT.INI"),  QStringLiteral("GRABBIT.sys"), QStringLiteral("LUMORA.INI"),
-        QStringLiteral("bitmpath.txt"), QStringLiteral("wordpath.txt"), QStringLiteral("screen1.BMP"),
-        QStringLiteral("screen.TXT")};
+    const QStringList kept = {QStringLiteral("GRABBIT.INI"),  QStringLiteral("GRABBIT.sys"),
+                              QStringLiteral("LUMORA.INI"),   QStringLiteral("bitmpath.txt"),
+                              QStringLiteral("wordpath.txt"), QStringLiteral("screen1.BMP"),
+                              QStringLiteral("screen.TXT")};
     for (const QString& name : kept)
         writeFile(programFolder() + QLatin1Char('/') + name, "user's own " + name.toUtf8());
     const QString ownTool = home() + QStringLiteral("/.local/bin/own-tool");
@@ -137,7 +137,8 @@ TEST_F(UserInstallTest, ReinstallKeepsTheUsersFilesAndUninstallRemovesOnlyWhatIt
 
     install();
     for (const QString& name : kept)
-        EXPECT_EQ(readFile(programFolder() + QLatin1Char('/') + name), "user's own " + name.toUtf8())
+        EXPECT_EQ(readFile(programFolder() + QLatin1Char('/') + name),
+                  "user's own " + name.toUtf8())
             << name.toStdString();
 
     const Output out = script(QStringLiteral("uninstall-user"), {programFolder()});
