@@ -23,8 +23,8 @@ void expectKeywordsFound(const std::vector<fake::ShownHelp>& helps) {
     ASSERT_FALSE(helps.empty());
     for (const auto& help : helps) {
         const std::string name = help.file.substr(help.file.rfind('/') + 1);
-        EXPECT_FALSE(qtdesk::anchorFor(helpFile(name), QString::fromStdString(help.keyword))
-                         .isEmpty())
+        EXPECT_FALSE(
+            qtdesk::anchorFor(helpFile(name), QString::fromStdString(help.keyword)).isEmpty())
             << name << " has no anchor " << help.keyword;
     }
 }
