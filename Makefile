@@ -3,8 +3,10 @@ JOBS ?= $(shell nproc)
 RELEASE := build/release
 TEST := build/test
 CMAKE_GEN := -G Ninja
+# The program folder of `make install`; the programs keep their settings there.
+PREFIX ?= $(HOME)/.local/opt/grabbit
 
-.PHONY: run test deps build test-build fuzz bench format format-check clean
+.PHONY: run test deps build test-build fuzz bench format format-check clean install uninstall
 
 deps:
 	@scripts/install-deps
@@ -15,6 +17,12 @@ build: deps
 
 run: build
 	cd $(RELEASE)/bin && ./grabbit
+
+install: build
+	scripts/install-user $(RELEASE) $(PREFIX)
+
+uninstall:
+	scripts/uninstall-user $(PREFIX)
 
 test-build: deps
 	cmake -S . -B $(TEST) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug \

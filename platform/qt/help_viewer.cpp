@@ -2,32 +2,19 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QUrl>
 
 #include "common/files.h"
 #include "platform/dialogs.h"
 #include "platform/qt/conversions.h"
+#include "platform/qt/help_anchors.h"
 
 namespace qtdesk {
 
 namespace {
 
 constexpr qint64 kLargestHelpFile = 8 << 20;
-
-// The anchor of the file that the keyword names, in the file's own spelling.
-QString anchorFor(const QString& html, const QString& keyword) {
-    static const QRegularExpression anchors(
-        QStringLiteral("<a\\s[^>]*(?:name|id)\\s*=\\s*[\"']?([^\"'\\s>]+)"),
-        QRegularExpression::CaseInsensitiveOption);
-    for (auto it = anchors.globalMatch(html); it.hasNext();) {
-        const QString name = it.next().captured(1);
-        if (name.compare(keyword, Qt::CaseInsensitive) == 0)
-            return name;
-    }
-    return {};
-}
 
 }  // namespace
 

@@ -51,22 +51,28 @@ bool ProgramFolder::exists(const QString& name) const {
 
 std::unique_ptr<QProcess> ProgramFolder::start(const QString& program,
                                                const QString& errorFile) const {
+    return startProgram(file(program), path_, runtime_, QProcessEnvironment::systemEnvironment(),
+                        errorFile);
+}
+
+std::unique_ptr<QProcess> startProgram(const QString& executable, const QString& workingFolder,
+                                       const QString& runtimeFolder,
+                                       QProcessEnvironment environment, const QString& errorFile) {
     auto process = std::make_unique<QProcess>();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     // Qt and the system libraries keep caches for the life of the process; only the unit tests
     // hunt leaks.
-    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    process->setProcessEnvironment(env);
-    process->setWorkingDirectory(path_);
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    process->setProcessEnvironment(environment);
+    process->setWorkingDirectory(workingFolder);
     if (errorFile.isEmpty()) {
         process->setProcessChannelMode(QProcess::ForwardedChannels);
     } else {
         process->setProcessChannelMode(QProcess::ForwardedOutputChannel);
         process->setStandardErrorFile(errorFile);
     }
-    process->start(file(program), {});
+    process->start(executable, {});
     process->waitForStarted();
     return process;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <memory>
 
@@ -28,5 +29,12 @@ class ProgramFolder {
     QString path_;
     QString runtime_;
 };
+
+// Starts an executable the way a program folder's programs are started: in the runtime folder
+// given (so instances in other tests never see each other) and on the test's X server.
+std::unique_ptr<QProcess> startProgram(const QString& executable, const QString& workingFolder,
+                                       const QString& runtimeFolder,
+                                       QProcessEnvironment environment,
+                                       const QString& errorFile = {});
 
 }  // namespace e2e

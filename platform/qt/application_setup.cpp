@@ -1,0 +1,22 @@
+#include "platform/qt/application_setup.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
+
+#include "platform/qt/conversions.h"
+
+namespace qtdesk {
+
+void preferX11() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+void presentAs(const QString& name, const platform::Picture& icon) {
+    QGuiApplication::setApplicationName(name);
+    QGuiApplication::setDesktopFileName(name);
+    QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(toImage(icon))));
+}
+
+}  // namespace qtdesk

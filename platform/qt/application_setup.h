@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/picture.h"
+
+namespace qtdesk {
+
+// Both programs need X11 (a global Print key grab, other programs' windows, XTest). In a Wayland
+// session they run through XWayland; called before the application object exists. A platform
+// the user chose explicitly is kept.
+void preferX11();
+
+// How the desktop shows the program: its name, the desktop entry it belongs to, and the icon of
+// its windows.
+void presentAs(const QString& name, const platform::Picture& icon);
+
+}  // namespace qtdesk

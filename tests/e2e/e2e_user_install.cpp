@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "tests/e2e/support/program_folder.h"
+#include "tests/e2e/support/x_session.h"
+
+namespace {
+
+using namespace e2e;
+
+const QString kSource = QStringLiteral(GRABBIT_SOURCE_DIR);
+const QString kBuild = QStringLiteral(GRABBIT_BUILD_DIR);
+
+QByteArray readFile(const QString& path) {
+    QFile in(path);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& content) {
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    out.write(content);
+}
+
+// A user's home of its own for each test, with the installation's usual places in it.
+class UserInstallTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { session_ = std::make_unique<XSession>(); }
+    static void TearDownTestSuite() { session_.reset(); }
+
+    QString home() const { return home_.path(); }
+    QString programFolder() const { return home() + QStringLiteral("/.local/opt/grabbit"); }
+    QString link(const QString& program) const {
+        return home() + QStringLiteral("/.local/bin/") + program;
+    }
+    QString entry(const QString& program) const {
+        return home() + QStringLiteral("/.local/share/applications/") + program +
+               QStringLiteral(".desktop");
+    }
+
+    QProcessEnvironment environment() const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home());
+        env.remove(QStringLiteral("XDG_DATA_HOME"));
+        env.remove(QStringLiteral("GRABBIT_BINDIR"));
+        env.remove(QStringLiteral("GRABBIT_DATADIR"));
+        return env;
+    }
+
+    Output script(const QString& name, const QStringList& arguments) const {
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(kSource + QStringLiteral("/scripts/") + name, arguments);
+        Output result;
+        if (process.waitForFinished(120'000)) {
+            result.exitCode = process.exitCode();
+            result.out = process.readAll();
+        }
+        return result;
+    }
+
+    void install() const {
+        const Output out = script(QStringLiteral("install-user"), {kBuild, programFolder()});
+        ASSERT_EQ(out.exitCode, 0) << out.out.toStdString();
+    }
+
+    // Starts the program through its link, from a folder that is not the program folder.
+    std::unique_ptr<QProcess> startInstalled(const QString& program) const {
+        return startProgram(link(program), QDir::rootPath(), runtime_.path(), environment());
+    }
+
+  private:
+    QTemporaryDir home_;
+    QTemporaryDir runtime_;
+    static inline std::unique_ptr<XSession> session_;
+};
+
+TEST_F(UserInstallTest, InstalledProgramsStartThroughTheirLinksWithTheirFilesBesideThem) {
+    install();
+    for (const QString& program : {QStringLiteral("grabbit"), QStringLiteral("lumora")}) {
+        EXPECT_EQ(QFileInfo(link(program)).symLinkTarget(),
+                  programFolder() + QLatin1Char('/') + program);
+        const Output valid = run(QStringLiteral("desktop-file-validate"), {entry(program)});
+        EXPECT_EQ(valid.exitCode, 0) << valid.out.toStdString();
+        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            const QImage icon(home() +
+                              QStringLiteral("/.local/share/icons/hicolor/%1x%1/apps/").arg(size) +
+                              program + QStringLiteral(".png"));
+            EXPECT_EQ(icon.size(), QSize(size, size)) << program.toStdString() << " " << size;
+        }
+    }
+
+    auto grabbit = startInstalled(QStringLiteral("grabbit"));
+    QStringList answered;
+    for (int box = 0; box < 5; ++box) {
+        const auto help = waitForNewWindow(QStringLiteral("^grabbit$"), answered);
+        ASSERT_TRUE(help) << "help box " << box + 1 << " did not come up";
+        pressKeys(*help, {QStringLiteral("Return")});
+        ASSERT_TRUE(waitUntil([&] { return windowGone(*help); }));
+        answered << *help;
+    }
+    const auto capture = waitForWindow(QStringLiteral("^GRABBIT W95 and NT$"));
+    ASSERT_TRUE(capture);
+    EXPECT_TRUE(QFile::exists(programFolder() + QStringLiteral("/GRABBIT.INI")));
+    EXPECT_TRUE(QFile::exists(programFolder() + QStringLiteral("/GRABBIT.sys")));
+    pressKeys(*capture, {QStringLiteral("F1")});
+    EXPECT_TRUE(waitForWindow(QStringLiteral("^GRABBIT.hlp$"))) << "grabbit found no help";
+    grabbit->kill();
+    grabbit->waitForFinished();
+
+    auto lumora = startInstalled(QStringLiteral("lumora"));
+    const auto browser = waitForWindow(QStringLiteral("^LUMORA W95 and NT$"));
+    ASSERT_TRUE(browser);
+    EXPECT_TRUE(
+        waitUntil([&] { return QFile::exists(programFolder() + QStringLiteral("/LUMORA.INI")); }));
+    pressKeys(*browser, {QStringLiteral("alt+h"), QStringLiteral("Return")});
+    EXPECT_TRUE(waitForWindow(QStringLiteral("^LUMORA.hlp$"))) << "lumora found no help";
+    lumora->kill();
+    lumora->waitForFinished();
+}
+
+TEST_F(UserInstallTest, ReinstallKeepsTheUsersFilesAndUninstallRemovesOnlyWhatItInstalled) {
+    install();
+    const QStringList kept = {QStringLiteral("GRABBIT.INI"),  QStringLiteral("GRABBIT.sys"),
+                              QStringLiteral("LUMORA.INI"),   QStringLiteral("bitmpath.txt"),
+                              QStringLiteral("wordpath.txt"), QStringLiteral("screen1.BMP"),
+                              QStringLiteral("screen.TXT")};
+    for (const QString& name : kept)
+        writeFile(programFolder() + QLatin1Char('/') + name, "user's own " + name.toUtf8());
+    const QString ownTool = home() + QStringLiteral("/.local/bin/own-tool");
+    writeFile(ownTool, "#!/bin/sh\n");
+
+    install();
+    for (const QString& name : kept)
+        EXPECT_EQ(readFile(programFolder() + QLatin1Char('/') + name),
+                  "user's own " + name.toUtf8())
+            << name.toStdString();
+
+    const Output out = script(QStringLiteral("uninstall-user"), {programFolder()});
+    ASSERT_EQ(out.exitCode, 0) << out.out.toStdString();
+    QStringList left = QDir(programFolder()).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    QStringList expected = kept;
+    expected.sort();
+    EXPECT_EQ(left, expected);
+    for (const QString& program : {QStringLiteral("grabbit"), QStringLiteral("lumora")}) {
+        EXPECT_FALSE(QFileInfo(link(program)).exists() || QFileInfo(link(program)).isSymLink());
+        EXPECT_FALSE(QFile::exists(entry(program)));
+        EXPECT_FALSE(QFile::exists(home() +
+                                   QStringLiteral("/.local/share/icons/hicolor/48x48/apps/") +
+                                   program + QStringLiteral(".png")));
+    }
+    EXPECT_TRUE(QFile::exists(ownTool));
+}
+
+}  // namespace
