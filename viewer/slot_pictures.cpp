@@ -17,7 +17,8 @@ platform::Picture SlotPictures::read(int slot, const std::string& path, const Re
 
 platform::Picture SlotPictures::current(int slot, const std::string& path, const Reader& reader) {
     const Kept& kept = kept_.at(static_cast<std::size_t>(slot));
-    if (kept.held && kept.path == path && kept.stamp == platform::fileStamp(common::resolveName(path)))
+    if (kept.held && kept.path == path &&
+        kept.stamp == platform::fileStamp(common::resolveName(path)))
         return kept.picture;
     return read(slot, path, reader);
 }

@@ -2,7 +2,8 @@
 // to X: a window resize until it has repainted with twenty filled slots, beside a plain decode
 // loop of the same files; what twenty large pictures in the slots hold in memory, beside the
 // pixels the slots show; and a metafile of wide-pen shapes into a slot, beside the same file
-// drawn at the slot's size. Each figure comes with its ratio to its yardstick.
+// drawn at the slot's size (28 KB of 2000 shapes). Each figure comes with its ratio to its
+// yardstick.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -211,24 +212,9 @@ void BM_MemoryTwentyLargeSlots(benchmark::State& state) {
 }
 BENCHMARK(BM_MemoryTwentyLargeSlots)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// 2000 rectangles drawn with a pen wider than the picture, in a frame that asks for a poster.
-QByteArray widePenMetafile() {
-    using namespace picturetest::wmf;
-    picturetest::WmfBuilder b;
-    b.placeable(QRect(0, 0, 16000, 16000), 256);
-    pen(b, 0, 32000, Qt::darkBlue).record(kSelectObject, {0});
-    brush(b, 0, Qt::yellow).record(kSelectObject, {1});
-    for (int i = 0; i < 2000; ++i) {
-        const int x = (i * 613) % 15000;
-        const int y = (i * 421) % 15000;
-        box(b, kRectangle, x, y, x + 500, y + 500);
-    }
-    return b.build();
-}
-
 void BM_WidePenMetafileIntoSlot(benchmark::State& state) {
     QTemporaryDir folder;
-    const QByteArray bytes = widePenMetafile();
+    const QByteArray bytes = picturetest::wmf::widePenMetafile(2000);
     QFile file(folder.filePath(QStringLiteral("wide.wmf")));
     file.open(QIODevice::WriteOnly);
     file.write(bytes);

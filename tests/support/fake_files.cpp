@@ -13,7 +13,8 @@ platform::Picture scaledDown(const platform::Picture& picture, platform::PixelSi
     pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x)
-            pixels.push_back(picture->pixel(x * picture->width / width, y * picture->height / height));
+            pixels.push_back(
+                picture->pixel(x * picture->width / width, y * picture->height / height));
     }
     auto scaled = std::make_shared<platform::PictureData>();
     scaled->width = width;

@@ -17,10 +17,10 @@ class SlotPicturesTest : public fake::ViewerFixture {
         folder.write(name, "picture " + std::to_string(colour));
         const std::string path = folder.file(name);
         desktop.files.registerPicture(
-            path, platform::makePicture(width, height,
-                                        std::vector<std::uint32_t>(
-                                            static_cast<std::size_t>(width * height), colour),
-                                        15));
+            path,
+            platform::makePicture(
+                width, height,
+                std::vector<std::uint32_t>(static_cast<std::size_t>(width * height), colour), 15));
         return path;
     }
     // Places the files, in this order, into the slots from slot 0.

@@ -13,6 +13,18 @@
 namespace qtdesk {
 namespace {
 
+// Averaging every pixel of a picture many times the shown size costs as much as its decoding
+// many times over; from a sample of some pixels per shown one it looks the same.
+QImage scaledDown(const QImage& image, const QSize& target) {
+    constexpr int kSamples = 8;
+    const QSize sampled = (target * kSamples).boundedTo(image.size());
+    if (sampled.width() < image.width() && sampled.height() < image.height()) {
+        return image.scaled(sampled, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+            .scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 std::optional<LoadedPicture> withNaturalSize(std::optional<QImage> image, double twipsPerPixelX,
                                              double twipsPerPixelY, const ShownSize& shown) {
     if (!image) {
@@ -25,9 +37,11 @@ std::optional<LoadedPicture> withNaturalSize(std::optional<QImage> image, double
         // shown would only take memory.
         const QSize target = shown(widthTwips, heightTwips).boundedTo(image->size());
         if (!target.isEmpty() && target != image->size()) {
-            *image = image->scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            *image = scaledDown(*image, target);
         }
     }
+    // In place: from the RGB32 that Qt gives most bitmaps this changes nothing but the format.
+    image->convertTo(QImage::Format_ARGB32);
     return LoadedPicture{std::move(*image), widthTwips, heightTwips};
 }
 

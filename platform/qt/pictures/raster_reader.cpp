@@ -41,8 +41,6 @@ std::optional<QImage> readWithQt(const QByteArray& bytes, const char* format, in
     if (image.isNull()) {
         return std::nullopt;
     }
-    // In place: from the RGB32 that Qt gives most bitmaps this changes nothing but the format.
-    image.convertTo(QImage::Format_ARGB32);
     return image;
 }
 
