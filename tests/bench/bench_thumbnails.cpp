@@ -127,6 +127,15 @@ struct Viewer {
         }
         return pixels;
     }
+    // The pixels the slots' pictures hold.
+    double heldPixels() {
+        double pixels = 0;
+        for (int i = 0; i < kFiles; ++i) {
+            if (const platform::Picture& picture = browser().frame(i).picture())
+                pixels += static_cast<double>(picture->width) * picture->height;
+        }
+        return pixels;
+    }
     qtdesk::QtDesktop desktop;
     viewer::ViewerProgram program;
 };
@@ -150,6 +159,34 @@ void reportRatio(benchmark::State& state, double measuredMs, double yardstickMs,
     state.counters[yardstick] = yardstickMs / runs;
     state.counters["ratio"] = measuredMs / yardstickMs;
 }
+
+// What twenty 4000 x 3000 pictures in the slots, and then one of them full screen, add to the
+// process, against the pixels the slots show and the one full picture. First, on a heap that no
+// earlier benchmark has left room in.
+void BM_MemoryTwentyLargeSlots(benchmark::State& state) {
+    constexpr int kWidth = 4000;
+    constexpr int kHeight = 3000;
+    constexpr double kFullMiB = kWidth * kHeight * 4.0 / (1024 * 1024);
+    const QString folder = pictureFolder(kWidth, kHeight).path();
+    for (auto _ : state) {
+        Viewer viewer(folder);
+        const double before = residentMiB();
+        viewer.placeAll();
+        const double slots = residentMiB() - before;
+        const double shownMiB = viewer.shownPixels() * 4 / (1024 * 1024);
+        const double heldMiB = viewer.heldPixels() * 4 / (1024 * 1024);
+        viewer.browser().frame(0).mouseUp({platform::button::kLeft});
+        drain();
+        const double withShow = residentMiB() - before;
+        state.counters["held_mib"] = heldMiB;
+        state.counters["process_mib"] = slots;
+        state.counters["shown_mib"] = shownMiB;
+        state.counters["with_full_screen_mib"] = withShow;
+        state.counters["ratio"] = std::max(heldMiB, slots) / shownMiB;
+        state.counters["full_screen_ratio"] = withShow / (2 * shownMiB + kFullMiB);
+    }
+}
+BENCHMARK(BM_MemoryTwentyLargeSlots)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Window resize until repainted with twenty filled slots, against decoding the twenty files.
 void BM_ResizeRepaintTwentyFilled(benchmark::State& state) {
@@ -186,31 +223,6 @@ BENCHMARK(BM_ResizeRepaintTwentyFilled)
     ->Iterations(11)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-
-// What twenty 4000 x 3000 pictures in the slots, and then one of them full screen, add to the
-// process, against the pixels the slots show and the one full picture.
-void BM_MemoryTwentyLargeSlots(benchmark::State& state) {
-    constexpr int kWidth = 4000;
-    constexpr int kHeight = 3000;
-    constexpr double kFullMiB = kWidth * kHeight * 4.0 / (1024 * 1024);
-    const QString folder = pictureFolder(kWidth, kHeight).path();
-    for (auto _ : state) {
-        Viewer viewer(folder);
-        const double before = residentMiB();
-        viewer.placeAll();
-        const double slots = residentMiB() - before;
-        const double shownMiB = viewer.shownPixels() * 4 / (1024 * 1024);
-        viewer.browser().frame(0).mouseUp({platform::button::kLeft});
-        drain();
-        const double withShow = residentMiB() - before;
-        state.counters["slots_mib"] = slots;
-        state.counters["shown_mib"] = shownMiB;
-        state.counters["with_full_screen_mib"] = withShow;
-        state.counters["ratio"] = slots / shownMiB;
-        state.counters["full_screen_ratio"] = withShow / (2 * shownMiB + kFullMiB);
-    }
-}
-BENCHMARK(BM_MemoryTwentyLargeSlots)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_WidePenMetafileIntoSlot(benchmark::State& state) {
     QTemporaryDir folder;

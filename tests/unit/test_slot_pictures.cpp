@@ -28,6 +28,12 @@ class SlotPicturesTest : public fake::ViewerFixture {
         for (const std::string& name : names)
             pick(name);
     }
+    // A viewer started with the files placed, then restored so that it can take any size.
+    void startAndPlace(const std::vector<std::string>& names) {
+        start();
+        place(names);
+        browser().userChangedState(platform::WindowState::Normal);
+    }
     std::vector<Shown> shown(int slots) const {
         std::vector<Shown> result;
         for (int i = 0; i < slots; ++i)
@@ -61,10 +67,8 @@ TEST_F(SlotPicturesTest, EveryLayoutPassShowsWhatAFreshReadGives) {
     addSolid("wide.bmp", 400, 200, 0xff0000ffu);
     addSolid("tall.bmp", 30, 90, 0xff00ff00u);
     addSolid("large.bmp", 4000, 3000, 0xffff0000u);
-    start();
-    place(names);
+    startAndPlace(names);
     auto& w = browser();
-    w.userChangedState(platform::WindowState::Normal);
     w.clientResized(6000, 4000);
     w.clientResized(14000, 9000);
     expectSame(shown(3), freshlyRead(names, 14000, 9000));
@@ -74,10 +78,8 @@ TEST_F(SlotPicturesTest, AFileChangedBetweenTwoResizesIsReadAgain) {
     const std::vector<std::string> names{"a.bmp", "b.bmp"};
     const std::string a = addSolid("a.bmp", 400, 200, 0xff0000ffu);
     addSolid("b.bmp", 64, 48, 0xff00ff00u);
-    start();
-    place(names);
+    startAndPlace(names);
     auto& w = browser();
-    w.userChangedState(platform::WindowState::Normal);
     w.clientResized(6000, 4000);
     const std::vector<Shown> before = shown(2);
 

@@ -1,6 +1,7 @@
 #include "platform/qt/pictures/picture_reader.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,6 +46,15 @@ std::optional<LoadedPicture> withNaturalSize(std::optional<QImage> image, double
     return LoadedPicture{std::move(*image), widthTwips, heightTwips};
 }
 
+// Pictures pass through buffers of many megabytes. Once one such buffer is freed, glibc raises
+// its threshold for mapping memory of its own and keeps later ones in the heap, where they stay
+// resident after they are freed: a process that reads twenty large files would keep the room of
+// several. A fixed threshold hands every buffer of a megabyte or more back when it goes.
+void returnLargeBuffersWhenFreed() {
+    static const bool fixed = mallopt(M_MMAP_THRESHOLD, 1024 * 1024) == 1;
+    (void)fixed;
+}
+
 // Opening a named pipe for reading waits for a writer; O_NONBLOCK returns at once, and only a
 // regular file gets further.
 std::optional<QByteArray> readRegularFile(const QString& path) {
@@ -84,6 +94,7 @@ std::optional<LoadedPicture> readPictureData(const QByteArray& bytes, double twi
 
 std::optional<LoadedPicture> readPictureFile(const QString& path, double twipsPerPixelX,
                                              double twipsPerPixelY, const ShownSize& shown) {
+    returnLargeBuffersWhenFreed();
     const std::optional<QByteArray> bytes = readRegularFile(path);
     if (!bytes) {
         return std::nullopt;
