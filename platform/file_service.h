@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/geometry.h"
 #include "platform/picture.h"
 
 namespace platform {
@@ -12,8 +14,15 @@ class Files {
   public:
     virtual ~Files() = default;
 
-    // .bmp, .wmf and .ico with their natural size; nullptr when the file is no readable picture.
+    // The size in pixels a picture is shown at, given its natural size in twips.
+    using ShownSize = std::function<PixelSize(double widthTwips, double heightTwips)>;
+
+    // .bmp, .wmf and .ico with their natural size; nullptr when the file is no readable picture:
+    // damaged, past the readers' limits, or no regular file (a named pipe is never waited for).
     virtual Picture loadPicture(const std::string& path) = 0;
+    // The same, holding no more pixels than are shown: a bitmap scaled down to the shown size
+    // once its natural size is known, a metafile drawn at it. The natural size stays the file's.
+    virtual Picture loadShownPicture(const std::string& path, const ShownSize& shown) = 0;
     // Written whole or not at all: an older file of that name survives a failed save.
     virtual bool savePictureAsBmp(const Picture& picture, const std::string& path) = 0;
     // The drives: mount points of the file systems that hold the user's files, "/" always.

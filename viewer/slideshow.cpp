@@ -37,7 +37,7 @@ void Slideshow::openSlotFullScreen(int slot) {
     ShowWindow& show = window();
     w.statusLine().setCaption(path);
     show.nameLabel().setCaption(path);
-    show.pictureFrame().setPicture(w.frame(slot).picture());
+    show.pictureFrame().setPicture(program_.thumbnailSlots().fullPicture(slot));
     show.centreFrame();
     state.setLoopFlag(state.settings().loopMode == 1);
     show.nameLabel().setBackColor(common::paletteColour(common::kLightYellowIndex));

@@ -50,6 +50,11 @@ void ThumbnailSlots::recordLayout() {
     const bool measured = w.clientWidth() > 0 && w.clientHeight() > 0;
     ratios_ = viewer::recordLayout(w, measured ? w.clientWidth() : BrowserWindow::kDesignInnerWidth,
                                    measured ? w.clientHeight() : BrowserWindow::kDesignInnerHeight);
+    const auto& controls = w.controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].get() == &w.referenceBox())
+            referenceIndex_ = i;
+    }
 }
 
 void ThumbnailSlots::recordFrameRects() {
@@ -76,10 +81,11 @@ void ThumbnailSlots::layoutPass() {
     // A minimised window has no inner area to fit thumbnails to.
     if (width <= 0 || height <= 0)
         return;
+    const auto reader = [this](const std::string& resolved) { return readThumbnail(resolved); };
     for (int i = 0; i < BrowserWindow::kSlots; ++i) {
         const std::string& path = context_.state().slotPath(i);
         if (path.size() > 1)
-            showFittedPicture(w.frame(i), loadIntoLoader(path));
+            showFittedPicture(w.frame(i), loadIntoLoader(pictures_.current(i, path, reader)));
     }
 }
 
@@ -88,10 +94,12 @@ void ThumbnailSlots::PlaceInNextSlot(bool fromKey) {
     ViewerState& state = context_.state();
     const std::string path = program_.browserLists().selectedFilePath();
     w.statusLine().setCaption(path);
-    const bool loaded = loadIntoLoader(path);
+    // The slot is known before the file is read, as the slot keeps what was read for it.
     if (state.nextSlot() > BrowserWindow::kSlots - 1)
         state.setNextSlot(0);
     const int slot = state.nextSlot();
+    const bool loaded = loadIntoLoader(pictures_.read(
+        slot, path, [this](const std::string& resolved) { return readThumbnail(resolved); }));
     showFittedPicture(w.frame(slot), loaded);
     state.setSlotPath(slot, path);
     w.nameBox(slot).setText(path);
@@ -119,6 +127,7 @@ void ThumbnailSlots::clearSlots() {
         return;
     for (int i = 0; i < BrowserWindow::kSlots; ++i) {
         w.frame(i).setPicture(nullptr);
+        pictures_.forget(i);
         context_.state().setSlotPath(i, "");
         w.nameBox(i).setText("");
         w.statusLine().setCaption("");
@@ -153,24 +162,57 @@ void ThumbnailSlots::colourNameBoxes(int marked) {
         box.setBackColor(kMarked);
 }
 
-bool ThumbnailSlots::loadIntoLoader(const std::string& path) {
-    platform::Picture picture = context_.desktop().files().loadPicture(common::resolveName(path));
+platform::Picture ThumbnailSlots::fullPicture(int slot) {
+    const std::string& path = context_.state().slotPath(slot);
+    platform::Picture picture =
+        path.empty() ? nullptr : context_.desktop().files().loadPicture(common::resolveName(path));
+    return picture ? picture : context_.browser().frame(slot).picture();
+}
+
+platform::Picture ThumbnailSlots::readThumbnail(const std::string& resolvedPath) {
+    return context_.desktop().files().loadShownPicture(
+        resolvedPath, [this](double widthTwips, double heightTwips) {
+            return thumbnailPixels(widthTwips, heightTwips);
+        });
+}
+
+// A window never lays its slots out larger than the screen allows, so a thumbnail read at that
+// size serves every later layout pass; a smaller window shrinks it as it draws.
+platform::PixelSize ThumbnailSlots::thumbnailPixels(double widthTwips, double heightTwips) const {
+    const BrowserWindow& w = context_.browser();
+    platform::Screen& screen = context_.desktop().screen();
+    const LayoutRatios reference =
+        referenceIndex_ < ratios_.size() ? ratios_[referenceIndex_] : LayoutRatios{};
+    const double innerWidth = std::max(w.clientWidth(), screen.widthTwips());
+    const double innerHeight = std::max(w.clientHeight(), screen.heightTwips());
+    const platform::RectTwips fitted =
+        fitInLoader({}, widthTwips, heightTwips, reference.widthRatio * innerWidth,
+                    reference.heightRatio * innerHeight);
+    return {static_cast<int>(std::ceil(fitted.width / screen.twipsPerPixelX())),
+            static_cast<int>(std::ceil(fitted.height / screen.twipsPerPixelY()))};
+}
+
+bool ThumbnailSlots::loadIntoLoader(platform::Picture picture) {
     if (!picture)
         return false;
     context_.browser().loader().setPicture(std::move(picture));
     return true;
 }
 
-void ThumbnailSlots::fitFrame(platform::Control& frame) {
-    const BrowserWindow& w = context_.browser();
+platform::RectTwips ThumbnailSlots::fitInLoader(const platform::RectTwips& frame, double widthTwips,
+                                                double heightTwips, double rw, double rh) const {
     platform::Screen& screen = context_.desktop().screen();
     // The loader's thin border, one pixel on each side, is part of the measured size.
-    const double borderX = 2 * screen.twipsPerPixelX();
-    const double borderY = 2 * screen.twipsPerPixelY();
+    return fitThumbnail(frame, widthTwips + 2 * screen.twipsPerPixelX(),
+                        heightTwips + 2 * screen.twipsPerPixelY(), rw, rh);
+}
+
+void ThumbnailSlots::fitFrame(platform::Control& frame) {
+    const BrowserWindow& w = context_.browser();
     const platform::RectTwips loader = w.loader().rect();
     const platform::RectTwips reference = w.referenceBox().rect();
-    frame.setRect(fitThumbnail(frame.rect(), loader.width + borderX, loader.height + borderY,
-                               reference.width, reference.height));
+    frame.setRect(
+        fitInLoader(frame.rect(), loader.width, loader.height, reference.width, reference.height));
 }
 
 void ThumbnailSlots::showFittedPicture(platform::Control& frame, bool loaded) {

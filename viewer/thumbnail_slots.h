@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "platform/control.h"
+#include "platform/file_service.h"
 #include "viewer/layout.h"
+#include "viewer/slot_pictures.h"
 
 namespace viewer {
 
@@ -36,11 +38,21 @@ class ThumbnailSlots {
     void clearSlots();
     // "&Reset": the next placement goes to slot 0 again; the thumbnails stay.
     void resetSlots();
+    // The slot's picture whole, for the full-screen window: read from the slot's file now, as
+    // the slots hold theirs only at the size they show; where the file no longer reads, the
+    // slot's own picture.
+    platform::Picture fullPicture(int slot);
 
   private:
     void colourNameBoxes(int marked);
-    // Loads a picture into the loader; the loader's outer size then measures it.
-    bool loadIntoLoader(const std::string& path);
+    // Reads a file as the slots hold it, at the size a window as large as the screen shows it.
+    platform::Picture readThumbnail(const std::string& resolvedPath);
+    platform::PixelSize thumbnailPixels(double widthTwips, double heightTwips) const;
+    // Puts a picture into the loader; the loader's outer size then measures it.
+    bool loadIntoLoader(platform::Picture picture);
+    // The thumbnail fit of a picture measured in the loader, its border included.
+    platform::RectTwips fitInLoader(const platform::RectTwips& frame, double widthTwips,
+                                    double heightTwips, double rw, double rh) const;
     void fitFrame(platform::Control& frame);
     // The loader's picture fitted into the frame; a file that is no picture leaves the frame
     // empty, on the rectangle it had.
@@ -49,6 +61,9 @@ class ThumbnailSlots {
     ViewerProgram& program_;
     ViewerContext& context_;
     std::vector<LayoutRatios> ratios_;
+    // The reference box's place in the form's control order, which the ratios follow.
+    std::size_t referenceIndex_ = 0;
+    SlotPictures pictures_;
     // The inner area the saved frame rectangles were taken at; negative until start-up takes them.
     double savedFrameArea_ = -1;
 };

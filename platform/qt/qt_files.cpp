@@ -10,11 +10,21 @@
 namespace qtdesk {
 
 platform::Picture QtFiles::loadPicture(const std::string& path) {
+    return loadShownPicture(path, {});
+}
+
+platform::Picture QtFiles::loadShownPicture(const std::string& path, const ShownSize& shown) {
+    const qtdesk::ShownSize pixels =
+        shown ? qtdesk::ShownSize([&shown](double widthTwips, double heightTwips) {
+            const platform::PixelSize size = shown(widthTwips, heightTwips);
+            return QSize(size.width, size.height);
+        })
+              : qtdesk::ShownSize();
     const auto loaded = readPictureFile(qs(common::resolveName(path)), screen_.twipsPerPixelX(),
-                                        screen_.twipsPerPixelY());
+                                        screen_.twipsPerPixelY(), pixels);
     if (!loaded)
         return nullptr;
-    // A metafile keeps the size its header gives, whatever resolution it was drawn at.
+    // A picture keeps the size its file gives, whatever resolution it was decoded or drawn at.
     return toSizedPicture(loaded->image, loaded->widthTwips, loaded->heightTwips);
 }
 

@@ -1,4 +1,5 @@
-// Loading pictures from files: our reader against Qt's own on the same bitmap, and a metafile.
+// Loading pictures from files: our reader against Qt's own on the same bitmap, whole and at a
+// slot's size, and a metafile.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -94,6 +95,15 @@ void bmpThroughQImageReader(benchmark::State& state) {
     }
 }
 BENCHMARK(bmpThroughQImageReader)->Unit(benchmark::kMillisecond);
+
+// The same bitmap as a slot of a full-HD screen holds it.
+void bmpAtSlotSize(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(qtdesk::readPictureFile(
+            files().bmp(), 15, 15, [](double, double) { return QSize(294, 166); }));
+    }
+}
+BENCHMARK(bmpAtSlotSize)->Unit(benchmark::kMillisecond);
 
 void wmfThroughOurReader(benchmark::State& state) {
     for (auto _ : state) {

@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QColor>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QRect>
+#include <cstring>
 #include <sstream>
 
 #include "tests/e2e/support/desktop_test.h"
 #include "tests/e2e/support/form_pixels.h"
 #include "tests/e2e/support/x_session.h"
+#include "tests/unit/picture_builders.h"
 #include "viewer/browser_window.h"
 #include "viewer/layout.h"
 
@@ -315,6 +323,87 @@ TEST_F(LumoraBrowserTest, TheFullScreenPictureGoesByAClickOrTheCloseBoxAndTheBro
             << "the browser did not come back";
         EXPECT_EQ(lumora->state(), QProcess::Running);
     }
+}
+
+// The memory the process holds, in MiB; 0 once it is gone.
+double residentMiB(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return 0;
+}
+
+// A listening socket bound to a path, as a program that talks through one leaves it in a folder.
+class BoundSocket {
+  public:
+    explicit BoundSocket(const QString& path) : fd_(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+        const QByteArray name = QFile::encodeName(path);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        bound_ = fd_ >= 0 && name.size() < static_cast<qsizetype>(sizeof(address.sun_path));
+        if (bound_) {
+            std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+            bound_ = ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+                     ::listen(fd_, 1) == 0;
+        }
+    }
+    ~BoundSocket() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    BoundSocket(const BoundSocket&) = delete;
+    BoundSocket& operator=(const BoundSocket&) = delete;
+    bool bound() const { return bound_; }
+
+  private:
+    int fd_;
+    bool bound_ = false;
+};
+
+TEST_F(LumoraBrowserTest, BadPicturesTakeTheirSlotsAtOnceAndTheWindowGoesOnAnswering) {
+    // Ahead of blue.bmp in the list, one of each kind that once froze the viewer or filled its
+    // memory: nothing writes to the pipe, nothing answers on the socket, a valid metafile of wide
+    // pens that cover the picture, one of a hundred times as many, and a kilobyte of bitmap that
+    // declares 10000 x 10000 pixels.
+    ASSERT_EQ(
+        ::mkfifo(QFile::encodeName(folder.file(QStringLiteral("a1_pipe.bmp"))).constData(), 0600),
+        0);
+    const BoundSocket socket(folder.file(QStringLiteral("a2_socket.bmp")));
+    ASSERT_TRUE(socket.bound());
+    folder.write(QStringLiteral("a3_wide.wmf"), picturetest::wmf::widePenMetafile(2000));
+    folder.write(QStringLiteral("a4_too_costly.wmf"), picturetest::wmf::widePenMetafile(200'000));
+    folder.write(QStringLiteral("a5_bomb.bmp"), picturetest::rleBomb(10000, 10000));
+    constexpr int kBad = 5;
+    constexpr int kWideSlot = 2;
+
+    const QString window = startLumora();
+    ASSERT_FALSE(window.isEmpty());
+    const QRect inner = settle(window);
+    ASSERT_FALSE(inner.isEmpty());
+    const double before = residentMiB(lumora->processId());
+    const Geometry g = geometry(window);
+    QElapsedTimer clock;
+    clock.start();
+    // The first entry by a click, each next one by a release of Right, blue.bmp last.
+    clickInWindow(window, laidOut(inner, "File1").translated(-g.x, -g.y).topLeft() + QPoint(20, 8));
+    pressKeys(window, QStringList(kBad, QStringLiteral("Right")));
+    const auto shows = [&](int slot, const QColor& colour) {
+        const QImage shot = screenshot();
+        const QRect area = innerArea(window, shot);
+        return !area.isEmpty() &&
+               near(shot.pixelColor(laidOut(area, "open", slot).center()), colour);
+    };
+    EXPECT_TRUE(waitUntil([&] { return shows(kBad, Qt::blue); })) << "blue.bmp never came";
+    // One second for each file, on a loaded machine with the sanitizers' build.
+    EXPECT_LT(clock.elapsed(), (kBad + 1) * 1000);
+    EXPECT_TRUE(shows(kWideSlot, Qt::darkBlue)) << "the wide pens are not drawn";
+    EXPECT_EQ(lumora->state(), QProcess::Running);
+    // What the slots hold is a screenful of thumbnails, not ten thousand pixels square.
+    EXPECT_LT(residentMiB(lumora->processId()) - before, 150);
 }
 
 }  // namespace

@@ -215,6 +215,64 @@ inline WmfBuilder canvas() {
     b.record(kSetWindowExt, {100, 100});
     return b;
 }
+// Rectangles drawn with a pen far wider than the picture, in a frame that asks for a poster:
+// every shape covers the whole picture.
+inline QByteArray widePenMetafile(int shapes) {
+    WmfBuilder b;
+    b.placeable(QRect(0, 0, 16000, 16000), 256);
+    pen(b, 0, 32000, Qt::darkBlue).record(kSelectObject, {0});
+    brush(b, 0, Qt::yellow).record(kSelectObject, {1});
+    for (int i = 0; i < shapes; ++i) {
+        const int x = (i * 613) % 15000;
+        const int y = (i * 421) % 15000;
+        box(b, kRectangle, x, y, x + 500, y + 500);
+    }
+    return b.build();
+}
 }  // namespace wmf
+
+// A valid PNG of one-bit grey pixels, all black: a picture of any size in a few kilobytes.
+inline QByteArray blackPng(int width, int height) {
+    const auto crc = [](const QByteArray& bytes) {
+        quint32 value = 0xFFFFFFFFu;
+        for (const char byte : bytes) {
+            value ^= static_cast<quint8>(byte);
+            for (int bit = 0; bit < 8; ++bit) {
+                value = (value >> 1) ^ (0xEDB88320u & (0u - (value & 1u)));
+            }
+        }
+        return ~value;
+    };
+    const auto chunk = [&crc](const char* type, const QByteArray& data) {
+        QByteArray body = QByteArray(type) + data;
+        QByteArray out(4, '\0');
+        qToBigEndian<quint32>(static_cast<quint32>(data.size()), out.data());
+        out += body;
+        QByteArray sum(4, '\0');
+        qToBigEndian<quint32>(crc(body), sum.data());
+        return out + sum;
+    };
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(static_cast<quint32>(width), header.data());
+    qToBigEndian<quint32>(static_cast<quint32>(height), header.data() + 4);
+    header[8] = 1;  // bit depth; colour type 0, grey
+    const QByteArray rows(static_cast<qsizetype>(height) * (1 + (width + 7) / 8), '\0');
+    // qCompress puts the length before the zlib stream PNG wants.
+    const QByteArray zlib = qCompress(rows, 9).mid(4);
+    return QByteArray::fromHex("89504e470d0a1a0a") + chunk("IHDR", header) + chunk("IDAT", zlib) +
+           chunk("IEND", {});
+}
+
+// A run-length encoded bitmap of a few hundred bytes that declares a picture of that size: runs
+// of red across the first rows, then the end of the bitmap.
+inline QByteArray rleBomb(int width, int height) {
+    Bytes dib;
+    dib.bytes(dibHeader(width, height, 8, kBiRle8, {Qt::red, Qt::blue}));
+    for (int i = 0; i < 500; ++i) {
+        dib.u8(255).u8(0);
+    }
+    dib.u8(0).u8(1);
+    return bmpFile(dib.data(), 40 + 8);
+}
 
 }  // namespace picturetest

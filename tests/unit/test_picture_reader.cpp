@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstring>
 #include <functional>
 
 #include "tests/unit/picture_builders.h"
@@ -234,6 +241,78 @@ TEST(IcoReader, ChoosesTheLargestThenDeepestEntry) {
     EXPECT_EQ(picture->image.size(), QSize(32, 32));
     EXPECT_EQ(picture->image.pixel(5, 5), QColor(Qt::blue).rgba());
     EXPECT_DOUBLE_EQ(picture->widthTwips, 32 * 15);
+}
+
+TEST(IcoReader, ADamagedEntryGivesWayToTheNextAndEveryEntryKeepsToThePixelLimit) {
+    QByteArray damaged = iconImage(32, 32, Qt::red);
+    qToLittleEndian<quint32>(7, damaged.data());  // no DIB header size there is
+    // A valid PNG entry, the largest by the directory, of more pixels than any picture may have.
+    const QByteArray hugePng = picturetest::blackPng(10001, 10000);
+    const QByteArray ico =
+        icoFile({{32, damaged}, {0, hugePng}, {16, iconImage(16, 32, Qt::green)}}, {32, 32, 32});
+    const std::optional<qtdesk::LoadedPicture> picture = qtdesk::readPictureData(ico, 15, 15);
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->image.size(), QSize(16, 16));
+    EXPECT_EQ(picture->image.pixel(5, 5), QColor(Qt::green).rgba());
+}
+
+TEST(PictureReader, AShownSizeScalesBitmapsDownButNeverUp) {
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    const struct {
+        QSize shown;
+        QSize read;
+    } cases[] = {{{100, 75}, {100, 75}}, {{800, 600}, {400, 300}}, {{0, 0}, {400, 300}}};
+    for (const auto& c : cases) {
+        const std::optional<qtdesk::LoadedPicture> picture =
+            qtdesk::readPictureData(bmp, 15, 12, [&c](double widthTwips, double heightTwips) {
+                EXPECT_DOUBLE_EQ(widthTwips, 400 * 15);
+                EXPECT_DOUBLE_EQ(heightTwips, 300 * 12);
+                return c.shown;
+            });
+        ASSERT_TRUE(picture.has_value());
+        EXPECT_EQ(picture->image.size(), c.read);
+        EXPECT_EQ(QColor(picture->image.pixel(c.read.width() / 2, c.read.height() / 2)), Qt::blue);
+        EXPECT_DOUBLE_EQ(picture->widthTwips, 400 * 15);
+        EXPECT_DOUBLE_EQ(picture->heightTwips, 300 * 12);
+    }
+}
+
+TEST(PictureReader, ABitmapDeclaringAHugePictureInAFewBytesIsHeldAtItsShownSize) {
+    const QByteArray bomb = picturetest::rleBomb(10000, 10000);
+    ASSERT_LT(bomb.size(), 1100);
+    const std::optional<qtdesk::LoadedPicture> picture =
+        qtdesk::readPictureData(bomb, 15, 15, [](double, double) { return QSize(250, 250); });
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->image.size(), QSize(250, 250));
+    EXPECT_DOUBLE_EQ(picture->widthTwips, 10000 * 15);
+}
+
+// Files that are no regular file: reading one must neither wait nor read anything.
+TEST(PictureFile, OnlyRegularFilesAreRead) {
+    QTemporaryDir folder;
+    const std::string fifo = folder.filePath(QStringLiteral("pipe.bmp")).toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string socketPath = folder.filePath(QStringLiteral("socket.bmp")).toStdString();
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.size(), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    const QString cases[] = {QString::fromStdString(fifo), QString::fromStdString(socketPath),
+                             QStringLiteral("/dev/zero"), folder.path()};
+    for (const QString& path : cases) {
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_FALSE(qtdesk::readPictureFile(path, 15, 15).has_value()) << path.toStdString();
+        EXPECT_LT(timer.elapsed(), 1000) << path.toStdString();
+    }
+    ::close(listening);
 }
 
 TEST(PictureFile, ReadsByContentWhateverTheNameAndFailsForMissingFiles) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/support/viewer_fixture.h"
 #include "viewer/layout.h"
 
@@ -107,7 +109,9 @@ TEST_F(ViewerLayoutTest, ASlotWhoseFileIsGoneKeepsItsPathAndShowsNothing) {
     start();
     pick("a.bmp");
     pick("b.bmp");
+    // Deleted by another program.
     desktop.files.unregisterPicture(path);
+    std::filesystem::remove(path);
     browser().clientResized(8000, 6000);
     EXPECT_FALSE(browser().frame(0).picture());
     EXPECT_EQ(state().slotPath(0), path);

@@ -431,6 +431,34 @@ TEST(WmfNaturalSize, HugeFramesRenderCappedWithTheirProportions) {
     EXPECT_EQ(QColor(picture->image.pixel(size.width() / 2, size.height() / 2)), Qt::red);
 }
 
+TEST(WmfNaturalSize, IsKeptWhileTheDrawingTakesTheShownSize) {
+    WmfBuilder b = filledCanvas();
+    box(b, kRectangle, 50, 0, 100, 100);
+    const std::optional<qtdesk::LoadedPicture> picture =
+        qtdesk::readPictureData(b.build(), 15, 15, [](double, double) { return QSize(300, 200); });
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->image.size(), QSize(300, 200));
+    EXPECT_DOUBLE_EQ(picture->widthTwips, 1500);
+    EXPECT_EQ(QColor::fromRgba(picture->image.pixel(200, 100)), Qt::red);
+    EXPECT_EQ(QColor::fromRgba(picture->image.pixel(100, 100)), kNone);
+}
+
+TEST(WmfReader, WidePensCostTheirShownSizeAndAFilePastTheBudgetIsUnreadable) {
+    const auto slot = [](double, double) { return QSize(294, 233); };
+    // 28 KB of shapes that each cover the whole picture: drawn, at the slot's size.
+    const QByteArray shapes = picturetest::wmf::widePenMetafile(2000);
+    ASSERT_LT(shapes.size(), 29 * 1024);
+    const std::optional<qtdesk::LoadedPicture> drawn =
+        qtdesk::readPictureData(shapes, 15, 15, slot);
+    ASSERT_TRUE(drawn.has_value());
+    EXPECT_EQ(QColor::fromRgba(drawn->image.pixel(147, 116)), QColor(Qt::darkBlue));
+    // A hundred times as many cost more than any picture may: nothing, and quickly.
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(qtdesk::readPictureData(picturetest::wmf::widePenMetafile(200'000), 15, 15, slot));
+    EXPECT_LT(timer.elapsed(), 3000);
+}
+
 struct BadWmf {
     const char* name;
     QByteArray bytes;

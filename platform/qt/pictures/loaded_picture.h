@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
+#include <functional>
 
 namespace qtdesk {
 
@@ -10,5 +12,10 @@ struct LoadedPicture {
     double widthTwips = 0;
     double heightTwips = 0;
 };
+
+// The size in pixels a picture will be shown at, given its natural size in twips. A reader asks
+// once it knows that size, and decodes no more pixels than are shown; without it a picture is
+// read whole.
+using ShownSize = std::function<QSize(double widthTwips, double heightTwips)>;
 
 }  // namespace qtdesk

@@ -10,9 +10,17 @@ inline constexpr qint64 kMaxPicturePixels = 100'000'000;
 // A picture file is never read whole beyond this size.
 inline constexpr qint64 kMaxPictureFileBytes = 256LL * 1024 * 1024;
 
-// A metafile is vector art of any natural size; it is rendered at most this large, keeping its
-// proportions, so a huge frame costs memory like a screenful, not like a poster.
+// A metafile is vector art of any natural size; it is drawn at the size it is shown, and never
+// larger than this, keeping its proportions, so a huge frame costs memory like a screenful, not
+// like a poster.
 inline constexpr qint64 kMaxMetafileRenderPixels = 4096LL * 4096;
+
+// What playing one metafile may cost, in pixels touched: each record counts a fixed share for its
+// own handling, each drawing the part of the picture it covers and each embedded bitmap its
+// decoded pixels. About a second of drawing on a slow machine; a file past it is unreadable, so
+// no picture can keep the window from answering.
+inline constexpr qint64 kMetafileDrawBudget = 600'000'000;
+inline constexpr qint64 kMetafileRecordCost = 1'000;
 
 // Real metafiles hold thousands of records and a few hundred objects; these bounds only stop
 // hostile files from making playback take forever.

@@ -1,5 +1,10 @@
 #include "platform/qt/pictures/picture_reader.h"
 
+#include <fcntl.h>
+#include <malloc.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 
 #include "platform/qt/pictures/picture_limits.h"
@@ -9,44 +14,92 @@
 namespace qtdesk {
 namespace {
 
+// Averaging every pixel of a picture many times the shown size costs as much as its decoding
+// many times over; from a sample of some pixels per shown one it looks the same.
+QImage scaledDown(const QImage& image, const QSize& target) {
+    constexpr int kSamples = 8;
+    const QSize sampled = (target * kSamples).boundedTo(image.size());
+    if (sampled.width() < image.width() && sampled.height() < image.height()) {
+        return image.scaled(sampled, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+            .scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 std::optional<LoadedPicture> withNaturalSize(std::optional<QImage> image, double twipsPerPixelX,
-                                             double twipsPerPixelY) {
+                                             double twipsPerPixelY, const ShownSize& shown) {
     if (!image) {
         return std::nullopt;
     }
     const double widthTwips = image->width() * twipsPerPixelX;
     const double heightTwips = image->height() * twipsPerPixelY;
+    if (shown) {
+        // Only ever down: a frame stretches a small picture itself, and more pixels than are
+        // shown would only take memory.
+        const QSize target = shown(widthTwips, heightTwips).boundedTo(image->size());
+        if (!target.isEmpty() && target != image->size()) {
+            *image = scaledDown(*image, target);
+        }
+    }
+    // In place: from the RGB32 that Qt gives most bitmaps this changes nothing but the format.
+    image->convertTo(QImage::Format_ARGB32);
     return LoadedPicture{std::move(*image), widthTwips, heightTwips};
+}
+
+// Pictures pass through buffers of many megabytes. Once one such buffer is freed, glibc raises
+// its threshold for mapping memory of its own and keeps later ones in the heap, where they stay
+// resident after they are freed: a process that reads twenty large files would keep the room of
+// several. A fixed threshold hands every buffer of a megabyte or more back when it goes.
+void returnLargeBuffersWhenFreed() {
+    static const bool fixed = mallopt(M_MMAP_THRESHOLD, 1024 * 1024) == 1;
+    (void)fixed;
+}
+
+// Opening a named pipe for reading waits for a writer; O_NONBLOCK returns at once, and only a
+// regular file gets further.
+std::optional<QByteArray> readRegularFile(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    struct stat info {};
+    QFile file;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxPictureFileBytes ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    // Read what the size said, so a file growing meanwhile cannot pass the limit.
+    return file.read(info.st_size);
 }
 
 }  // namespace
 
 std::optional<LoadedPicture> readPictureData(const QByteArray& bytes, double twipsPerPixelX,
-                                             double twipsPerPixelY) {
+                                             double twipsPerPixelY, const ShownSize& shown) {
     if (!(twipsPerPixelX > 0) || !(twipsPerPixelY > 0)) {
         return std::nullopt;
     }
     if (looksLikeBmp(bytes)) {
-        return withNaturalSize(readBmp(bytes), twipsPerPixelX, twipsPerPixelY);
+        return withNaturalSize(readBmp(bytes), twipsPerPixelX, twipsPerPixelY, shown);
     }
     if (looksLikeIco(bytes)) {
-        return withNaturalSize(readIco(bytes), twipsPerPixelX, twipsPerPixelY);
+        return withNaturalSize(readIco(bytes), twipsPerPixelX, twipsPerPixelY, shown);
     }
     if (looksLikeWmf(bytes)) {
-        return readWmf(bytes, twipsPerPixelX, twipsPerPixelY);
+        return readWmf(bytes, twipsPerPixelX, twipsPerPixelY, shown);
     }
     return std::nullopt;
 }
 
 std::optional<LoadedPicture> readPictureFile(const QString& path, double twipsPerPixelX,
-                                             double twipsPerPixelY) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPictureFileBytes) {
+                                             double twipsPerPixelY, const ShownSize& shown) {
+    returnLargeBuffersWhenFreed();
+    const std::optional<QByteArray> bytes = readRegularFile(path);
+    if (!bytes) {
         return std::nullopt;
     }
-    // Read what the size said, so a file growing meanwhile cannot pass the limit.
-    const QByteArray bytes = file.read(file.size());
-    return readPictureData(bytes, twipsPerPixelX, twipsPerPixelY);
+    return readPictureData(*bytes, twipsPerPixelX, twipsPerPixelY, shown);
 }
 
 }  // namespace qtdesk

@@ -2,7 +2,10 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QtEndian>
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/qt/pictures/byte_view.h"
 #include "platform/qt/pictures/dib_image.h"
@@ -38,8 +41,6 @@ std::optional<QImage> readWithQt(const QByteArray& bytes, const char* format, in
     if (image.isNull()) {
         return std::nullopt;
     }
-    // In place: from the RGB32 that Qt gives most bitmaps this changes nothing but the format.
-    image.convertTo(QImage::Format_ARGB32);
     return image;
 }
 
@@ -64,6 +65,21 @@ int entryDepth(const ByteView& entry) {
         default:
             return 0;
     }
+}
+
+// The pixels an entry's own image declares, whatever the directory says: a PNG's header, or the
+// DIB's, whose height counts the mask too.
+std::optional<qint64> entryPixels(const ByteView& image) {
+    static constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
+    if (image.has(0, 24) && QByteArray(image.data(), 8) == QByteArray(kPngSignature, 8)) {
+        return qint64{qFromBigEndian<quint32>(image.data() + 16)} *
+               qint64{qFromBigEndian<quint32>(image.data() + 20)};
+    }
+    const std::optional<DibSize> size = dibSize(image);
+    if (!size) {
+        return std::nullopt;
+    }
+    return size->width * (size->height / 2);
 }
 
 }  // namespace
@@ -95,28 +111,31 @@ std::optional<QImage> readBmp(const QByteArray& bytes) {
 std::optional<QImage> readIco(const QByteArray& bytes) {
     const ByteView file(bytes);
     const int count = file.u16(4);
-    IconEntry best;
+    std::vector<IconEntry> usable;
     for (int i = 0; i < count; ++i) {
         const ByteView entry = file.mid(kIcoHeaderSize + i * kIcoEntrySize, kIcoEntrySize);
         if (entry.size() == 0) {
             return std::nullopt;
         }
-        if (!file.has(entry.u32(12), entry.u32(8))) {
+        const std::optional<qint64> pixels = entryPixels(file.mid(entry.u32(12), entry.u32(8)));
+        if (!file.has(entry.u32(12), entry.u32(8)) || !pixels || *pixels > kMaxPicturePixels) {
             continue;
         }
         // A stored 0 means 256.
         const int width = entry.u8(0) == 0 ? 256 : entry.u8(0);
         const int height = entry.u8(1) == 0 ? 256 : entry.u8(1);
-        const IconEntry candidate{i, width * height, entryDepth(entry)};
-        if (candidate.area > best.area ||
-            (candidate.area == best.area && candidate.depth > best.depth)) {
-            best = candidate;
+        usable.push_back({i, width * height, entryDepth(entry)});
+    }
+    // The largest, and of those the deepest, first; a damaged one gives way to the next.
+    std::stable_sort(usable.begin(), usable.end(), [](const IconEntry& a, const IconEntry& b) {
+        return a.area != b.area ? a.area > b.area : a.depth > b.depth;
+    });
+    for (const IconEntry& entry : usable) {
+        if (std::optional<QImage> image = readWithQt(bytes, "ico", entry.index)) {
+            return image;
         }
     }
-    if (best.index < 0) {
-        return std::nullopt;
-    }
-    return readWithQt(bytes, "ico", best.index);
+    return std::nullopt;
 }
 
 }  // namespace qtdesk

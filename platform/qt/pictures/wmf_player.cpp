@@ -32,6 +32,7 @@ WmfPlayer::WmfPlayer(QPainter& painter, const QRectF& frame, const QSize& device
 }
 
 bool WmfPlayer::play(const WmfRecord& record) {
+    chargePixels(kMetafileRecordCost);
     switch (record.kind()) {
         case WmfFunction::SetWindowOrg:
         case WmfFunction::SetWindowExt:
@@ -297,6 +298,22 @@ void WmfPlayer::setClip(std::optional<QRegion> clip) {
 
 QRect WmfPlayer::deviceRect(const QRectF& logical) const {
     return painter_.transform().mapRect(logical.normalized()).toAlignedRect();
+}
+
+bool WmfPlayer::overBudget() const {
+    return cost_ > kMetafileDrawBudget;
+}
+
+void WmfPlayer::charge(const QRectF& device) {
+    const QRectF drawn = device.normalized().intersected(QRectF(QPointF(0, 0), QSizeF(device_)));
+    if (!drawn.isEmpty()) {
+        chargePixels(static_cast<qint64>(std::ceil(drawn.width() * drawn.height())));
+    }
+}
+
+void WmfPlayer::chargePixels(qint64 pixels) {
+    // Saturates: past the budget the count no longer matters.
+    cost_ = std::min(cost_ + std::max<qint64>(pixels, 0), kMetafileDrawBudget + 1);
 }
 
 }  // namespace qtdesk

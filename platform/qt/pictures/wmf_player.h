@@ -36,6 +36,8 @@ class WmfPlayer {
 
     // False when a record is too short for what it declares: the file is damaged.
     bool play(const WmfRecord& record);
+    // True once the records played have cost more than kMetafileDrawBudget.
+    bool overBudget() const;
 
   private:
     bool playWindow(const WmfRecord& record);
@@ -60,6 +62,9 @@ class WmfPlayer {
     void updateTransform();
     void setClip(std::optional<QRegion> clip);
     QRect deviceRect(const QRectF& logical) const;
+    // Counts what drawing into that part of the device costs; what lies outside costs nothing.
+    void charge(const QRectF& device);
+    void chargePixels(qint64 pixels);
 
     // Draws with the current mix mode; nothing when the mix mode leaves the picture alone.
     void drawPath(const QPainterPath& path, bool filled);
@@ -78,6 +83,7 @@ class WmfPlayer {
     WmfObjectTable objects_;
     WmfDcState state_;
     std::vector<WmfDcState> saved_;
+    qint64 cost_ = 0;
 };
 
 }  // namespace qtdesk

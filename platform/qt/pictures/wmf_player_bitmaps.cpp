@@ -114,14 +114,19 @@ bool WmfPlayer::playCreatePatternBrush(const WmfRecord& record) {
     WmfBrush brush;
     brush.style = kBsDibPattern;
     brush.color = Qt::black;
-    if (record.uword(1) != kDibPalColors) {
-        brush.pattern = decodePackedDib(record.params.from(4)).value_or(QImage());
+    if (const std::optional<DibSize> size = dibSize(record.params.from(4));
+        size && record.uword(1) != kDibPalColors) {
+        chargePixels(size->pixels());
+        if (!overBudget()) {
+            brush.pattern = decodePackedDib(record.params.from(4)).value_or(QImage());
+        }
     }
     objects_.create(brush);
     return true;
 }
 
 void WmfPlayer::fillWithRop(const QRectF& rect, quint32 rop) {
+    charge(painter_.transform().mapRect(rect.normalized()));
     QPainterPath path;
     path.addRect(rect.normalized());
     switch (rop) {
@@ -151,8 +156,17 @@ void WmfPlayer::fillWithRop(const QRectF& rect, quint32 rop) {
 void WmfPlayer::drawDib(const QRectF& target, QRectF source, const ByteView& dib, quint32 rop,
                         bool sourceFromBottom) {
     const std::optional<DibSize> size = dibSize(dib);
+    if (!size || target.width() == 0 || target.height() == 0) {
+        return;
+    }
+    // Decoding costs the bitmap's pixels, drawing the part of the picture it lands on.
+    chargePixels(size->pixels());
+    charge(painter_.transform().mapRect(target.normalized()));
+    if (overBudget()) {
+        return;
+    }
     std::optional<QImage> image = decodePackedDib(dib);
-    if (!size || !image || target.width() == 0 || target.height() == 0) {
+    if (!image) {
         return;
     }
     if (sourceFromBottom && !size->topDown) {

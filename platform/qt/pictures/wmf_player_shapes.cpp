@@ -177,6 +177,7 @@ bool WmfPlayer::playRegion(const WmfRecord& record) {
     if (region == nullptr) {
         return true;
     }
+    charge(deviceRect(QRectF(region->boundingRect())));
     QPainterPath path;
     path.addRegion(*region);
     if (record.kind() == WmfFunction::InvertRegion) {
@@ -220,6 +221,12 @@ void WmfPlayer::drawPath(const QPainterPath& path, bool filled) {
     if (!applyMix()) {
         return;
     }
+    // A wide pen reaches beyond the path by up to its width, at a mitred corner.
+    const QTransform& transform = painter_.transform();
+    const double reach =
+        std::abs(state_.pen.width) * std::max(std::abs(transform.m11()), std::abs(transform.m22()));
+    charge(transform.mapRect(path.controlPointRect())
+               .adjusted(-reach - 1, -reach - 1, reach + 1, reach + 1));
     if (filled && state_.brush.style != BsNull) {
         fillPath(path, currentBrush());
     }

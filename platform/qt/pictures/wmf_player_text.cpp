@@ -78,6 +78,7 @@ bool WmfPlayer::playExtTextOut(const WmfRecord& record) {
         }
     }
     if (options & kEtoOpaque) {
+        charge(painter_.transform().mapRect(rect.normalized()));
         painter_.fillRect(rect.normalized(), state_.bkColor);
     }
     const bool clipped = (options & kEtoClipped) != 0;
@@ -150,6 +151,8 @@ void WmfPlayer::drawText(const QPointF& anchor, const QByteArray& text,
         baseline = -metrics.descent();
     }
 
+    charge(
+        QRectF(origin.x() + x, origin.y() + baseline - metrics.ascent(), width, metrics.height()));
     painter_.save();
     painter_.resetTransform();
     painter_.translate(origin);

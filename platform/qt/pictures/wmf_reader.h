@@ -10,10 +10,10 @@ namespace qtdesk {
 
 bool looksLikeWmf(const QByteArray& bytes);
 
-// Plays a placeable or plain Windows metafile onto a transparent ARGB32 image of its natural
-// pixel size, scaled down to at most maxRenderPixels.
+// Plays a placeable or plain Windows metafile onto a transparent ARGB32 image of the size it is
+// shown at (its natural pixel size without one), at most kMaxMetafileRenderPixels. Nothing for a
+// damaged file or one whose playing would cost more than kMetafileDrawBudget.
 std::optional<LoadedPicture> readWmf(const QByteArray& bytes, double twipsPerPixelX,
-                                     double twipsPerPixelY,
-                                     qint64 maxRenderPixels = kMaxMetafileRenderPixels);
+                                     double twipsPerPixelY, const ShownSize& shown = {});
 
 }  // namespace qtdesk

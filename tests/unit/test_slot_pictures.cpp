@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/viewer_fixture.h"
+
+namespace {
+
+// What a slot shows: its frame's rectangle and picture.
+struct Shown {
+    platform::RectTwips rect;
+    platform::Picture picture;
+};
+
+class SlotPicturesTest : public fake::ViewerFixture {
+  protected:
+    // A picture of one colour, registered under a file of the folder that exists too.
+    std::string addSolid(const std::string& name, int width, int height, std::uint32_t colour) {
+        folder.write(name, "picture " + std::to_string(colour));
+        const std::string path = folder.file(name);
+        desktop.files.registerPicture(
+            path,
+            platform::makePicture(
+                width, height,
+                std::vector<std::uint32_t>(static_cast<std::size_t>(width * height), colour), 15));
+        return path;
+    }
+    // Places the files, in this order, into the slots from slot 0.
+    void place(const std::vector<std::string>& names) {
+        for (const std::string& name : names)
+            pick(name);
+    }
+    // A viewer started with the files placed, then restored so that it can take any size.
+    void startAndPlace(const std::vector<std::string>& names) {
+        start();
+        place(names);
+        browser().userChangedState(platform::WindowState::Normal);
+    }
+    std::vector<Shown> shown(int slots) const {
+        std::vector<Shown> result;
+        for (int i = 0; i < slots; ++i)
+            result.push_back({browser().frame(i).rect(), browser().frame(i).picture()});
+        return result;
+    }
+    // What a viewer started afresh shows with the same files placed at that window size.
+    std::vector<Shown> freshlyRead(const std::vector<std::string>& names, double width,
+                                   double height) {
+        start();
+        browser().userChangedState(platform::WindowState::Normal);
+        browser().clientResized(width, height);
+        place(names);
+        return shown(static_cast<int>(names.size()));
+    }
+    static void expectSame(const std::vector<Shown>& seen, const std::vector<Shown>& fresh) {
+        ASSERT_EQ(seen.size(), fresh.size());
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            EXPECT_EQ(seen[i].rect, fresh[i].rect) << "slot " << i;
+            ASSERT_TRUE(seen[i].picture && fresh[i].picture) << "slot " << i;
+            EXPECT_EQ(seen[i].picture->width, fresh[i].picture->width) << "slot " << i;
+            EXPECT_EQ(seen[i].picture->height, fresh[i].picture->height) << "slot " << i;
+            EXPECT_EQ(seen[i].picture->pixels, fresh[i].picture->pixels) << "slot " << i;
+            EXPECT_EQ(seen[i].picture->widthTwips, fresh[i].picture->widthTwips) << "slot " << i;
+        }
+    }
+};
+
+TEST_F(SlotPicturesTest, EveryLayoutPassShowsWhatAFreshReadGives) {
+    const std::vector<std::string> names{"wide.bmp", "tall.bmp", "large.bmp"};
+    addSolid("wide.bmp", 400, 200, 0xff0000ffu);
+    addSolid("tall.bmp", 30, 90, 0xff00ff00u);
+    addSolid("large.bmp", 4000, 3000, 0xffff0000u);
+    startAndPlace(names);
+    auto& w = browser();
+    w.clientResized(6000, 4000);
+    w.clientResized(14000, 9000);
+    expectSame(shown(3), freshlyRead(names, 14000, 9000));
+}
+
+TEST_F(SlotPicturesTest, AFileChangedBetweenTwoResizesIsReadAgain) {
+    const std::vector<std::string> names{"a.bmp", "b.bmp"};
+    const std::string a = addSolid("a.bmp", 400, 200, 0xff0000ffu);
+    addSolid("b.bmp", 64, 48, 0xff00ff00u);
+    startAndPlace(names);
+    auto& w = browser();
+    w.clientResized(6000, 4000);
+    const std::vector<Shown> before = shown(2);
+
+    // Another picture behind the same path, and the file on disk as it was: nothing is read.
+    desktop.files.registerPicture(
+        a, platform::makePicture(30, 90, std::vector<std::uint32_t>(30 * 90, 0xffffff00u), 15));
+    w.clientResized(7000, 5000);
+    EXPECT_EQ(w.frame(0).picture(), before[0].picture);
+
+    // The file rewritten: the next pass reads it, and shows what a fresh read shows.
+    folder.write("a.bmp", "a tall yellow picture now");
+    w.clientResized(12000, 8000);
+    ASSERT_TRUE(w.frame(0).picture());
+    EXPECT_EQ(w.frame(0).picture()->pixel(0, 0), 0xffffff00u);
+    EXPECT_EQ(w.frame(1).picture(), before[1].picture);
+    expectSame(shown(2), freshlyRead(names, 12000, 8000));
+}
+
+TEST_F(SlotPicturesTest, SlotsHoldPicturesAtTheSizeTheyShowAndTheFullScreenReadsTheWhole) {
+    const std::string path = addSolid("large.bmp", 4000, 3000, 0xffff0000u);
+    start();
+    pick("large.bmp");
+    const platform::Control& frame = browser().frame(0);
+    ASSERT_TRUE(frame.picture());
+    // The maximised window takes the whole screen: the frame's pixels are those it shows.
+    const double shownPixels = (frame.rect().width / 15) * (frame.rect().height / 15);
+    EXPECT_LE(frame.picture()->width * frame.picture()->height, 1.1 * shownPixels);
+    EXPECT_GE(frame.picture()->width * frame.picture()->height, shownPixels);
+    EXPECT_DOUBLE_EQ(frame.picture()->widthTwips, 4000 * 15);
+
+    browser().frame(0).mouseUp({platform::button::kLeft});
+    ASSERT_TRUE(showWindow());
+    const platform::Picture& full = showWindow()->pictureFrame().picture();
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->width, 4000);
+    EXPECT_EQ(full->height, 3000);
+    EXPECT_EQ(desktop.files.loadPicture(path), full);
+}
+
+}  // namespace
