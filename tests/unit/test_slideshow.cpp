@@ -164,8 +164,7 @@ class ShowTest : public fake::ViewerFixture {
         pick("c.bmp");
     }
     void startWithLoopMode(int loopMode) {
-        startWith("1," + std::to_string(3) + "," + std::to_string(loopMode) + ",\"" +
-                  folder.path() + "\",0");
+        startWith("1,3," + std::to_string(loopMode) + ",\"" + folder.path() + "\",0");
     }
     viewer::ShowWindow& show() const { return *showWindow(); }
     const std::string& onShow() const { return show().nameLabel().caption(); }
@@ -186,8 +185,6 @@ TEST_F(ShowTest, ATimedShowPlaysTheFolderOnceOrInALoop) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE("loop mode " + std::to_string(k.loopMode));
-        folder.write("LUMORA.INI",
-                     "1,3," + std::to_string(k.loopMode) + ",\"" + folder.path() + "\",0\r\n");
         startWithLoopMode(k.loopMode);
         // A name box holding the last picture in other capitals: the end of a single pass
         // compares exactly.
