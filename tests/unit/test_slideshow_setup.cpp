@@ -19,8 +19,8 @@ class SetupTest : public fake::ViewerFixture {
         start();
     }
     std::string line(int colour, int loopMode, const std::string& folderPath, int hide) const {
-        return "3," + std::to_string(colour) + "," + std::to_string(loopMode) + ",\"" +
-               folderPath + "\"," + std::to_string(hide) + "\r\n";
+        return "3," + std::to_string(colour) + "," + std::to_string(loopMode) + ",\"" + folderPath +
+               "\"," + std::to_string(hide) + "\r\n";
     }
     viewer::SetupDialog& openSetup() {
         browser().menu("setup").click();
@@ -46,12 +46,20 @@ TEST_F(SetupTest, TheIntervalIsCheckedWhenTheBoxIsLeft) {
         const char* shown;
         int ms;
     } cases[] = {
-        {"70", "3", 3000},    {"66", "3", 3000},      {"65", "65", 65000},   {"65.9", "65.9", 65900},
-        {"0.5", "0.5", 500},  {"2.5\r\n", "2.5\r\n", 2500},
+        {"70", "3", 3000},
+        {"66", "3", 3000},
+        {"65", "65", 65000},
+        {"65.9", "65.9", 65900},
+        {"0.5", "0.5", 500},
+        {"2.5\r\n", "2.5\r\n", 2500},
         // Mended: what is no number, or a negative one, gives back the value held before; less
         // than a tenth gives a tenth.
-        {"", "2.5", 2500},    {"soon", "2.5", 2500},  {"-4", "2.5", 2500},  {"0", "0.1", 100},
-        {"0.01", "0.1", 100}, {"1e30", "3", 3000},
+        {"", "2.5", 2500},
+        {"soon", "2.5", 2500},
+        {"-4", "2.5", 2500},
+        {"0", "0.1", 100},
+        {"0.01", "0.1", 100},
+        {"1e30", "3", 3000},
     };
     openSetup();
     for (const auto& k : cases) {
@@ -158,10 +166,9 @@ TEST_F(SetupTest, ClosingTheBrowserBehindTheWriteReportStopsTheSave) {
     viewer::SetupDialog& setup = openSetup();
     std::filesystem::remove(folder.file("LUMORA.INI"));
     std::filesystem::create_directories(folder.file("LUMORA.INI/kept"));
-    desktop.dialogs.expectMessage("Lumora cannot write its settings in the folder *",
-                                  platform::Answer::Ok, [this] {
-                                      browser().closeRequested(platform::CloseReason::User);
-                                  });
+    desktop.dialogs.expectMessage(
+        "Lumora cannot write its settings in the folder *", platform::Answer::Ok,
+        [this] { browser().closeRequested(platform::CloseReason::User); });
     setup.saveButton().click();
     EXPECT_TRUE(desktop.session.quitCalled());
     EXPECT_FALSE(setupDialog());
