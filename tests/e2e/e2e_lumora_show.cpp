@@ -45,9 +45,8 @@ class LumoraShowTest : public DesktopTest {
 
     // Half a second a picture on navy blue (colour 1), in the loop mode given.
     QString startLumora(int loopMode) {
-        folder.write(QStringLiteral("LUMORA.INI"),
-                     "0.5,1," + QByteArray::number(loopMode) + ",\"" + folder.path().toUtf8() +
-                         "\",0\r\n");
+        folder.write(QStringLiteral("LUMORA.INI"), "0.5,1," + QByteArray::number(loopMode) + ",\"" +
+                                                       folder.path().toUtf8() + "\",0\r\n");
         lumora = folder.start(QStringLiteral("lumora"));
         const auto window = waitForWindow(kTitle);
         EXPECT_TRUE(window) << "the browser did not come up";
@@ -115,8 +114,8 @@ TEST_F(LumoraShowTest, ASinglePassShowsEachPictureInTurnAndTheBrowserComesBackMa
     ASSERT_FALSE(inner.isEmpty());
     // a, b and c into slots 0 to 2: a click on the first file, then Right twice.
     const Geometry g = geometry(browser);
-    clickInWindow(browser, places.laidOut(inner, "File1").translated(-g.x, -g.y).topLeft() +
-                               QPoint(20, 8));
+    clickInWindow(browser,
+                  places.laidOut(inner, "File1").translated(-g.x, -g.y).topLeft() + QPoint(20, 8));
     pressKeys(browser, {QStringLiteral("Right"), QStringLiteral("Right")});
     ASSERT_TRUE(waitUntil([&] {
         return nearColour(screenshot().pixelColor(places.laidOut(inner, "open", 2).center()),
