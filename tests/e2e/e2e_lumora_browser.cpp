@@ -6,16 +6,22 @@
 #include <QRect>
 #include <sstream>
 
-#include "tests/e2e/support/browser_places.h"
 #include "tests/e2e/support/desktop_test.h"
 #include "tests/e2e/support/form_pixels.h"
 #include "tests/e2e/support/x_session.h"
+#include "viewer/browser_window.h"
+#include "viewer/layout.h"
 
 namespace {
 
 using namespace e2e;
 
 const QString kTitle = QStringLiteral("^LUMORA W95 and NT$");
+
+bool near(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) < 8 && std::abs(a.green() - b.green()) < 8 &&
+           std::abs(a.blue() - b.blue()) < 8;
+}
 
 class LumoraBrowserTest : public DesktopTest {
   protected:
@@ -92,10 +98,40 @@ class LumoraBrowserTest : public DesktopTest {
         resize(window, 1200, 900);
         QRect inner;
         EXPECT_TRUE(waitUntil([&] {
-            inner = places.innerArea(window, screenshot());
+            inner = innerArea(window, screenshot());
             return !inner.isEmpty();
         })) << "the browser's inner area was not found";
         return inner;
+    }
+
+    // The window's inner area on the screen, found below the menu bar by the help icon, whose
+    // brown frame starts at its place in the design: the layout leaves picture boxes where they
+    // are.
+    QRect innerArea(const QString& window, const QImage& shot) const {
+        const Geometry g = geometry(window);
+        const QColor brown(128, 64, 0);
+        for (int y = g.y; y < g.y + g.height / 4; ++y) {
+            for (int x = g.x; x < g.x + g.width / 4; ++x) {
+                if (near(shot.pixelColor(x, y), brown)) {
+                    const int top = y - browser.rect("Picture1").top();
+                    return {g.x, top, g.width, g.y + g.height - top};
+                }
+            }
+        }
+        return {};
+    }
+
+    // Lays the browser's model out in an inner area of that size, as the window does.
+    void layOut(const QSize& inner) {
+        const double twips = sessionTwipsPerPixel();
+        viewer::applyLayout(browser.form(), designRatios, inner.width() * twips,
+                            inner.height() * twips);
+    }
+
+    // A control's place on the screen in the window laid out in that inner area.
+    QRect laidOut(const QRect& inner, const std::string& control, int index = -1) {
+        layOut(inner.size());
+        return browser.rect(control, index).translated(inner.topLeft());
     }
 
     // The box of pixels of one colour inside an area.
@@ -103,7 +139,7 @@ class LumoraBrowserTest : public DesktopTest {
         QRect box;
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) {
-                if (nearColour(shot.pixelColor(x, y), colour))
+                if (near(shot.pixelColor(x, y), colour))
                     box = box.united(QRect(x, y, 1, 1));
             }
         }
@@ -113,12 +149,12 @@ class LumoraBrowserTest : public DesktopTest {
     // How the thumbnails on the screen miss their places; empty when each sits centred in its
     // slot at the size the fit gives it.
     std::string thumbnailFaults(const QString& window, const QImage& shot) {
-        const QRect inner = places.innerArea(window, shot);
+        const QRect inner = innerArea(window, shot);
         if (inner.isEmpty())
             return "the inner area was not found";
-        places.layOut(inner.size());
+        layOut(inner.size());
         // The fit measures pictures against the reference box.
-        const platform::RectTwips reference = places.form().referenceBox().rect();
+        const platform::RectTwips reference = browser.form().referenceBox().rect();
         const double rw = reference.width / sessionTwipsPerPixel();
         const double rh = reference.height / sessionTwipsPerPixel();
         const struct {
@@ -134,7 +170,7 @@ class LumoraBrowserTest : public DesktopTest {
         };
         std::ostringstream faults;
         for (const auto& t : thumbnails) {
-            const QRect cell = places.laidOut(inner, "open", t.slot);
+            const QRect cell = laidOut(inner, "open", t.slot);
             const QRect search = cell.adjusted(-cell.width() / 2, -cell.height() / 2,
                                                cell.width() / 2, cell.height() / 2)
                                      .intersected(shot.rect());
@@ -170,7 +206,11 @@ class LumoraBrowserTest : public DesktopTest {
         ADD_FAILURE() << faults << "the screen is in " << saved.toStdString();
     }
 
-    BrowserPlaces places;
+    FormModel<viewer::BrowserWindow> browser;
+    // The program takes its layout's ratios from the design, before the window is shown.
+    const std::vector<viewer::LayoutRatios> designRatios =
+        viewer::recordLayout(browser.form(), viewer::BrowserWindow::kDesignInnerWidth,
+                             viewer::BrowserWindow::kDesignInnerHeight);
     std::unique_ptr<QProcess> lumora;
 };
 
@@ -189,7 +229,7 @@ TEST_F(LumoraBrowserTest, PickedFilesFillTheSlotsAndStayCentredWhenTheWindowResi
     // The file list, sorted ignoring case: blue.bmp, icon.ico, meta.wmf, SCREEN1.BMP. A click
     // on its first entry places it; each release of Right places the next.
     const Geometry g = geometry(window);
-    const QRect files = places.laidOut(inner, "File1").translated(-g.x, -g.y);
+    const QRect files = laidOut(inner, "File1").translated(-g.x, -g.y);
     clickInWindow(window, files.topLeft() + QPoint(20, 8));
     pressKeys(window, {QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Right")});
     expectThumbnails(window);
@@ -218,9 +258,9 @@ TEST_F(LumoraBrowserTest, TheFolderListLeadsTheFileList) {
     const Geometry g = geometry(window);
     // The folder list shows "/", "/tmp", the program folder (selected) and "sub": a click on the
     // selected third entry gives the list the focus, Down moves into "sub".
-    const QRect folders = places.laidOut(inner, "Dir1");
+    const QRect folders = laidOut(inner, "Dir1");
     clickInWindow(window, folders.topLeft() - QPoint(g.x, g.y) + QPoint(20, 32));
-    const QRect fileList(places.laidOut(inner, "File1").topLeft(), QSize(100, 60));
+    const QRect fileList(laidOut(inner, "File1").topLeft(), QSize(100, 60));
     const QImage before = screenshot().copy(fileList);
     pressKeys(window, {QStringLiteral("Down")});
     // The file list now holds Pink.BMP alone: a click on it fills slot 0.
@@ -229,9 +269,8 @@ TEST_F(LumoraBrowserTest, TheFolderListLeadsTheFileList) {
     clickInWindow(window, fileList.topLeft() - QPoint(g.x, g.y) + QPoint(20, 8));
     EXPECT_TRUE(waitUntil([&] {
         const QImage shot = screenshot();
-        return nearColour(
-            shot.pixelColor(places.laidOut(places.innerArea(window, shot), "open", 0).center()),
-            Qt::magenta);
+        return near(shot.pixelColor(laidOut(innerArea(window, shot), "open", 0).center()),
+                    Qt::magenta);
     })) << "no thumbnail from the subfolder";
     EXPECT_EQ(lumora->state(), QProcess::Running);
 }
@@ -243,8 +282,7 @@ TEST_F(LumoraBrowserTest, TheFullScreenPictureGoesByAClickOrTheCloseBoxAndTheBro
     ASSERT_FALSE(inner.isEmpty());
     const Geometry g = geometry(window);
     // blue.bmp, the first file, into slot 0.
-    clickInWindow(window,
-                  places.laidOut(inner, "File1").translated(-g.x, -g.y).topLeft() + QPoint(20, 8));
+    clickInWindow(window, laidOut(inner, "File1").translated(-g.x, -g.y).topLeft() + QPoint(20, 8));
 
     // A release on the slot opens its picture full screen; the window then goes from its own
     // handlers: a click on the picture, and the window manager's close. The browser comes back
@@ -253,9 +291,9 @@ TEST_F(LumoraBrowserTest, TheFullScreenPictureGoesByAClickOrTheCloseBoxAndTheBro
         QPoint slot;
         ASSERT_TRUE(waitUntil([&] {
             const QImage shot = screenshot();
-            const QRect area = places.innerArea(window, shot);
-            slot = area.isEmpty() ? QPoint() : places.laidOut(area, "open", 0).center();
-            return !area.isEmpty() && nearColour(shot.pixelColor(slot), Qt::blue);
+            const QRect area = innerArea(window, shot);
+            slot = area.isEmpty() ? QPoint() : laidOut(area, "open", 0).center();
+            return !area.isEmpty() && near(shot.pixelColor(slot), Qt::blue);
         })) << "slot 0 shows no picture";
         const Geometry browserPlace = geometry(window);
         clickInWindow(window, slot - QPoint(browserPlace.x, browserPlace.y));
@@ -265,7 +303,7 @@ TEST_F(LumoraBrowserTest, TheFullScreenPictureGoesByAClickOrTheCloseBoxAndTheBro
         const Geometry full = geometry(*show);
         const QPoint centre(full.width / 2, full.height / 2);
         ASSERT_TRUE(waitUntil([&] {
-            return nearColour(screenshot().pixelColor(QPoint(full.x, full.y) + centre), Qt::blue);
+            return near(screenshot().pixelColor(QPoint(full.x, full.y) + centre), Qt::blue);
         })) << "the picture is not at the centre of the screen";
         if (byClick) {
             clickInWindow(*show, centre);

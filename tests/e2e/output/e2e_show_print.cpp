@@ -33,11 +33,10 @@ TEST(ShowPrintTest, ThePageShowsThePictureOnTheBackgroundWithTheLabelInTheCorner
     qtdesk::QtDesktop desktop(app);
     viewer::ViewerSettings settings;
     settings.colourIndex = 1;
-    viewer::ShowWindow show(desktop, common::identityFor(common::kViewerProduct).value(),
-                            settings);
+    viewer::ShowWindow show(desktop, common::identityFor(common::kViewerProduct).value(), settings);
     // A red picture of 400 x 300 pixels, natural size at 15 twips a pixel.
-    show.pictureFrame().setPicture(platform::makePicture(
-        400, 300, std::vector<std::uint32_t>(400 * 300, 0xffff0000u), 15));
+    show.pictureFrame().setPicture(
+        platform::makePicture(400, 300, std::vector<std::uint32_t>(400 * 300, 0xffff0000u), 15));
     show.centreFrame();
     show.nameLabel().setCaption("/pictures/red.bmp");
     show.show();
