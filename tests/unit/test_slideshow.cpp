@@ -435,4 +435,16 @@ TEST_F(ShowTest, TheTimerRunsAtWholeMillisecondsWithinBounds) {
     }
 }
 
+TEST_F(ShowTest, APictureAtTheRootIsNamedWithASingleSeparator) {
+    startWithLoopMode(1);
+    platform::Control& files = browser().fileList();
+    files.setPath("/");
+    files.setEntries({"lumora-test-root.bmp"});
+    desktop.files.registerPicture("/lumora-test-root.bmp", desktop.files.loadPicture(a));
+    loop();
+    EXPECT_EQ(onShow(), "/lumora-test-root.bmp");
+    EXPECT_EQ(browser().statusLine().caption(), "/lumora-test-root.bmp");
+    EXPECT_EQ(show().pictureFrame().picture(), desktop.files.loadPicture(a));
+}
+
 }  // namespace
