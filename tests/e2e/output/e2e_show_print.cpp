@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -13,14 +12,15 @@
 #include "common/palette.h"
 #include "platform/qt/page_printer.h"
 #include "platform/qt/qt_desktop.h"
+#include "tests/e2e/support/form_pixels.h"
+#include "tests/e2e/support/pdf_pages.h"
 #include "tests/e2e/support/x_session.h"
 #include "viewer/show_window.h"
 
 namespace {
 
-bool near(QColor a, QColor b) {
-    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 &&
-           std::abs(a.blue() - b.blue()) < 40;
+bool near(const QColor& a, const QColor& b) {
+    return e2e::nearColour(a, b, 40);
 }
 
 TEST(ShowPrintTest, ThePageShowsThePictureOnTheBackgroundWithTheLabelInTheCorner) {
@@ -54,22 +54,11 @@ TEST(ShowPrintTest, ThePageShowsThePictureOnTheBackgroundWithTheLabelInTheCorner
     printer.setOutputFileName(pdf);
     ASSERT_TRUE(qtdesk::printWidgetPage(printer, *window));
 
-    const QString stem = folder.filePath(QStringLiteral("page"));
-    ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
-                                {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
-                                 QStringLiteral("-singlefile"), pdf, stem}),
-              0);
-    const QImage page(stem + QStringLiteral(".png"));
+    const QImage page = e2e::renderPdfPage(pdf, 60);
     ASSERT_FALSE(page.isNull());
     // Where the window lands, inside the printer's margins: the box of ink on the white page,
     // which the window's background fills.
-    QRect ink;
-    for (int y = 0; y < page.height(); ++y) {
-        for (int x = 0; x < page.width(); ++x) {
-            if (!near(page.pixelColor(x, y), Qt::white))
-                ink |= QRect(x, y, 1, 1);
-        }
-    }
+    const QRect ink = e2e::inkBox(page);
     ASSERT_FALSE(ink.isEmpty()) << "the page is blank";
     EXPECT_NEAR(static_cast<double>(ink.width()) / ink.height(), 1280.0 / 1024.0, 0.02);
     const double scale = ink.width() / 1280.0;
