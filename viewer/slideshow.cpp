@@ -67,10 +67,10 @@ void Slideshow::openSlotFullScreen(int slot) {
     const std::string path = state.slotPath(slot);
     if (path.empty())
         return;
-    w.statusLine().setCaption(path);
     ShowWindow& show = window();
+    w.statusLine().setCaption(path);
     show.nameLabel().setCaption(path);
-    show.pictureFrame().setPicture(slotPicture(slot));
+    show.pictureFrame().setPicture(w.frame(slot).picture());
     show.centreFrame();
     state.setLoopFlag(state.settings().loopMode == 1);
     show.setPausedMark(true);
