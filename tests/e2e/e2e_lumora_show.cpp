@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QDir>
 #include <QImage>
 #include <QThread>
 #include <chrono>
@@ -43,10 +44,12 @@ class LumoraShowTest : public DesktopTest {
         }
     }
 
-    // Half a second a picture on navy blue (colour 1), in the loop mode given.
-    QString startLumora(int loopMode) {
-        folder.write(QStringLiteral("LUMORA.INI"), "0.5,1," + QByteArray::number(loopMode) + ",\"" +
-                                                       folder.path().toUtf8() + "\",0\r\n");
+    // Half a second a picture on navy blue (colour 1), in the loop mode given, on the program
+    // folder or the one named.
+    QString startLumora(int loopMode, const QString& pictures = {}) {
+        const QString start = pictures.isEmpty() ? folder.path() : pictures;
+        folder.write(QStringLiteral("LUMORA.INI"),
+                     "0.5,1," + QByteArray::number(loopMode) + ",\"" + start.toUtf8() + "\",0\r\n");
         lumora = folder.start(QStringLiteral("lumora"));
         const auto window = waitForWindow(kTitle);
         EXPECT_TRUE(window) << "the browser did not come up";
@@ -210,6 +213,24 @@ TEST_F(LumoraShowTest, TheSetupDialogsSaveRecoloursTheBrowserAndStoresTheColour)
         return nearColour(screenshot().pixelColor(inner.topLeft() + QPoint(4, 4)),
                           QColor(0, 128, 0));
     })) << "the browser kept its colour";
+}
+
+// The hidden Auto Loop shares Loop's access key: Alt+L must open Loop at every press.
+TEST_F(LumoraShowTest, AltLRunsLoopAtEveryPress) {
+    const QString empty = folder.file(QStringLiteral("empty"));
+    ASSERT_TRUE(QDir().mkdir(empty));
+    const QString browser = startLumora(1, empty);
+    ASSERT_FALSE(browser.isEmpty());
+    ASSERT_FALSE(innerArea(browser).isEmpty());
+    for (int press = 1; press <= 3; ++press) {
+        SCOPED_TRACE(press);
+        pressKeys(browser, {QStringLiteral("alt+l")});
+        const auto box = waitForNewWindow(QStringLiteral("^lumora$"), {browser});
+        ASSERT_TRUE(box) << "no message for the empty folder";
+        pressKeys(*box, {QStringLiteral("Return")});
+        ASSERT_TRUE(waitUntil([&] { return windowGone(*box); })) << "the message stayed";
+    }
+    EXPECT_EQ(visibleWindows(kTitle), QStringList{browser}) << "a show window came up";
 }
 
 }  // namespace
