@@ -1,11 +1,20 @@
 #include "viewer/show_window.h"
 
+#include <algorithm>
+
 #include "common/palette.h"
 #include "platform/desktop.h"
 
 namespace viewer {
 
 using platform::ControlKind;
+
+namespace {
+
+const common::Rgb kRunningMark = common::paletteColour(common::kBrightWhiteIndex);
+const common::Rgb kPausedMark = common::paletteColour(common::kLightYellowIndex);
+
+}  // namespace
 
 ShowWindow::ShowWindow(platform::Desktop& desktop, const common::AppIdentity& identity,
                        const ViewerSettings& settings)
@@ -21,15 +30,19 @@ ShowWindow::ShowWindow(platform::Desktop& desktop, const common::AppIdentity& id
     label.setBorder(true);
     label.setAutoSize(true);
     label.setFont({"", 12, true});
-    label.setBackColor(common::paletteColour(common::kBrightWhiteIndex));
+    label.setBackColor(kRunningMark);
     label.setCursorName("pointing-hand");
     addTimer("Timer1", 0, false);
 
-    showTimer().setInterval(intervalMilliseconds(settings.intervalSeconds));
+    setIntervalSeconds(settings.intervalSeconds);
     setCaption(identity.title);
     frame.setStretch(false);
     setBackColor(common::paletteColour(settings.colourIndex));
-    label.setVisible(settings.hideFileName != 1);
+}
+
+void ShowWindow::setIntervalSeconds(float seconds) {
+    const int ms = intervalMilliseconds(seconds);
+    showTimer().setInterval(ms <= 0 ? kShortestIntervalMs : std::min(ms, kLongestIntervalMs));
 }
 
 void ShowWindow::centreFrame() {
@@ -37,6 +50,14 @@ void ShowWindow::centreFrame() {
     const platform::RectTwips r = frame.rect();
     frame.move(desktop().screen().widthTwips() / 2 - r.width / 2,
                desktop().screen().heightTwips() / 2 - r.height / 2, r.width, r.height);
+}
+
+bool ShowWindow::pausedMark() const {
+    return nameLabel().backColor() == kPausedMark;
+}
+
+void ShowWindow::setPausedMark(bool paused) {
+    nameLabel().setBackColor(paused ? kPausedMark : kRunningMark);
 }
 
 }  // namespace viewer

@@ -1,9 +1,22 @@
 #include "viewer/slideshow.h"
 
+#include <cstddef>
+
+#include "common/files.h"
 #include "common/palette.h"
+#include "viewer/folder_lists.h"
 #include "viewer/viewer_program.h"
 
 namespace viewer {
+
+namespace {
+
+constexpr const char* kNoImageFile = "No image file in the current directory!";
+constexpr const char* kPrintFailed =
+    "The form can't be printed or Cancel is selected.  Please check your printer setting up "
+    "properly.";
+
+}  // namespace
 
 Slideshow::Slideshow(ViewerProgram& program, ViewerContext& context)
     : program_(program), context_(context) {
@@ -11,17 +24,37 @@ Slideshow::Slideshow(ViewerProgram& program, ViewerContext& context)
     for (int i = 0; i < BrowserWindow::kSlots; ++i)
         w.frame(i).onMouseUp = [this, i](const platform::MouseEvent&) { openSlotFullScreen(i); };
     w.referenceBox().onClick = [this] { showFullScreen(); };
+    w.menu("loopits").onClick = [this] { loopCommand(); };
+    // Hidden and disabled: only the Loop command runs these two variants.
+    w.menu("auto").onClick = [this] { startShow(false); };
+    w.menu("autoloop").onClick = [this] { startShow(true); };
 }
 
 ShowWindow& Slideshow::window() {
     platform::Loaded<ShowWindow>& show = context_.showWindow();
     if (show)
         return *show;
-    ShowWindow& made =
-        show.load(context_.desktop(), context_.identity(), context_.state().settings());
-    made.pictureFrame().onClick = [this] { close(); };
-    made.onMouseUp = [this](const platform::MouseEvent&) { close(); };
+    ViewerState& state = context_.state();
+    ShowWindow& made = show.load(context_.desktop(), context_.identity(), state.settings());
+    made.pictureFrame().onClick = [this] { close(NameMatch::Exact); };
+    made.onMouseUp = [this](const platform::MouseEvent&) { close(NameMatch::IgnoringCase); };
     made.onClose = [this](platform::CloseReason) { closedBySystem(); };
+    made.nameLabel().onClick = [this] { printShow(); };
+    made.showTimer().onTick = [this] { tick(); };
+    made.onKeyDown = [this](platform::KeyEvent& event) { program_.showKeys().keyDown(event); };
+
+    if (state.resumeFlag()) {
+        made.show();
+        state.setResumeFlag(false);
+        return made;
+    }
+    const int slot = state.currentSlot();
+    const std::string path = state.slotPath(slot);
+    context_.browser().statusLine().setCaption(path);
+    made.nameLabel().setCaption(path);
+    made.pictureFrame().setPicture(program_.thumbnailSlots().fullPicture(slot));
+    made.centreFrame();
+    made.nameLabel().setVisible(state.settings().hideFileName != 1);
     return made;
 }
 
@@ -40,7 +73,7 @@ void Slideshow::openSlotFullScreen(int slot) {
     show.pictureFrame().setPicture(program_.thumbnailSlots().fullPicture(slot));
     show.centreFrame();
     state.setLoopFlag(state.settings().loopMode == 1);
-    show.nameLabel().setBackColor(common::paletteColour(common::kLightYellowIndex));
+    show.setPausedMark(true);
     show.show();
     w.hide();
 }
@@ -50,10 +83,72 @@ void Slideshow::showFullScreen() {
     context_.browser().hide();
 }
 
-void Slideshow::close() {
-    context_.showWindow()->showTimer().setEnabled(false);
+void Slideshow::loopCommand() {
+    if (context_.browser().fileList().entries().empty()) {
+        context_.desktop().dialogs().messageBox(kNoImageFile, platform::Buttons::Ok,
+                                                platform::Icon::None, common::kViewerAppTitle);
+        return;
+    }
+    startShow(context_.state().settings().loopMode == 1);
+}
+
+void Slideshow::startShow(bool loop) {
+    ShowWindow& show = window();
+    ViewerState& state = context_.state();
+    show.showTimer().setEnabled(true);
+    show.show();
+    state.setResumeFlag(true);
+    state.setLoopFlag(loop);
+    show.setBackColor(common::paletteColour(state.settings().colourIndex));
+    if (const auto path = entryPath(state.showIndex())) {
+        show.nameLabel().setCaption(*path);
+        context_.browser().statusLine().setCaption(*path);
+        // A file that is no picture leaves the previous one up.
+        if (platform::Picture picture =
+                context_.desktop().files().loadPicture(common::resolveName(*path))) {
+            show.pictureFrame().setPicture(std::move(picture));
+        }
+    }
+    show.centreFrame();
+}
+
+void Slideshow::advance() {
+    ShowWindow& show = window();
+    ViewerState& state = context_.state();
+    show.showTimer().setEnabled(!show.pausedMark());
+    if (const auto path = entryPath(state.showIndex())) {
+        show.nameLabel().setCaption(*path);
+        if (platform::Picture picture =
+                context_.desktop().files().loadPicture(common::resolveName(*path))) {
+            show.pictureFrame().setPicture(std::move(picture));
+        }
+    }
+    context_.browser().statusLine().setCaption(show.nameLabel().caption());
+    show.centreFrame();
+    state.setShowIndex(state.showIndex() + 1);
+    show.setEndReached(false);
+    if (state.showIndex() >= static_cast<int>(context_.browser().fileList().entries().size())) {
+        state.setShowIndex(0);
+        if (!state.loopFlag())
+            show.setEndReached(true);
+    }
+}
+
+void Slideshow::tick() {
+    ShowWindow& show = window();
+    if (!show.endReached()) {
+        advance();
+        return;
+    }
+    show.setEndReached(false);
+    close(NameMatch::Exact);
+}
+
+void Slideshow::close(NameMatch match) {
+    if (ShowWindow* show = context_.showWindow().get())
+        show->showTimer().setEnabled(false);
     context_.state().setResumeFlag(false);
-    program_.thumbnailSlots().HighlightNameBoxes();
+    program_.thumbnailSlots().HighlightNameBoxes(match);
     context_.browser().show();
     // Called from the window's own handlers: it goes once they have returned.
     context_.showWindow().unload();
@@ -62,6 +157,22 @@ void Slideshow::close() {
 void Slideshow::closedBySystem() {
     context_.browser().show();
     context_.showWindow().unload();
+}
+
+void Slideshow::printShow() {
+    ShowWindow& show = window();
+    show.showTimer().setEnabled(false);
+    if (context_.desktop().printing().printForm(show))
+        return;
+    context_.desktop().dialogs().messageBox(kPrintFailed, platform::Buttons::Ok,
+                                            platform::Icon::None, common::kViewerAppTitle);
+}
+
+std::optional<std::string> Slideshow::entryPath(int index) const {
+    const platform::Control& files = context_.browser().fileList();
+    if (index < 0 || index >= static_cast<int>(files.entries().size()))
+        return std::nullopt;
+    return pathInFolder(files.path(), files.entries()[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace viewer

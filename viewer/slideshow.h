@@ -1,18 +1,26 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "platform/picture.h"
+#include "viewer/thumbnail_slots.h"
+
 namespace viewer {
 
 class ShowWindow;
 class ViewerContext;
 class ViewerProgram;
 
-// The full-screen show window: made hidden at start-up and again at its first use after each
-// close, opened paused on a slot's picture or as it stands, and closed back to the browser.
+// The full-screen show: the window made hidden at start-up and again at its first use after each
+// close, the timed show of the browser's file list (once through or in a loop), the slot opened
+// paused, stepping, printing, and the close back to the browser. The show's keys are ShowKeys'.
 class Slideshow {
   public:
     Slideshow(ViewerProgram& program, ViewerContext& context);
 
-    // The show window, made first (hidden) when there is none.
+    // The show window, made first when there is none; made while a timed show counts as
+    // resumed, it comes up at once as it is.
     ShowWindow& window();
     // A mouse release on frame i: the slot's picture full screen, paused, and the browser hides.
     // A free slot only becomes the current one.
@@ -20,12 +28,26 @@ class Slideshow {
     // A click on the browser's reference box: the window comes up as it stands.
     void showFullScreen();
 
+    // "&Loop": a timed show from the slideshow position, or a message when there is nothing to
+    // show.
+    void loopCommand();
+    // A timed show on the picture at the slideshow position, which stays up for two intervals;
+    // `loop` goes on with the first file after the last.
+    void startShow(bool loop);
+    // The picture at the slideshow position goes up and the position moves on; the timer
+    // follows the pause mark, so a held show runs again.
+    void advance();
+
   private:
-    // A click on the picture or the background: the browser comes back with the shown picture's
-    // name boxes marked, and the window goes.
-    void close();
+    void tick();
+    // Back to the browser, with the name boxes of the picture shown marked; the window goes.
+    void close(NameMatch match);
     // The system closed the window: the browser comes back.
     void closedBySystem();
+    // A click on the label: the show stands still and its window is printed.
+    void printShow();
+    // The full path of the file list's entry; nothing when there is no such entry.
+    std::optional<std::string> entryPath(int index) const;
 
     ViewerProgram& program_;
     ViewerContext& context_;

@@ -1,20 +1,117 @@
 #include "viewer/slideshow_setup.h"
 
-#include "viewer/viewer_context.h"
+#include <cmath>
+
+#include "common/files.h"
+#include "common/palette.h"
+#include "viewer/viewer_program.h"
 
 namespace viewer {
 
-SlideshowSetup::SlideshowSetup(ViewerContext& context) : context_(context) {}
+namespace {
+
+// From 66 seconds up the box goes back to 3: the whole part is compared with 65.5.
+constexpr float kLongestWholePart = 65.5f;
+constexpr float kFallbackSeconds = 3;
+constexpr float kShortestSeconds = 0.1f;
+
+}  // namespace
+
+SlideshowSetup::SlideshowSetup(ViewerProgram& program, ViewerContext& context)
+    : program_(program), context_(context) {
+    context_.browser().menu("setup").onClick = [this] { showDialog(); };
+}
 
 SetupDialog& SlideshowSetup::dialog() {
     platform::Loaded<SetupDialog>& setup = context_.setupDialog();
     if (setup)
         return *setup;
-    ViewerSettings settings = context_.state().settings();
-    SetupDialog& made = setup.load(context_.desktop(), context_.identity(),
-                                   context_.paths().settingsFile, settings);
-    context_.state().setSettings(std::move(settings));
+    SetupDialog& made = setup.load(context_.desktop(), context_.identity());
+    made.intervalBox().onLostFocus = [this] { checkInterval(); };
+    made.swatch().onClick = [this] { nextColour(); };
+    made.singleOption().onClick = [this] { context_.state().settings().loopMode = 0; };
+    made.continuousOption().onClick = [this] { context_.state().settings().loopMode = 1; };
+    made.hideFileNameBox().onClick = [this] {
+        context_.state().settings().hideFileName =
+            context_.setupDialog()->hideFileNameBox().value();
+    };
+    made.saveButton().onClick = [this] { save(); };
+    made.cancelButton().onClick = [this] { closeDialog(); };
+    made.printSetupButton().onClick = [this] { printSetup(); };
+    // No close box is offered; a window manager that closes the dialog anyway cancels it.
+    made.onClose = [this](platform::CloseReason) { closeDialog(); };
+
+    readSettingsFile();
+    const ViewerSettings& settings = context_.state().settings();
+    made.intervalBox().setText(formatInterval(settings.intervalSeconds));
+    made.swatch().setBackColor(common::paletteColour(settings.colourIndex));
+    // Selecting and ticking run the click handling, which stores the setting again.
+    if (settings.loopMode == 0)
+        made.singleOption().setValue(1);
+    made.hideFileNameBox().setValue(settings.hideFileName != 0 ? 1 : 0);
     return made;
+}
+
+void SlideshowSetup::showDialog() {
+    dialog().show();
+}
+
+void SlideshowSetup::readSettingsFile() {
+    const auto content = common::readFile(context_.paths().settingsFile);
+    const auto read = content ? parseViewerSettings(*content) : std::nullopt;
+    context_.state().settings() = read ? *read : defaultViewerSettings(context_.programFolder());
+}
+
+void SlideshowSetup::checkInterval() {
+    platform::Control& box = context_.setupDialog()->intervalBox();
+    float& seconds = context_.state().settings().intervalSeconds;
+    const std::optional<float> typed = parseIntervalText(box.text());
+    if (!typed || *typed < 0) {
+        box.setText(formatInterval(seconds));
+    } else if (std::trunc(*typed) > kLongestWholePart) {
+        seconds = kFallbackSeconds;
+        box.setText(formatInterval(seconds));
+    } else if (*typed < kShortestSeconds) {
+        seconds = kShortestSeconds;
+        box.setText(formatInterval(seconds));
+    } else {
+        seconds = *typed;
+    }
+    program_.slideshow().window().setIntervalSeconds(seconds);
+}
+
+void SlideshowSetup::nextColour() {
+    int& index = context_.state().settings().colourIndex;
+    index = nextColourIndex(index);
+    context_.setupDialog()->swatch().setBackColor(common::paletteColour(index));
+}
+
+void SlideshowSetup::save() {
+    checkInterval();
+    program_.viewerShell().SaveViewerSettings(context_.browser().fileList().path());
+    // The program may have begun to end while a failed write was reported.
+    if (context_.ending())
+        return;
+    context_.setupDialog().unload();
+    const ViewerSettings& settings = context_.state().settings();
+    const common::Rgb colour = common::paletteColour(settings.colourIndex);
+    context_.browser().setBackColor(colour);
+    ShowWindow& show = program_.slideshow().window();
+    show.setBackColor(colour);
+    show.nameLabel().setVisible(settings.hideFileName != 1);
+    context_.browser().show();
+}
+
+void SlideshowSetup::closeDialog() {
+    context_.setupDialog().unload();
+    context_.browser().show();
+}
+
+void SlideshowSetup::printSetup() {
+    context_.desktop().printing().printerSetup();
+    if (context_.ending())
+        return;
+    closeDialog();
 }
 
 }  // namespace viewer

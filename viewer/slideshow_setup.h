@@ -4,17 +4,36 @@ namespace viewer {
 
 class SetupDialog;
 class ViewerContext;
+class ViewerProgram;
 
-// The setup dialog of the slideshow, made hidden at start-up; making it reads the settings file
-// afresh into the settings in force.
+// The setup dialog of the slideshow: made hidden at start-up and again at its first showing
+// after each close, each time reading the settings file afresh into the settings in force. Its
+// changes take effect at once; Save also stores them and recolours the windows, Cancel and Print
+// Setup close it without storing.
 class SlideshowSetup {
   public:
-    explicit SlideshowSetup(ViewerContext& context);
+    SlideshowSetup(ViewerProgram& program, ViewerContext& context);
 
     // The setup dialog, made first (hidden) when there is none.
     SetupDialog& dialog();
+    // "&Setup": the dialog comes up, modeless.
+    void showDialog();
 
   private:
+    // Reads the settings file into the settings in force; one that cannot be read gives the
+    // defaults.
+    void readSettingsFile();
+    // The interval box lost the focus: its number becomes the interval in force, 66 and more
+    // giving 3, less than 0.1 giving 0.1; what is no number, or a negative one, gives back the
+    // interval in force.
+    void checkInterval();
+    void nextColour();
+    void save();
+    // The dialog goes and the browser shows.
+    void closeDialog();
+    void printSetup();
+
+    ViewerProgram& program_;
     ViewerContext& context_;
 };
 

@@ -108,12 +108,14 @@ void ThumbnailSlots::PlaceInNextSlot(bool fromKey) {
     state.setNextSlot(slot + 1);
 }
 
-void ThumbnailSlots::HighlightNameBoxes() {
+void ThumbnailSlots::HighlightNameBoxes(NameMatch match) {
     BrowserWindow& w = context_.browser();
     const std::string& status = w.statusLine().caption();
     for (int i = 0; i < BrowserWindow::kSlots; ++i) {
         platform::Control& box = w.nameBox(i);
-        if (!common::equalIgnoringCase(box.text(), status))
+        const bool same = match == NameMatch::Exact ? box.text() == status
+                                                    : common::equalIgnoringCase(box.text(), status);
+        if (!same)
             box.setBackColor(kUnmarked);
         else if (!box.text().empty())
             box.setBackColor(kMarked);

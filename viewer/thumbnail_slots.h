@@ -13,6 +13,9 @@ namespace viewer {
 class ViewerContext;
 class ViewerProgram;
 
+// How a name box's path is compared with the status line's.
+enum class NameMatch { IgnoringCase, Exact };
+
 // The twenty thumbnail slots and the browser's layout: placing picked files, the name boxes'
 // marks, Clear and Reset, and the layout pass that scales the controls to the window and refits
 // every filled slot.
@@ -31,8 +34,9 @@ class ThumbnailSlots {
     // The file selected in the file list goes into slot `nextSlot`; a key release also marks the
     // name boxes at once.
     void PlaceInNextSlot(bool fromKey);
-    // Marks the name boxes that hold the status line's path, ignoring case.
-    void HighlightNameBoxes();
+    // Marks the name boxes that hold the status line's path, ignoring case unless told to match
+    // exactly.
+    void HighlightNameBoxes(NameMatch match = NameMatch::IgnoringCase);
     // "&Clear": stores the settings with the file list's folder, frees every slot and puts the
     // frames back on their start-up rectangles in the maximised window.
     void clearSlots();

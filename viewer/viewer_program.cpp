@@ -7,7 +7,8 @@ ViewerProgram::ViewerProgram(platform::Desktop& desktop)
       lists_(*this, context_),
       slots_(*this, context_),
       show_(*this, context_),
-      setup_(context_),
+      showKeys_(*this, context_),
+      setup_(*this, context_),
       shell_(*this, context_) {}
 
 }  // namespace viewer

@@ -2,6 +2,7 @@
 
 #include "platform/desktop.h"
 #include "viewer/browser_lists.h"
+#include "viewer/show_keys.h"
 #include "viewer/slideshow.h"
 #include "viewer/slideshow_setup.h"
 #include "viewer/thumbnail_slots.h"
@@ -24,6 +25,7 @@ class ViewerProgram {
     BrowserLists& browserLists() { return lists_; }
     ThumbnailSlots& thumbnailSlots() { return slots_; }
     Slideshow& slideshow() { return show_; }
+    ShowKeys& showKeys() { return showKeys_; }
     SlideshowSetup& slideshowSetup() { return setup_; }
     ViewerShell& viewerShell() { return shell_; }
 
@@ -33,6 +35,7 @@ class ViewerProgram {
     BrowserLists lists_;
     ThumbnailSlots slots_;
     Slideshow show_;
+    ShowKeys showKeys_;
     SlideshowSetup setup_;
     ViewerShell shell_;
 };

@@ -48,6 +48,18 @@ std::optional<ViewerSettings> parseViewerSettings(std::string_view content) {
     return settings;
 }
 
+std::optional<float> parseIntervalText(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    float value = 0;
+    if (!parseFloat(text, value))
+        return std::nullopt;
+    return value;
+}
+
 std::string formatViewerSettings(const ViewerSettings& settings) {
     return formatInterval(settings.intervalSeconds) + "," + std::to_string(settings.colourIndex) +
            "," + std::to_string(settings.loopMode) + "," + common::quoted(settings.startFolder) +
@@ -74,6 +86,10 @@ int intervalMilliseconds(float seconds) {
 
 bool validColourIndex(int index) {
     return index >= 0 && index <= 15;
+}
+
+int nextColourIndex(int index) {
+    return validColourIndex(index) && index < 15 ? index + 1 : 0;
 }
 
 }  // namespace viewer

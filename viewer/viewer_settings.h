@@ -21,6 +21,10 @@ ViewerSettings defaultViewerSettings(const std::string& programFolder);
 // The five fields, or nothing when a field is missing or a number field is no number.
 std::optional<ViewerSettings> parseViewerSettings(std::string_view content);
 
+// A number of seconds as typed: blanks and line ends around it are allowed; nothing when the
+// text is no number.
+std::optional<float> parseIntervalText(std::string_view text);
+
 // One line ended by CR LF: 3,3,1,"/opt/lumora",0
 std::string formatViewerSettings(const ViewerSettings& settings);
 
@@ -33,5 +37,8 @@ std::string formatInterval(float seconds);
 int intervalMilliseconds(float seconds);
 
 bool validColourIndex(int index);
+
+// The colour after an index: 15 is followed by 0, and so is an index the palette does not have.
+int nextColourIndex(int index);
 
 }  // namespace viewer

@@ -80,8 +80,7 @@ void ViewerShell::readStartSettings() {
     const common::Rgb colour = common::paletteColour(state.settings().colourIndex);
     program_.slideshowSetup().dialog().swatch().setBackColor(colour);
 
-    program_.slideshow().window().showTimer().setInterval(
-        intervalMilliseconds(state.settings().intervalSeconds));
+    program_.slideshow().window().setIntervalSeconds(state.settings().intervalSeconds);
 
     context_.browser().setBackColor(colour);
 }

@@ -23,6 +23,8 @@ struct SavedRect {
 class ViewerState {
   public:
     const ViewerSettings& settings() const { return settings_; }
+    // The settings in force, changed in place by the setup dialog and the show.
+    ViewerSettings& settings() { return settings_; }
     void setSettings(ViewerSettings settings);
 
     // The full path of the picture in a slot; empty while the slot is free.

@@ -4,12 +4,26 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "platform/control.h"
 #include "platform/qt/controls/form_link.h"
 #include "platform/qt/conversions.h"
 
 namespace qtdesk {
 
 using platform::MenuItem;
+
+namespace {
+
+// An item that cannot be chosen takes no key: Qt's menu bar grabs the access key of every
+// action, hidden and disabled ones too, and cycles an ambiguous key through them.
+QString shownCaption(const MenuItem& item) {
+    if (item.enabled() && item.visible())
+        return qs(item.caption());
+    return qs(platform::displayedCaption(item.caption()))
+        .replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+}  // namespace
 
 FormMenuBar::FormMenuBar(FormLink& link, QMenuBar& bar) : link_(link), bar_(bar) {}
 
@@ -62,7 +76,7 @@ void FormMenuBar::menuChanged(const MenuItem& item) {
     if (it == actions_.end() || item.isSeparator())
         return;
     QAction* action = it->second;
-    action->setText(qs(item.caption()));
+    action->setText(shownCaption(item));
     action->setEnabled(item.enabled());
     action->setVisible(item.visible());
     action->setCheckable(item.checkable());

@@ -78,7 +78,7 @@ TEST_F(QtHostInputTest, TypingBecomesTheTextAndKeysAHandlerTakesStayOutOfIt) {
         EXPECT_EQ(box.text(), "ab");
         EXPECT_EQ(keys, (std::vector<int>{'A', 'X', 'B'}));
         std::erase_if(said, [](const std::string& s) { return s.find("focus") != s.npos; });
-        EXPECT_EQ(said, (Said{"down 1 0 75,75", "up 1 0 75,75", "change a", "change ab"}));
+        EXPECT_EQ(said, (Said{"down 1 0 75,75", "up 1 0 75,75", "click", "change a", "change ab"}));
     }
 }
 
@@ -167,8 +167,8 @@ TEST_F(QtHostInputTest, ListsSelectTheRowTheUserPicks) {
     EXPECT_EQ(driveClicks, 2);
 }
 
-// Labels, pictures and frames have no click of their own: a left button released over them is
-// one. Positions are in twips from the control's corner, 15 a pixel.
+// Labels, pictures, frames and text boxes have no click of their own in Qt: a left button
+// released over them is one. Positions are in twips from the control's corner, 15 a pixel.
 TEST_F(QtHostInputTest, PressAndReleaseReachTheModelAndMakeTheClickOfPassiveControls) {
     struct Case {
         ControlKind kind;
@@ -176,7 +176,7 @@ TEST_F(QtHostInputTest, PressAndReleaseReachTheModelAndMakeTheClickOfPassiveCont
     };
     const Case cases[] = {{ControlKind::Label, true},         {ControlKind::PictureBox, true},
                           {ControlKind::Image, true},         {ControlKind::Frame, true},
-                          {ControlKind::CommandButton, true}, {ControlKind::TextBox, false}};
+                          {ControlKind::CommandButton, true}, {ControlKind::TextBox, true}};
     int n = 0;
     for (const Case& c : cases) {
         const std::string name = "Probe" + std::to_string(n);

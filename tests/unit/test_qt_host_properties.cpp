@@ -583,4 +583,21 @@ TEST_F(QtHostPropertiesTest, AWriteTheKindDoesNotShowIsReportedOnce) {
               "walk.Label1: a label does not show ReadOnly\n");
 }
 
+// The setup dialog's interval box: 495 x 435 twips at 12 points holds a number on one line.
+TEST_F(QtHostPropertiesTest, ANarrowBoxOfSeveralLinesKeepsANumberWhole) {
+    platform::Form form(desktop, "narrow");
+    prepare(form);
+    Control& box = form.add({.kind = ControlKind::TextBox,
+                             .name = "Text1",
+                             .rect = {0, 0, 495, 435},
+                             .multiLine = true});
+    box.setFont({"", 12, false});
+    box.setText("0.5");
+    form.show();
+    auto* edit = widget<QPlainTextEdit>(form, QStringLiteral("Text1"));
+    ASSERT_NE(edit, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(edit->document()->lineCount(), 1);
+}
+
 }  // namespace

@@ -36,6 +36,8 @@ class QtHostWindowTest : public qthosttest::QtHostTest {
 
 struct MenuState {
     const char* caption;
+    // An item that cannot be chosen shows its caption without an access key.
+    const char* shown;
     bool enabled;
     bool visible;
     bool checkable;
@@ -46,18 +48,18 @@ TEST_F(QtHostWindowTest, MenusShowEveryStateOfTheModelBeforeAndAfterTheFormIsSho
     const char* names[] = {"mnuFile", "mnuOpen", "mnuTick", "mnuMore", "mnuDeep", "mnuExit"};
     // Phase 0 is set before the form is first shown, phase 1 after.
     const MenuState states[2][6] = {
-        {{"&Files", true, true, false, false},
-         {"&Open...", false, true, false, false},
-         {"Online Help", true, true, true, true},
-         {"More", true, true, false, false},
-         {"Deep", true, false, false, false},
-         {"E&xit", true, false, false, false}},
-        {{"F&ile", false, true, false, false},
-         {"Open", true, true, false, false},
-         {"Help", true, true, false, false},
-         {"Much more", true, false, false, false},
-         {"Deeper", false, true, true, false},
-         {"Exit", true, true, true, true}},
+        {{"&Files", "&Files", true, true, false, false},
+         {"&Open...", "Open...", false, true, false, false},
+         {"Online Help", "Online Help", true, true, true, true},
+         {"More", "More", true, true, false, false},
+         {"Deep", "Deep", true, false, false, false},
+         {"E&xit", "Exit", true, false, false, false}},
+        {{"F&ile && more", "File && more", false, true, false, false},
+         {"Open", "Open", true, true, false, false},
+         {"Help", "Help", true, true, false, false},
+         {"Much more", "Much more", true, false, false, false},
+         {"Deeper", "Deeper", false, true, true, false},
+         {"E&xit", "E&xit", true, true, true, true}},
     };
     for (int phase = 0; phase < 2; ++phase) {
         for (int i = 0; i < 6; ++i) {
@@ -76,7 +78,7 @@ TEST_F(QtHostWindowTest, MenusShowEveryStateOfTheModelBeforeAndAfterTheFormIsSho
             QAction* shown = action(names[i]);
             ASSERT_NE(shown, nullptr);
             const MenuState& s = states[phase][i];
-            EXPECT_EQ(shown->text(), q(s.caption));
+            EXPECT_EQ(shown->text(), q(s.shown));
             // Qt disables what it hides.
             EXPECT_EQ(shown->isEnabled(), s.enabled && s.visible);
             EXPECT_EQ(shown->isVisible(), s.visible);
@@ -124,6 +126,29 @@ TEST_F(QtHostWindowTest, PickingACheckableItemLeavesItsTickToTheModel) {
     EXPECT_EQ(picks, 3);
     action("mnuExit")->trigger();
     EXPECT_EQ(exits, 1);
+}
+
+// Two commands on the menu bar share an access key, and one of them can be neither seen nor
+// chosen: the key opens the other one every time.
+TEST_F(QtHostWindowTest, AnItemThatCannotBeChosenTakesNoAccessKey) {
+    platform::Form bar{desktop, "bar"};
+    bar.setRect({1500, 750, 4500, 3000});
+    platform::MenuItem& loop = bar.addMenu("loopits", "&Loop");
+    platform::MenuItem& hidden = bar.addMenu("autoloop", "Auto &Loop");
+    hidden.setVisible(false);
+    hidden.setEnabled(false);
+    int loops = 0;
+    loop.onClick = [&] { ++loops; };
+    showActive(bar);
+    for (int press = 1; press <= 3; ++press) {
+        QTest::keyClick(window(bar), Qt::Key_L, Qt::AltModifier);
+        EXPECT_EQ(loops, press);
+    }
+    // Shown and enabled again, it takes its key back and the key is shared once more.
+    hidden.setVisible(true);
+    hidden.setEnabled(true);
+    EXPECT_EQ(window(bar)->findChild<QAction*>(QStringLiteral("autoloop"))->text(),
+              QStringLiteral("Auto &Loop"));
 }
 
 TEST_F(QtHostWindowTest, StyleChangesAfterTheFormIsShownReachTheWindowAndKeepItUp) {

@@ -52,6 +52,10 @@ MultiLineTextAdapter::MultiLineTextAdapter(FormLink& link, platform::Control& co
             [this] { input([this] { this->control().userEdited(ss(edit_->toPlainText())); }); });
     // The mouse acts on the viewport, not on the box itself.
     watch(edit_->viewport());
+    // The layouts give narrow boxes a number each: the frame is margin enough, and a word that
+    // does not fit is not broken in two.
+    edit_->document()->setDocumentMargin(1);
+    edit_->setWordWrapMode(QTextOption::WordWrap);
 }
 
 void MultiLineTextAdapter::applyOwn(ControlProperty property) {

@@ -7,7 +7,9 @@ class QPlainTextEdit;
 
 namespace qtdesk {
 
-// A text box of one line. What the user types becomes the control's text, and its change.
+// A text box of one line. What the user types becomes the control's text, and its change. Qt
+// gives text boxes no click; a left button released over one is its click, as programs expect of
+// a box they use as a swatch.
 class OneLineTextAdapter : public ControlAdapter {
   public:
     static constexpr platform::ControlProperty kOwn[] = {
@@ -18,13 +20,14 @@ class OneLineTextAdapter : public ControlAdapter {
 
   protected:
     void applyOwn(platform::ControlProperty property) override;
+    bool clicksOnRelease() const override { return true; }
 
   private:
     QLineEdit* edit_;
 };
 
 // A text box of several lines, with the scroll bars it asks for; without a horizontal one the
-// lines wrap at the box's width.
+// lines wrap at the box's width. Its click is made as the one-line box's is.
 class MultiLineTextAdapter : public ControlAdapter {
   public:
     static constexpr platform::ControlProperty kOwn[] = {
@@ -36,6 +39,7 @@ class MultiLineTextAdapter : public ControlAdapter {
 
   protected:
     void applyOwn(platform::ControlProperty property) override;
+    bool clicksOnRelease() const override { return true; }
 
   private:
     void applyAlignment();

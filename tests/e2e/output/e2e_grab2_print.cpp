@@ -5,13 +5,14 @@
 #include <QApplication>
 #include <QImage>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
 
 #include "capture/grab2_window.h"
 #include "platform/qt/page_printer.h"
 #include "platform/qt/qt_desktop.h"
+#include "tests/e2e/support/form_pixels.h"
+#include "tests/e2e/support/pdf_pages.h"
 #include "tests/e2e/support/x_session.h"
 
 namespace {
@@ -28,9 +29,8 @@ platform::Picture quadrants(int width, int height) {
     return platform::makePicture(width, height, std::move(pixels), 15);
 }
 
-bool near(QColor a, QColor b) {
-    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 &&
-           std::abs(a.blue() - b.blue()) < 40;
+bool near(const QColor& a, const QColor& b) {
+    return e2e::nearColour(a, b, 40);
 }
 
 TEST(Grab2PrintTest, ThePageShowsTheCentredPictureWithTheDateLabelOnItsCorner) {
@@ -59,12 +59,7 @@ TEST(Grab2PrintTest, ThePageShowsTheCentredPictureWithTheDateLabelOnItsCorner) {
     ASSERT_EQ(window->size(), QSize(1280, 1024)) << "GRAB2 does not fill the screen";
     ASSERT_TRUE(qtdesk::printWidgetPage(printer, *window));
 
-    const QString stem = folder.filePath(QStringLiteral("page"));
-    ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
-                                {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
-                                 QStringLiteral("-singlefile"), pdf, stem}),
-              0);
-    const QImage page(stem + QStringLiteral(".png"));
+    const QImage page = e2e::renderPdfPage(pdf, 60);
     ASSERT_FALSE(page.isNull());
     // Where the window lands: scaled to fit the page and centred on it.
     const double scale = std::min(page.width() / 1280.0, page.height() / 1024.0);

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 
 #include "platform/qt/page_printer.h"
+#include "tests/e2e/support/form_pixels.h"
+#include "tests/e2e/support/pdf_pages.h"
 
 namespace {
 
@@ -28,9 +30,8 @@ QPixmap quadrants() {
     return QPixmap::fromImage(image);
 }
 
-bool near(QColor a, QColor b) {
-    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 &&
-           std::abs(a.blue() - b.blue()) < 40;
+bool near(const QColor& a, const QColor& b) {
+    return e2e::nearColour(a, b, 40);
 }
 
 class PagePrintTest : public ::testing::Test {
@@ -76,21 +77,10 @@ TEST_F(PagePrintTest, OnePageHoldsTheCentredPicture) {
     ASSERT_TRUE(info.waitForFinished(20000)) << "pdfinfo (poppler-utils) is needed";
     EXPECT_TRUE(info.readAllStandardOutput().contains("Pages:           1"));
 
-    const QString stem = folder.filePath(QStringLiteral("page"));
-    ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
-                                {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
-                                 QStringLiteral("-singlefile"), pdf, stem}),
-              0);
-    const QImage page(stem + QStringLiteral(".png"));
+    const QImage page = e2e::renderPdfPage(pdf, 40);
     ASSERT_FALSE(page.isNull());
     // The window is scaled to the page's printable width and centred on the page.
-    QRect ink;
-    for (int y = 0; y < page.height(); ++y) {
-        for (int x = 0; x < page.width(); ++x) {
-            if (!near(page.pixelColor(x, y), Qt::white))
-                ink |= QRect(x, y, 1, 1);
-        }
-    }
+    const QRect ink = e2e::inkBox(page);
     ASSERT_FALSE(ink.isEmpty()) << "the page is blank";
     EXPECT_NEAR(ink.center().x(), page.width() / 2.0, 3);
     EXPECT_NEAR(ink.center().y(), page.height() / 2.0, 3);

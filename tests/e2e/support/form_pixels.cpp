@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <cstdlib>
 
 #include "platform/qt/conversions.h"
 
@@ -16,6 +17,11 @@ int pixels(double twips) {
 }
 
 }  // namespace
+
+bool nearColour(const QColor& a, const QColor& b, int tolerance) {
+    return std::abs(a.red() - b.red()) < tolerance && std::abs(a.green() - b.green()) < tolerance &&
+           std::abs(a.blue() - b.blue()) < tolerance;
+}
 
 double sessionTwipsPerPixel() {
     const double dpi = guiApplication().primaryScreen()->logicalDotsPerInchY();

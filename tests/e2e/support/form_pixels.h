@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -15,6 +16,9 @@ namespace e2e {
 // Twips per pixel in the session, as the programs on it reckon them: 1440 over the screen's
 // logical DPI. Reports a failure when the session is not at the 96 DPI the suites expect.
 double sessionTwipsPerPixel();
+
+// Two colours within a tolerance on each channel, for pixels read back from the screen.
+bool nearColour(const QColor& a, const QColor& b, int tolerance = 8);
 
 // A control's rectangle in pixels of its window's inner area, placed as the Qt host places it:
 // each twips value rounded on its own, a control inside a frame offset by the frame.

@@ -1,0 +1,123 @@
+#include "viewer/show_keys.h"
+
+#include "common/palette.h"
+#include "viewer/viewer_program.h"
+
+namespace viewer {
+
+namespace {
+
+constexpr double kEnlarge = 1.1;
+constexpr double kReduce = 0.9;
+
+// Since the slideshow position names the next picture, the one on screen is one back and the
+// previous one two back; from the first and the last entry it wraps around the list.
+int previousIndex(int showIndex, int count) {
+    int index = showIndex - 2;
+    if (showIndex == 1)
+        index = count - 1;
+    else if (index == -2)
+        index = count - 2;
+    // With a single entry that entry shows again, and a list that has shrunk is wrapped.
+    if (count > 0 && (index < 0 || index >= count))
+        index = ((index % count) + count) % count;
+    return index;
+}
+
+}  // namespace
+
+ShowKeys::ShowKeys(ViewerProgram& program, ViewerContext& context)
+    : program_(program), context_(context) {}
+
+ShowWindow& ShowKeys::show() {
+    return program_.slideshow().window();
+}
+
+void ShowKeys::keyDown(platform::KeyEvent& event) {
+    namespace key = platform::key;
+    switch (event.keyCode) {
+        case key::kRight:
+            step(false);
+            break;
+        case key::kLeft:
+            step(true);
+            break;
+        case key::kUp:
+            resumeLoop();
+            break;
+        case key::kDown:
+            pauseImage();
+            break;
+        case key::kPause:
+            togglePause();
+            break;
+        case key::kPageUp:
+            zoom(kEnlarge);
+            break;
+        case key::kPageDown:
+            zoom(kReduce);
+            break;
+        case key::kHome:
+            normalSize();
+            break;
+        case key::kF2:
+            nextBackground();
+            break;
+        default:
+            return;
+    }
+    event.handled = true;
+}
+
+void ShowKeys::step(bool back) {
+    ViewerState& state = context_.state();
+    if (back) {
+        const int count = static_cast<int>(context_.browser().fileList().entries().size());
+        state.setShowIndex(previousIndex(state.showIndex(), count));
+    }
+    state.setLoopFlag(state.settings().loopMode == 1);
+    program_.slideshow().advance();
+}
+
+void ShowKeys::resumeLoop() {
+    ViewerState& state = context_.state();
+    show().showTimer().setEnabled(true);
+    state.setResumeFlag(true);
+    state.setLoopFlag(state.settings().loopMode == 1);
+    show().setPausedMark(false);
+}
+
+void ShowKeys::pauseImage() {
+    show().showTimer().setEnabled(false);
+    show().setPausedMark(true);
+}
+
+void ShowKeys::togglePause() {
+    const bool running = show().showTimer().enabled();
+    show().showTimer().setEnabled(!running);
+    show().setPausedMark(running);
+}
+
+void ShowKeys::zoom(double factor) {
+    platform::Control& frame = show().pictureFrame();
+    frame.setStretch(true);
+    const platform::RectTwips r = frame.rect();
+    frame.move(r.left, r.top, r.width * factor, r.height * factor);
+    show().centreFrame();
+}
+
+void ShowKeys::normalSize() {
+    show().pictureFrame().setStretch(false);
+    show().centreFrame();
+}
+
+void ShowKeys::nextBackground() {
+    ViewerSettings& settings = context_.state().settings();
+    settings.colourIndex = nextColourIndex(settings.colourIndex);
+    const common::Rgb colour = common::paletteColour(settings.colourIndex);
+    context_.browser().setBackColor(colour);
+    show().setBackColor(colour);
+    program_.viewerShell().SaveViewerSettings(settings.startFolder);
+}
+
+}  // namespace viewer

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/events.h"
+
+namespace viewer {
+
+class ShowWindow;
+class ViewerContext;
+class ViewerProgram;
+
+// The keys of the show window, which sees every key first: stepping, resuming and pausing,
+// zooming and the background colour. Modifiers are not looked at; other keys do nothing.
+class ShowKeys {
+  public:
+    ShowKeys(ViewerProgram& program, ViewerContext& context);
+
+    void keyDown(platform::KeyEvent& event);
+
+  private:
+    // Next Image and Previous Image: the show wraps when the loop mode is Continuous.
+    void step(bool back);
+    void resumeLoop();
+    void pauseImage();
+    // The Pause key switches between running and paused.
+    void togglePause();
+    // Enlarge and Reduce: the frame stretches its picture and keeps the size for the next ones.
+    void zoom(double factor);
+    void normalSize();
+    // Background Color: the next palette colour for the show and the browser, stored with the
+    // folder read at start-up.
+    void nextBackground();
+
+    ShowWindow& show();
+
+    ViewerProgram& program_;
+    ViewerContext& context_;
+};
+
+}  // namespace viewer
