@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/qt/qt_desktop.h"
+#include "tests/bench/bench_on_x.h"
 #include "tests/e2e/support/x_session.h"
 #include "viewer/viewer_program.h"
 
@@ -90,16 +91,6 @@ BENCHMARK(BM_OpenSlotFullScreen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-// The X server and the application must outlive every benchmark and go before the process exits.
 int main(int argc, char** argv) {
-    e2e::XSession session(1920, 1080, 24);
-    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-    int appArgc = 1;
-    QApplication application(appArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runOnXServer(argc, argv, 1920, 1080);
 }

@@ -22,6 +22,7 @@
 
 #include "platform/qt/pictures/wmf_reader.h"
 #include "platform/qt/qt_desktop.h"
+#include "tests/bench/bench_on_x.h"
 #include "tests/e2e/support/x_session.h"
 #include "tests/unit/picture_builders.h"
 #include "viewer/viewer_program.h"
@@ -260,16 +261,6 @@ BENCHMARK(BM_WidePenMetafileIntoSlot)
 
 }  // namespace
 
-// The X server and the application must outlive every benchmark and go before the process exits.
 int main(int argc, char** argv) {
-    e2e::XSession session(kScreenWidth, kScreenHeight, 24);
-    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-    int appArgc = 1;
-    QApplication application(appArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runOnXServer(argc, argv, kScreenWidth, kScreenHeight);
 }
