@@ -39,8 +39,7 @@ std::optional<int> intervalMilliseconds(const std::string& answer) {
 
 }  // namespace
 
-ContinuousCapture::ContinuousCapture(CaptureProgram& root)
-    : root_(root), context_(root.context()) {
+ContinuousCapture::ContinuousCapture(CaptureProgram& root) : root_(root), context_(root.context()) {
     MainWindow& main = context_.mainWindow();
     main.continuousButton().onClick = [this] { press(); };
     main.continuousTimer().onTick = [this] {

@@ -12,8 +12,7 @@ namespace {
 // and when it goes, so no way out of the selection leaves a line behind.
 class Outline {
   public:
-    Outline(platform::SelectionInput& input, int x, int y)
-        : input_(input), rect_{x, y, x, y} {
+    Outline(platform::SelectionInput& input, int x, int y) : input_(input), rect_{x, y, x, y} {
         draw();
     }
     ~Outline() { draw(); }
