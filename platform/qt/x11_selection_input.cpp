@@ -119,12 +119,8 @@ class X11SelectionInput : public platform::SelectionInput {
                                                   : SelectionEvent::Kind::Release,
                         button.x_root, button.y_root};
             }
-            case MotionNotify: {
-                // Moves that queued up meanwhile are one move to where the pointer is now.
-                while (XCheckTypedEvent(display_, MotionNotify, &event)) {
-                }
+            case MotionNotify:
                 return {SelectionEvent::Kind::Move, event.xmotion.x_root, event.xmotion.y_root};
-            }
             default:
                 return {};
         }

@@ -7,6 +7,7 @@
 #include "capture/main_window.h"
 #include "tests/e2e/support/desktop_test.h"
 #include "tests/e2e/support/form_pixels.h"
+#include "tests/e2e/support/image_compare.h"
 #include "tests/e2e/support/x_session.h"
 #include "tests/e2e/support/x_test_client.h"
 
@@ -38,23 +39,6 @@ QImage waitForClipboardImage(QSize size) {
         return image.size() == size;
     });
     return image;
-}
-
-// The first pixel where the picture differs from the expected colours, or nothing.
-std::optional<QPoint> firstDifference(const QImage& image, const Pattern& expected) {
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if ((image.pixel(x, y) & 0xffffff) != expected(x, y))
-                return QPoint(x, y);
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<QPoint> firstDifference(const QImage& a, const QImage& b) {
-    if (a.size() != b.size())
-        return QPoint(-1, -1);
-    return firstDifference(a, [&](int x, int y) { return b.pixel(x, y) & 0xffffff; });
 }
 
 class BitmapCaptureTest : public DesktopTest {

@@ -46,7 +46,8 @@ class ContinuousCaptureTest : public fake::CaptureFixture {
     }
     // The saved picture holds the screen's pixels of the default area.
     void expectDefaultArea(int number) const {
-        const auto picture = fake::readBmp24(folder.file("screen" + std::to_string(number) + ".BMP"));
+        const auto picture =
+            fake::readBmp24(folder.file("screen" + std::to_string(number) + ".BMP"));
         ASSERT_TRUE(picture) << number;
         ASSERT_EQ(picture->width, 100);
         ASSERT_EQ(picture->height, 100);

@@ -172,4 +172,34 @@ double XTestClient::timePrintToClipboard(bool withAlt, double timeoutSeconds) {
     return seconds;
 }
 
+bool XTestClient::pointerGrabbed() {
+    Display* d = dpy(display_);
+    const int result = XGrabPointer(d, DefaultRootWindow(d), False, ButtonPressMask, GrabModeAsync,
+                                    GrabModeAsync, None, None, CurrentTime);
+    if (result == GrabSuccess)
+        XUngrabPointer(d, CurrentTime);
+    XSync(d, False);
+    return result == AlreadyGrabbed;
+}
+
+void XTestClient::watchKeys(unsigned long window) {
+    Display* d = dpy(display_);
+    XSelectInput(d, window, KeyPressMask);
+    XSetInputFocus(d, window, RevertToPointerRoot, CurrentTime);
+    XSync(d, False);
+    keysReceived();
+}
+
+int XTestClient::keysReceived() {
+    Display* d = dpy(display_);
+    XSync(d, False);
+    int keys = 0;
+    while (XPending(d) > 0) {
+        XEvent event;
+        XNextEvent(d, &event);
+        keys += event.type == KeyPress ? 1 : 0;
+    }
+    return keys;
+}
+
 }  // namespace e2e

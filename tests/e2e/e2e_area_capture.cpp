@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QRect>
+
+#include "capture/main_window.h"
+#include "tests/e2e/support/desktop_test.h"
+#include "tests/e2e/support/form_pixels.h"
+#include "tests/e2e/support/image_compare.h"
+#include "tests/e2e/support/x_session.h"
+#include "tests/e2e/support/x_test_client.h"
+
+namespace {
+
+using namespace e2e;
+
+const QString kTitle = QStringLiteral("^GRABBIT W95 and NT$");
+
+// Every pixel of the screen tells where it is.
+std::uint32_t rootPattern(int x, int y) {
+    return static_cast<std::uint32_t>((x & 0xff) << 16 | (y & 0xff) << 8 | (x >> 8) << 4 |
+                                      (y >> 8));
+}
+
+std::uint32_t windowPattern(int x, int y) {
+    return 0x800000u | rootPattern(y, x);
+}
+
+void xdotool(const QStringList& arguments) {
+    run(QStringLiteral("xdotool"), arguments);
+}
+
+class AreaCaptureTest : public DesktopTest {
+  protected:
+    static void SetUpTestSuite() {
+        DesktopTest::SetUpTestSuite();
+        client = new XTestClient();
+        client->paintRoot(rootPattern);
+    }
+    static void TearDownTestSuite() {
+        delete client;
+        DesktopTest::TearDownTestSuite();
+    }
+
+    // Starts grabbit without the start-up help and waits for its main window.
+    void start() {
+        folder.write(QStringLiteral("GRABBIT.sys"), "0\r\n");
+        grabbit = folder.start(QStringLiteral("grabbit"));
+        mainWindow = waitForWindow(kTitle).value_or(QString());
+        ASSERT_FALSE(mainWindow.isEmpty()) << "the main window did not come up";
+    }
+    void click(const std::string& control) {
+        clickInWindow(mainWindow,
+                      innerOrigin(mainWindow, mainForm.form()) + mainForm.centre(control));
+    }
+    // The box that the program shows next above its main window.
+    QString waitForBox() {
+        return waitForNewWindow(kTitle, {mainWindow}).value_or(QString());
+    }
+    QImage picture(int number) const {
+        return QImage(folder.file(QStringLiteral("screen%1.BMP").arg(number)));
+    }
+    // The series from 1 up to the first number missing.
+    int seriesLength() const {
+        int count = 0;
+        while (folder.exists(QStringLiteral("screen%1.BMP").arg(count + 1)))
+            ++count;
+        return count;
+    }
+    // The saved picture holds exactly the root pattern's pixels of the area.
+    static void expectArea(const QImage& image, const QRect& area) {
+        ASSERT_EQ(image.size(), area.size());
+        EXPECT_EQ(firstDifference(image,
+                                  [&](int x, int y) {
+                                      return rootPattern(area.x() + x, area.y() + y);
+                                  }),
+                  std::nullopt);
+    }
+    // The main window's place on the screen, with room for a manager's frame.
+    QRect mainWindowArea() const {
+        const Geometry g = geometry(mainWindow);
+        return QRect(g.x, g.y, g.width, g.height).adjusted(-40, -40, 40, 40);
+    }
+
+    static XTestClient* client;
+    FormModel<capture::MainWindow> mainForm;
+    std::unique_ptr<QProcess> grabbit;
+    QString mainWindow;
+};
+
+XTestClient* AreaCaptureTest::client = nullptr;
+
+TEST_F(AreaCaptureTest, ADragSavesExactlyTheDraggedPixelsAndLeavesNothingBehind) {
+    start();
+    click("Option2");  // "Save to a file"
+    click("Option7");  // "Capture by Define Screen Area"
+    // A window of another program that would get the keys typed during the drag.
+    const unsigned long other = client->showWindow(900, 850, 200, 100, windowPattern);
+    const QImage before = steadyScreen();
+    setClipboardText("drag now");
+    const QString prompt = waitForBox();
+    ASSERT_FALSE(prompt.isEmpty()) << "no prompt";
+    pressKeys(prompt, {QStringLiteral("Return")});
+    ASSERT_TRUE(waitUntil([] { return client->pointerGrabbed(); })) << "the mouse was not taken";
+    client->watchKeys(other);
+
+    // The press, the anchor at the first move after it, the drag from bottom-right to top-left
+    // with keys typed on the way, and a release away from the last move.
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("250"), QStringLiteral("220")});
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("240"), QStringLiteral("210")});
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("150"), QStringLiteral("120")});
+    xdotool({QStringLiteral("key"), QStringLiteral("a"), QStringLiteral("Escape"),
+             QStringLiteral("Return")});
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("40"), QStringLiteral("60")});
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+
+    QImage saved;
+    ASSERT_TRUE(waitUntil([&] {
+        saved = picture(1);
+        return !saved.isNull();
+    })) << "the dragged area was not saved";
+    expectArea(saved, QRect(40, 60, 200, 150));
+    EXPECT_EQ(client->keysReceived(), 0) << "keys typed during the drag reached a window";
+    EXPECT_FALSE(client->pointerGrabbed()) << "the mouse was not given back";
+
+    // No line of the outline is left; only grabbit's own window shows the saved name.
+    const QImage after = steadyScreen();
+    const QRect main = mainWindowArea();
+    const auto outsideMain = [&](const QImage& image) {
+        QImage masked = image.convertToFormat(QImage::Format_RGB32);
+        for (int y = std::max(main.top(), 0); y <= std::min(main.bottom(), masked.height() - 1);
+             ++y) {
+            for (int x = std::max(main.left(), 0);
+                 x <= std::min(main.right(), masked.width() - 1); ++x)
+                masked.setPixel(x, y, 0);
+        }
+        return masked;
+    };
+    EXPECT_EQ(firstDifference(outsideMain(after), outsideMain(before)), std::nullopt);
+    EXPECT_EQ(grabbit->state(), QProcess::Running);
+}
+
+TEST_F(AreaCaptureTest, ContinuousCaptureSavesTheAreaWithoutGapsUntilEsc) {
+    start();
+    click("Option6");  // "Capture Predefined Screen Area"
+    click("Command7");
+    const QString input = waitForBox();
+    ASSERT_FALSE(input.isEmpty()) << "no input box";
+    pressKeys(input, {QStringLiteral("ctrl+a"), QStringLiteral("0"), QStringLiteral("period"),
+                      QStringLiteral("5"), QStringLiteral("Return")});
+    // Each round waits its second before the save, so the pictures come about once a second.
+    ASSERT_TRUE(waitUntil([&] { return seriesLength() >= 6; }, 90s)) << "the series stopped";
+
+    // The window went down at the start: the user brings it back and presses Esc.
+    xdotool({QStringLiteral("windowmap"), mainWindow});
+    xdotool({QStringLiteral("windowactivate"), mainWindow});
+    pressKeys(mainWindow, {QStringLiteral("Escape")});
+    // The series ends: no new picture for three seconds in a row.
+    int length = seriesLength();
+    int quietPolls = 0;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const int now = seriesLength();
+            quietPolls = now == length ? quietPolls + 1 : 0;
+            length = now;
+            return quietPolls >= 60;
+        },
+        60s))
+        << "Esc did not stop the series";
+    EXPECT_GE(length, 6);
+    EXPECT_LE(length, 40);
+    for (int number = 1; number <= length; ++number) {
+        SCOPED_TRACE(number);
+        expectArea(picture(number), QRect(100, 75, 100, 100));
+    }
+    EXPECT_FALSE(folder.exists(QStringLiteral("screen%1.BMP").arg(length + 1)));
+}
+
+}  // namespace

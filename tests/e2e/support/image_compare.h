@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <optional>
+
+#include "tests/e2e/support/x_test_client.h"
+
+namespace e2e {
+
+// The first pixel where the picture differs from the expected colours, or nothing.
+inline std::optional<QPoint> firstDifference(const QImage& image, const Pattern& expected) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) & 0xffffff) != expected(x, y))
+                return QPoint(x, y);
+        }
+    }
+    return std::nullopt;
+}
+
+// The first pixel where two pictures differ; (-1, -1) when their sizes do.
+inline std::optional<QPoint> firstDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return QPoint(-1, -1);
+    return firstDifference(a, [&](int x, int y) { return b.pixel(x, y) & 0xffffff; });
+}
+
+}  // namespace e2e
