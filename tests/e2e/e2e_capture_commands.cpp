@@ -30,7 +30,7 @@ void xdotool(const QStringList& arguments) {
     run(QStringLiteral("xdotool"), arguments);
 }
 
-class AreaCaptureTest : public DesktopTest {
+class CaptureCommandsTest : public DesktopTest {
   protected:
     static void SetUpTestSuite() {
         DesktopTest::SetUpTestSuite();
@@ -54,9 +54,7 @@ class AreaCaptureTest : public DesktopTest {
                       innerOrigin(mainWindow, mainForm.form()) + mainForm.centre(control));
     }
     // The box that the program shows next above its main window.
-    QString waitForBox() {
-        return waitForNewWindow(kTitle, {mainWindow}).value_or(QString());
-    }
+    QString waitForBox() { return waitForNewWindow(kTitle, {mainWindow}).value_or(QString()); }
     QImage picture(int number) const {
         return QImage(folder.file(QStringLiteral("screen%1.BMP").arg(number)));
     }
@@ -70,10 +68,8 @@ class AreaCaptureTest : public DesktopTest {
     // The saved picture holds exactly the root pattern's pixels of the area.
     static void expectArea(const QImage& image, const QRect& area) {
         ASSERT_EQ(image.size(), area.size());
-        EXPECT_EQ(firstDifference(image,
-                                  [&](int x, int y) {
-                                      return rootPattern(area.x() + x, area.y() + y);
-                                  }),
+        EXPECT_EQ(firstDifference(
+                      image, [&](int x, int y) { return rootPattern(area.x() + x, area.y() + y); }),
                   std::nullopt);
     }
     // The main window's place on the screen, with room for a manager's frame.
@@ -82,15 +78,35 @@ class AreaCaptureTest : public DesktopTest {
         return QRect(g.x, g.y, g.width, g.height).adjusted(-40, -40, 40, 40);
     }
 
+    // How many pixels of the control's caption have the colour, in a screenshot of the window.
+    int captionPixels(const std::string& control, QRgb colour) {
+        const Geometry g = geometry(mainWindow);
+        const QRect rect = mainForm.rect(control).translated(
+            QPoint(g.x, g.y) + innerOrigin(mainWindow, mainForm.form()));
+        const QImage shot = screenshot().copy(rect);
+        int count = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x)
+                count += (shot.pixel(x, y) & 0xffffff) == (colour & 0xffffff) ? 1 : 0;
+        }
+        return count;
+    }
+    // Waits until the caption shows in that colour and not in the other.
+    bool captionTurns(const std::string& control, QRgb colour, QRgb other) {
+        return waitUntil([&] {
+            return captionPixels(control, colour) > 0 && captionPixels(control, other) == 0;
+        });
+    }
+
     static XTestClient* client;
     FormModel<capture::MainWindow> mainForm;
     std::unique_ptr<QProcess> grabbit;
     QString mainWindow;
 };
 
-XTestClient* AreaCaptureTest::client = nullptr;
+XTestClient* CaptureCommandsTest::client = nullptr;
 
-TEST_F(AreaCaptureTest, ADragSavesExactlyTheDraggedPixelsAndLeavesNothingBehind) {
+TEST_F(CaptureCommandsTest, ADragSavesExactlyTheDraggedPixelsAndLeavesNothingBehind) {
     start();
     click("Option2");  // "Save to a file"
     click("Option7");  // "Capture by Define Screen Area"
@@ -131,8 +147,8 @@ TEST_F(AreaCaptureTest, ADragSavesExactlyTheDraggedPixelsAndLeavesNothingBehind)
         QImage masked = image.convertToFormat(QImage::Format_RGB32);
         for (int y = std::max(main.top(), 0); y <= std::min(main.bottom(), masked.height() - 1);
              ++y) {
-            for (int x = std::max(main.left(), 0);
-                 x <= std::min(main.right(), masked.width() - 1); ++x)
+            for (int x = std::max(main.left(), 0); x <= std::min(main.right(), masked.width() - 1);
+                 ++x)
                 masked.setPixel(x, y, 0);
         }
         return masked;
@@ -141,7 +157,7 @@ TEST_F(AreaCaptureTest, ADragSavesExactlyTheDraggedPixelsAndLeavesNothingBehind)
     EXPECT_EQ(grabbit->state(), QProcess::Running);
 }
 
-TEST_F(AreaCaptureTest, ContinuousCaptureSavesTheAreaWithoutGapsUntilEsc) {
+TEST_F(CaptureCommandsTest, ContinuousCaptureSavesTheAreaWithoutGapsUntilEsc) {
     start();
     click("Option6");  // "Capture Predefined Screen Area"
     click("Command7");
@@ -175,6 +191,21 @@ TEST_F(AreaCaptureTest, ContinuousCaptureSavesTheAreaWithoutGapsUntilEsc) {
         expectArea(picture(number), QRect(100, 75, 100, 100));
     }
     EXPECT_FALSE(folder.exists(QStringLiteral("screen%1.BMP").arg(length + 1)));
+}
+
+TEST_F(CaptureCommandsTest, CheckBoxCaptionsAreBlueWhileTickedAndRedWhileNot) {
+    start();
+    const QRgb blue = qRgb(0, 0, 255);
+    const QRgb red = qRgb(255, 0, 0);
+    for (const char* box : {"Check1", "Check2", "Check3", "Check4", "Check5"}) {
+        SCOPED_TRACE(box);
+        EXPECT_TRUE(captionTurns(box, blue, red)) << "not blue at start";
+        click(box);
+        EXPECT_TRUE(captionTurns(box, red, blue)) << "not red once unticked by the mouse";
+        // The click left the focus on the box: the space bar ticks it again.
+        pressKeys(mainWindow, {QStringLiteral("space")});
+        EXPECT_TRUE(captionTurns(box, blue, red)) << "not blue once ticked by the keyboard";
+    }
 }
 
 }  // namespace
