@@ -28,8 +28,8 @@ TEST_F(CheckColoursTest, EachCaptionIsBlueWhileTickedAndRedWhileNot) {
 }
 
 TEST_F(CheckColoursTest, SettingsThatUntickTheBoxesStartWithRedCaptionsAndNoPictures) {
-    folder.write("GRABBIT.INI", folder.path() + "/shot\r\n" + folder.path() +
-                                    "/notes.txt\r\n0,1,0,0,0,0,0,0\r\n");
+    folder.write("GRABBIT.INI",
+                 folder.path() + "/shot\r\n" + folder.path() + "/notes.txt\r\n0,1,0,0,0,0,0,0\r\n");
     start(false);
     for (const char* name : {"Check1", "Check2", "Check3", "Check4"}) {
         EXPECT_EQ(control(name).value(), 0) << name;
