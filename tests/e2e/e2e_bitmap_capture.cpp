@@ -7,7 +7,7 @@
 #include "capture/main_window.h"
 #include "tests/e2e/support/desktop_test.h"
 #include "tests/e2e/support/form_pixels.h"
-#include "tests/e2e/support/image_compare.h"
+#include "tests/e2e/support/screen_patterns.h"
 #include "tests/e2e/support/x_session.h"
 #include "tests/e2e/support/x_test_client.h"
 
@@ -16,16 +16,6 @@ namespace {
 using namespace e2e;
 
 const QString kTitle = QStringLiteral("^GRABBIT W95 and NT$");
-
-// Every pixel of the screen tells where it is.
-std::uint32_t rootPattern(int x, int y) {
-    return static_cast<std::uint32_t>((x & 0xff) << 16 | (y & 0xff) << 8 | (x >> 8) << 4 |
-                                      (y >> 8));
-}
-
-std::uint32_t windowPattern(int x, int y) {
-    return 0x800000u | rootPattern(y, x);
-}
 
 QImage clipboardImage() {
     return QImage::fromData(clipboard(QStringLiteral("image/png")));

@@ -2,11 +2,23 @@
 
 #include <QImage>
 #include <QPoint>
+#include <cstdint>
 #include <optional>
 
 #include "tests/e2e/support/x_test_client.h"
 
 namespace e2e {
+
+// Every pixel of the root pattern tells where it is on the screen.
+inline std::uint32_t rootPattern(int x, int y) {
+    return static_cast<std::uint32_t>((x & 0xff) << 16 | (y & 0xff) << 8 | (x >> 8) << 4 |
+                                      (y >> 8));
+}
+
+// A pattern that differs from the root's at every place, for windows shown above it.
+inline std::uint32_t windowPattern(int x, int y) {
+    return 0x800000u | rootPattern(y, x);
+}
 
 // The first pixel where the picture differs from the expected colours, or nothing.
 inline std::optional<QPoint> firstDifference(const QImage& image, const Pattern& expected) {
