@@ -1,10 +1,16 @@
 #include "platform/qt/x11_selection_input.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <vector>
 
 // Xlib last: its macros (None, Status, KeyPress) clash with Qt's names.
 #include <X11/Xlib.h>
@@ -22,6 +28,8 @@ constexpr int kGrabPatienceMs = 2000;
 constexpr int kGrabRetryMs = 20;
 // The longest the selection sleeps without looking at its connection.
 constexpr int kPollMs = 100;
+// How often the selection looks for a box that the program opened meanwhile.
+constexpr int kBoxWatchMs = 50;
 
 // Runs the program's events for at most `ms`, and until the connection has something to read.
 void waitForInput(int fd, int ms) {
@@ -54,10 +62,19 @@ class X11SelectionInput : public platform::SelectionInput {
         gc_ = XCreateGC(display_, root_, 0, nullptr);
         XSetFunction(display_, gc_, GXinvert);
         XSetSubwindowMode(display_, gc_, IncludeInferiors);
+        // A box that comes up during the selection (the closing notice, when the program is
+        // asked to close) must be answerable: the selection then ends and gives the input back.
+        // A box that was up before it (a dialog the capture arrived behind) is not counted.
+        QObject::connect(&boxWatch_, &QTimer::timeout, &boxWatch_,
+                         [this, before = QPointer<QWidget>(QApplication::activeModalWidget())] {
+                             QWidget* box = QApplication::activeModalWidget();
+                             if (box && box != before)
+                                 interrupt();
+                         });
+        boxWatch_.start(kBoxWatchMs);
     }
     ~X11SelectionInput() override {
-        XUngrabKeyboard(display_, CurrentTime);
-        XUngrabPointer(display_, CurrentTime);
+        interrupt();
         XFreeGC(display_, gc_);
         XFreeCursor(display_, cursor_);
         XSync(display_, False);
@@ -85,7 +102,7 @@ class X11SelectionInput : public platform::SelectionInput {
     }
 
     std::optional<SelectionEvent> next() override {
-        while (!session_.ending()) {
+        while (!session_.ending() && !interrupted_) {
             if (XPending(display_) > 0)
                 return take();
             waitForInput(ConnectionNumber(display_), kPollMs);
@@ -94,6 +111,23 @@ class X11SelectionInput : public platform::SelectionInput {
     }
 
     void invertOutline(int left, int top, int right, int bottom) override {
+        if (interrupted_)
+            return;
+        const Outline outline{left, top, right, bottom};
+        const auto found = std::find(shown_.begin(), shown_.end(), outline);
+        if (found == shown_.end()) {
+            shown_.push_back(outline);
+        } else {
+            shown_.erase(found);
+        }
+        draw(outline);
+    }
+
+  private:
+    using Outline = std::array<int, 4>;
+
+    void draw(const Outline& outline) {
+        const auto [left, top, right, bottom] = outline;
         const auto point = [](int x, int y) {
             return XPoint{static_cast<short>(x), static_cast<short>(y)};
         };
@@ -105,7 +139,20 @@ class X11SelectionInput : public platform::SelectionInput {
         XSync(display_, False);
     }
 
-  private:
+    // Ends the selection: what is drawn goes, the input is given back.
+    void interrupt() {
+        if (interrupted_)
+            return;
+        interrupted_ = true;
+        boxWatch_.stop();
+        for (const Outline& outline : shown_)
+            draw(outline);
+        shown_.clear();
+        XUngrabKeyboard(display_, CurrentTime);
+        XUngrabPointer(display_, CurrentTime);
+        XSync(display_, False);
+    }
+
     SelectionEvent take() {
         XEvent event;
         XNextEvent(display_, &event);
@@ -131,6 +178,9 @@ class X11SelectionInput : public platform::SelectionInput {
     Window root_;
     Cursor cursor_;
     GC gc_;
+    QTimer boxWatch_;
+    std::vector<Outline> shown_;
+    bool interrupted_ = false;
 };
 
 }  // namespace

@@ -67,6 +67,26 @@ class CaptureCommandsTest : public DesktopTest {
         const Geometry g = geometry(mainWindow);
         return QRect(g.x, g.y, g.width, g.height).adjusted(-40, -40, 40, 40);
     }
+    // The screen with the main window's place blacked out.
+    static QImage outsideMainWindow(const QImage& screen, const QRect& main) {
+        QImage masked = screen.convertToFormat(QImage::Format_RGB32);
+        const QRect area = main.intersected(masked.rect());
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                masked.setPixel(x, y, 0);
+        }
+        return masked;
+    }
+    // Answers the dragged-area prompt that the next clipboard change brings, and waits until
+    // the selection has the mouse; false when it did not come.
+    bool beginDrag() {
+        setClipboardText("drag now");
+        const QString prompt = waitForBox();
+        if (prompt.isEmpty())
+            return false;
+        pressKeys(prompt, {QStringLiteral("Return")});
+        return waitUntil([] { return client->pointerGrabbed(); });
+    }
 
     // How many pixels of the control's caption have the colour, in a screenshot of the window.
     int captionPixels(const std::string& control, QRgb colour) {
@@ -103,11 +123,7 @@ TEST_F(CaptureCommandsTest, ADragSavesExactlyTheDraggedPixelsAndLeavesNothingBeh
     // A window of another program that would get the keys typed during the drag.
     const unsigned long other = client->showWindow(900, 850, 200, 100, windowPattern);
     const QImage before = steadyScreen();
-    setClipboardText("drag now");
-    const QString prompt = waitForBox();
-    ASSERT_FALSE(prompt.isEmpty()) << "no prompt";
-    pressKeys(prompt, {QStringLiteral("Return")});
-    ASSERT_TRUE(waitUntil([] { return client->pointerGrabbed(); })) << "the mouse was not taken";
+    ASSERT_TRUE(beginDrag()) << "the mouse was not taken";
     client->watchKeys(other);
 
     // The press, the anchor at the first move after it, the drag from bottom-right to top-left
@@ -133,18 +149,33 @@ TEST_F(CaptureCommandsTest, ADragSavesExactlyTheDraggedPixelsAndLeavesNothingBeh
     // No line of the outline is left; only grabbit's own window shows the saved name.
     const QImage after = steadyScreen();
     const QRect main = mainWindowArea();
-    const auto outsideMain = [&](const QImage& image) {
-        QImage masked = image.convertToFormat(QImage::Format_RGB32);
-        for (int y = std::max(main.top(), 0); y <= std::min(main.bottom(), masked.height() - 1);
-             ++y) {
-            for (int x = std::max(main.left(), 0); x <= std::min(main.right(), masked.width() - 1);
-                 ++x)
-                masked.setPixel(x, y, 0);
-        }
-        return masked;
-    };
-    EXPECT_EQ(firstDifference(outsideMain(after), outsideMain(before)), std::nullopt);
+    EXPECT_EQ(firstDifference(outsideMainWindow(after, main), outsideMainWindow(before, main)),
+              std::nullopt);
     EXPECT_EQ(grabbit->state(), QProcess::Running);
+}
+
+TEST_F(CaptureCommandsTest, ACloseRequestDuringTheDragGivesTheMouseBackForTheNotice) {
+    start();
+    click("Option7");
+    const QImage before = steadyScreen();
+    const QRect main = mainWindowArea();
+    ASSERT_TRUE(beginDrag()) << "the mouse was not taken";
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("100")});
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("310"), QStringLiteral("110")});
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("420"), QStringLiteral("180")});
+    requestClose(mainWindow);
+    const QString notice = waitForBox();
+    ASSERT_FALSE(notice.isEmpty()) << "no closing notice";
+    EXPECT_TRUE(waitUntil([] { return !client->pointerGrabbed(); })) << "the mouse stayed taken";
+    pressKeys(notice, {QStringLiteral("Return")});
+    EXPECT_TRUE(grabbit->waitForFinished(20000)) << "grabbit did not end";
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    EXPECT_EQ(
+        firstDifference(outsideMainWindow(steadyScreen(), main), outsideMainWindow(before, main)),
+        std::nullopt)
+        << "the outline was left on the screen";
+    EXPECT_FALSE(folder.exists(QStringLiteral("screen1.BMP")));
 }
 
 TEST_F(CaptureCommandsTest, ContinuousCaptureSavesTheAreaWithoutGapsUntilEsc) {
