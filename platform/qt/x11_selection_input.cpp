@@ -1,5 +1,7 @@
 #include "platform/qt/x11_selection_input.h"
 
+#include "platform/qt/x11_outline_bars.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 // Xlib last: its macros (None, Status, KeyPress) clash with Qt's names.
@@ -62,6 +65,8 @@ class X11SelectionInput : public platform::SelectionInput {
         gc_ = XCreateGC(display_, root_, 0, nullptr);
         XSetFunction(display_, gc_, GXinvert);
         XSetSubwindowMode(display_, gc_, IncludeInferiors);
+        if (X11OutlineBars::composited(display_))
+            bars_ = std::make_unique<X11OutlineBars>(display_);
         // A box that comes up during the selection (the closing notice, when the program is
         // asked to close) must be answerable: the selection then ends and gives the input back.
         // A box that was up before it (a dialog the capture arrived behind) is not counted.
@@ -75,6 +80,7 @@ class X11SelectionInput : public platform::SelectionInput {
     }
     ~X11SelectionInput() override {
         interrupt();
+        bars_.reset();
         XFreeGC(display_, gc_);
         XFreeCursor(display_, cursor_);
         XSync(display_, False);
@@ -103,6 +109,10 @@ class X11SelectionInput : public platform::SelectionInput {
 
     std::optional<SelectionEvent> next() override {
         while (!session_.ending() && !interrupted_) {
+            // An outline erased and not drawn again: the selection is between two outlines no
+            // more, so the bars go.
+            if (bars_ && shown_.empty())
+                bars_->hide();
             if (XPending(display_) > 0)
                 return take();
             waitForInput(ConnectionNumber(display_), kPollMs);
@@ -126,7 +136,16 @@ class X11SelectionInput : public platform::SelectionInput {
   private:
     using Outline = std::array<int, 4>;
 
+    // Under a compositing manager the bars show the outline last drawn; erasing it takes them
+    // away only once no new outline follows at once (see next), so they do not flicker.
     void draw(const Outline& outline) {
+        if (bars_) {
+            if (!shown_.empty()) {
+                const auto [left, top, right, bottom] = shown_.back();
+                bars_->show(left, top, right, bottom);
+            }
+            return;
+        }
         const auto [left, top, right, bottom] = outline;
         const auto point = [](int x, int y) {
             return XPoint{static_cast<short>(x), static_cast<short>(y)};
@@ -145,9 +164,11 @@ class X11SelectionInput : public platform::SelectionInput {
             return;
         interrupted_ = true;
         boxWatch_.stop();
-        for (const Outline& outline : shown_)
+        const std::vector<Outline> shown = std::exchange(shown_, {});
+        if (bars_)
+            bars_->hide();
+        for (const Outline& outline : shown)
             draw(outline);
-        shown_.clear();
         XUngrabKeyboard(display_, CurrentTime);
         XUngrabPointer(display_, CurrentTime);
         XSync(display_, False);
@@ -178,6 +199,7 @@ class X11SelectionInput : public platform::SelectionInput {
     Window root_;
     Cursor cursor_;
     GC gc_;
+    std::unique_ptr<X11OutlineBars> bars_;
     QTimer boxWatch_;
     std::vector<Outline> shown_;
     bool interrupted_ = false;

@@ -116,7 +116,25 @@ class CaptureCommandsTest : public DesktopTest {
 
 XTestClient* CaptureCommandsTest::client = nullptr;
 
-TEST_F(CaptureCommandsTest, ADragSavesExactlyTheDraggedPixelsAndLeavesNothingBehind) {
+// The drag, bare and with a compositing manager, which draws the screen from windows of its own.
+class DragTest : public CaptureCommandsTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    void SetUp() override {
+        if (!GetParam())
+            return;
+        compositor.start(QStringLiteral("xcompmgr"), {});
+        ASSERT_TRUE(waitUntil([] { return client->compositorRunning(); }))
+            << "xcompmgr did not come up";
+    }
+    void TearDown() override {
+        compositor.terminate();
+        compositor.waitForFinished();
+    }
+
+    QProcess compositor;
+};
+
+TEST_P(DragTest, SavesExactlyTheDraggedPixelsAndLeavesNothingBehind) {
     start();
     click("Option2");  // "Save to a file"
     click("Option7");  // "Capture by Define Screen Area"
@@ -132,6 +150,9 @@ TEST_F(CaptureCommandsTest, ADragSavesExactlyTheDraggedPixelsAndLeavesNothingBeh
     xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
     xdotool({QStringLiteral("mousemove"), QStringLiteral("240"), QStringLiteral("210")});
     xdotool({QStringLiteral("mousemove"), QStringLiteral("150"), QStringLiteral("120")});
+    // The outline shows: its top edge runs along y = 120 now.
+    EXPECT_TRUE(waitUntil([&] { return screenshot().pixel(200, 120) != before.pixel(200, 120); }))
+        << "no outline on the screen";
     xdotool({QStringLiteral("key"), QStringLiteral("a"), QStringLiteral("Escape"),
              QStringLiteral("Return")});
     xdotool({QStringLiteral("mousemove"), QStringLiteral("40"), QStringLiteral("60")});
@@ -153,6 +174,9 @@ TEST_F(CaptureCommandsTest, ADragSavesExactlyTheDraggedPixelsAndLeavesNothingBeh
               std::nullopt);
     EXPECT_EQ(grabbit->state(), QProcess::Running);
 }
+
+INSTANTIATE_TEST_SUITE_P(Compositing, DragTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "xcompmgr" : "bare"; });
 
 TEST_F(CaptureCommandsTest, ACloseRequestDuringTheDragGivesTheMouseBackForTheNotice) {
     start();

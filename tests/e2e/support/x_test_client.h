@@ -34,6 +34,8 @@ class XTestClient {
     // press until the clipboard got a new owner; negative when none came within the timeout.
     double timePrintToClipboard(bool withAlt, double timeoutSeconds);
 
+    // True while a compositing manager runs on the screen.
+    bool compositorRunning();
     // True while another client holds the pointer grabbed.
     bool pointerGrabbed();
     // Gives the window the keyboard focus and notes the keys that reach it from now on.
