@@ -20,7 +20,8 @@ constexpr int kRedrawMs = 100;
 X11OutlineBars::X11OutlineBars(Display* display) : display_(display) {
     const int screen = DefaultScreen(display_);
     const Window root = RootWindow(display_, screen);
-    tile_ = XCreatePixmap(display_, root, 2, 2, static_cast<unsigned>(DefaultDepth(display_, screen)));
+    tile_ =
+        XCreatePixmap(display_, root, 2, 2, static_cast<unsigned>(DefaultDepth(display_, screen)));
     const GC gc = XCreateGC(display_, tile_, 0, nullptr);
     XSetForeground(display_, gc, BlackPixel(display_, screen));
     XFillRectangle(display_, tile_, gc, 0, 0, 2, 2);

@@ -116,15 +116,18 @@ class CaptureCommandsTest : public DesktopTest {
 
 XTestClient* CaptureCommandsTest::client = nullptr;
 
-// The drag, bare and with a compositing manager, which draws the screen from windows of its own.
+// The drag, bare and with a compositing manager (picom, drawing without a GPU), which draws the
+// screen from windows of its own.
 class DragTest : public CaptureCommandsTest, public ::testing::WithParamInterface<bool> {
   protected:
     void SetUp() override {
         if (!GetParam())
             return;
-        compositor.start(QStringLiteral("xcompmgr"), {});
+        compositor.start(QStringLiteral("picom"),
+                         {QStringLiteral("--backend"), QStringLiteral("xrender"),
+                          QStringLiteral("--config"), QStringLiteral("/dev/null")});
         ASSERT_TRUE(waitUntil([] { return client->compositorRunning(); }))
-            << "xcompmgr did not come up";
+            << "picom did not come up";
     }
     void TearDown() override {
         compositor.terminate();
@@ -176,7 +179,7 @@ TEST_P(DragTest, SavesExactlyTheDraggedPixelsAndLeavesNothingBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Compositing, DragTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "xcompmgr" : "bare"; });
+                         [](const auto& info) { return info.param ? "picom" : "bare"; });
 
 TEST_F(CaptureCommandsTest, ACloseRequestDuringTheDragGivesTheMouseBackForTheNotice) {
     start();
