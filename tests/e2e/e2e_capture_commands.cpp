@@ -108,6 +108,8 @@ class CaptureCommandsTest : public DesktopTest {
         });
     }
 
+    void dragKnownRectangle();
+
     static XTestClient* client;
     FormModel<capture::MainWindow> mainForm;
     std::unique_ptr<QProcess> grabbit;
@@ -116,28 +118,9 @@ class CaptureCommandsTest : public DesktopTest {
 
 XTestClient* CaptureCommandsTest::client = nullptr;
 
-// The drag, bare and with a compositing manager (picom, drawing without a GPU), which draws the
-// screen from windows of its own.
-class DragTest : public CaptureCommandsTest, public ::testing::WithParamInterface<bool> {
-  protected:
-    void SetUp() override {
-        if (!GetParam())
-            return;
-        compositor.start(QStringLiteral("picom"),
-                         {QStringLiteral("--backend"), QStringLiteral("xrender"),
-                          QStringLiteral("--config"), QStringLiteral("/dev/null")});
-        ASSERT_TRUE(waitUntil([] { return client->compositorRunning(); }))
-            << "picom did not come up";
-    }
-    void TearDown() override {
-        compositor.terminate();
-        compositor.waitForFinished();
-    }
-
-    QProcess compositor;
-};
-
-TEST_P(DragTest, SavesExactlyTheDraggedPixelsAndLeavesNothingBehind) {
+// A drag from bottom-right to top-left saves exactly the dragged pixels, swallows the keys typed
+// on the way and leaves no outline behind.
+void CaptureCommandsTest::dragKnownRectangle() {
     start();
     click("Option2");  // "Save to a file"
     click("Option7");  // "Capture by Define Screen Area"
@@ -178,8 +161,21 @@ TEST_P(DragTest, SavesExactlyTheDraggedPixelsAndLeavesNothingBehind) {
     EXPECT_EQ(grabbit->state(), QProcess::Running);
 }
 
-INSTANTIATE_TEST_SUITE_P(Compositing, DragTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "picom" : "bare"; });
+TEST_F(CaptureCommandsTest, ADragSavesExactlyTheDraggedPixelsAndLeavesNothingBehind) {
+    dragKnownRectangle();
+}
+
+TEST_F(CaptureCommandsTest, UnderACompositingManagerTheDragShowsItsOutlineAndLeavesNothing) {
+    // picom, drawing without a GPU, as desktops without a compositor of their own run it.
+    QProcess compositor;
+    compositor.start(QStringLiteral("picom"),
+                     {QStringLiteral("--backend"), QStringLiteral("xrender"),
+                      QStringLiteral("--config"), QStringLiteral("/dev/null")});
+    ASSERT_TRUE(waitUntil([] { return client->compositorRunning(); })) << "picom did not come up";
+    dragKnownRectangle();
+    compositor.terminate();
+    compositor.waitForFinished();
+}
 
 TEST_F(CaptureCommandsTest, ACloseRequestDuringTheDragGivesTheMouseBackForTheNotice) {
     start();
