@@ -31,18 +31,8 @@ QImage waitForClipboardImage(QSize size) {
     return image;
 }
 
-class BitmapCaptureTest : public DesktopTest {
+class BitmapCaptureTest : public PatternedDesktopTest {
   protected:
-    static void SetUpTestSuite() {
-        DesktopTest::SetUpTestSuite();
-        client = new XTestClient();
-        client->paintRoot(rootPattern);
-    }
-    static void TearDownTestSuite() {
-        delete client;
-        DesktopTest::TearDownTestSuite();
-    }
-
     void TearDown() override { client->setActiveWindow(0); }
 
     // Starts grabbit without the start-up help; returns the main window.
@@ -98,13 +88,10 @@ class BitmapCaptureTest : public DesktopTest {
         EXPECT_EQ(firstDifference(image, expected), std::nullopt);
     }
 
-    static XTestClient* client;
     FormModel<capture::MainWindow> mainForm;
     std::unique_ptr<QProcess> grabbit;
     QString mainWindow;
 };
-
-XTestClient* BitmapCaptureTest::client = nullptr;
 
 TEST_F(BitmapCaptureTest, InPredefinedModeACopyLeavesTheDefaultAreaOnTheClipboard) {
     ASSERT_FALSE(start().isEmpty());

@@ -20,18 +20,8 @@ void xdotool(const QStringList& arguments) {
     run(QStringLiteral("xdotool"), arguments);
 }
 
-class CaptureCommandsTest : public DesktopTest {
+class CaptureCommandsTest : public PatternedDesktopTest {
   protected:
-    static void SetUpTestSuite() {
-        DesktopTest::SetUpTestSuite();
-        client = new XTestClient();
-        client->paintRoot(rootPattern);
-    }
-    static void TearDownTestSuite() {
-        delete client;
-        DesktopTest::TearDownTestSuite();
-    }
-
     // Starts grabbit without the start-up help and waits for its main window.
     void start() {
         folder.write(QStringLiteral("GRABBIT.sys"), "0\r\n");
@@ -110,13 +100,10 @@ class CaptureCommandsTest : public DesktopTest {
 
     void dragKnownRectangle();
 
-    static XTestClient* client;
     FormModel<capture::MainWindow> mainForm;
     std::unique_ptr<QProcess> grabbit;
     QString mainWindow;
 };
-
-XTestClient* CaptureCommandsTest::client = nullptr;
 
 // A drag from bottom-right to top-left saves exactly the dragged pixels, swallows the keys typed
 // on the way and leaves no outline behind.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "tests/e2e/support/desktop_test.h"
 #include "tests/e2e/support/x_test_client.h"
 
 namespace e2e {
@@ -37,5 +38,23 @@ inline std::optional<QPoint> firstDifference(const QImage& a, const QImage& b) {
         return QPoint(-1, -1);
     return firstDifference(a, [&](int x, int y) { return b.pixel(x, y) & 0xffffff; });
 }
+
+// A suite whose screen shows the root pattern wherever no window covers it, with a connection of
+// the test's own to draw and look.
+class PatternedDesktopTest : public DesktopTest {
+  protected:
+    static void SetUpTestSuite() {
+        DesktopTest::SetUpTestSuite();
+        client = new XTestClient();
+        client->paintRoot(rootPattern);
+    }
+    static void TearDownTestSuite() {
+        delete client;
+        client = nullptr;
+        DesktopTest::TearDownTestSuite();
+    }
+
+    static inline XTestClient* client = nullptr;
+};
 
 }  // namespace e2e
