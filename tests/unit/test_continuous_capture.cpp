@@ -13,15 +13,11 @@ constexpr const char* kRefused = "Please enter a number of seconds from 0.1 to 8
 constexpr const char* kDragPrompt =
     "Use mouse to draw the rectangular cover the area that you want to capture.";
 
-std::uint32_t pattern(int x, int y) {
-    return 0xff000000 | static_cast<std::uint32_t>(x) << 12 | static_cast<std::uint32_t>(y);
-}
-
 class ContinuousCaptureTest : public fake::CaptureFixture {
   protected:
     void SetUp() override {
         helpOff();
-        desktop.screen.paint(pattern);
+        desktop.screen.paint(fake::screenPattern);
         start(false);
     }
     void TearDown() override { EXPECT_TRUE(desktop.dialogs.allAnswersUsed()); }
@@ -51,8 +47,8 @@ class ContinuousCaptureTest : public fake::CaptureFixture {
         ASSERT_TRUE(picture) << number;
         ASSERT_EQ(picture->width, 100);
         ASSERT_EQ(picture->height, 100);
-        EXPECT_EQ(picture->pixels.front(), pattern(100, 75));
-        EXPECT_EQ(picture->pixels.back(), pattern(199, 174));
+        EXPECT_EQ(picture->pixels.front(), fake::screenPattern(100, 75));
+        EXPECT_EQ(picture->pixels.back(), fake::screenPattern(199, 174));
     }
 };
 

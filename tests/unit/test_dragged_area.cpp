@@ -4,6 +4,7 @@
 
 #include "tests/support/bmp_reader.h"
 #include "tests/support/capture_fixture.h"
+#include "tests/support/capture_pictures.h"
 
 namespace {
 
@@ -13,10 +14,6 @@ using platform::SelectionEvent;
 
 constexpr const char* kDragPrompt =
     "Use mouse to draw the rectangular cover the area that you want to capture.";
-
-std::uint32_t pattern(int x, int y) {
-    return 0xff000000 | static_cast<std::uint32_t>(x) << 12 | static_cast<std::uint32_t>(y);
-}
 
 SelectionEvent press(int x, int y) {
     return {Kind::Press, x, y};
@@ -35,7 +32,7 @@ class DraggedAreaTest : public fake::CaptureFixture {
   protected:
     void SetUp() override {
         helpOff();
-        desktop.screen.paint(pattern);
+        desktop.screen.paint(fake::screenPattern);
         start(false);
         control("Option2").setValue(1);
         control("Option7").setValue(1);
@@ -113,8 +110,8 @@ TEST_F(DraggedAreaTest, TheDraggedAreaIsSavedAndStaysThePredefinedArea) {
     ASSERT_TRUE(saved);
     ASSERT_EQ(saved->width, 30);
     ASSERT_EQ(saved->height, 40);
-    EXPECT_EQ(saved->pixels.front(), pattern(200, 100));
-    EXPECT_EQ(saved->pixels.back(), pattern(229, 139));
+    EXPECT_EQ(saved->pixels.front(), fake::screenPattern(200, 100));
+    EXPECT_EQ(saved->pixels.back(), fake::screenPattern(229, 139));
     EXPECT_DOUBLE_EQ(desktop.clock.now(), 1.0);
     control("Option6").setValue(1);
     desktop.clipboard.copyText("again");
