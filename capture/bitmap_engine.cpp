@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "capture/drag_capture_rect.h"
+
 namespace capture {
 
 namespace {
@@ -60,6 +62,19 @@ void BitmapEngine::CaptureBmp(const CaptureRect& rect, BitmapRecord& record) {
     record.window = &window;
     lastCaptureRecord_.window = &window;
     window.repaint();
+}
+
+bool BitmapEngine::DragCaptureRect(CaptureRect& rect) {
+    const std::unique_ptr<platform::SelectionInput> input = desktop_.screen().takeSelectionInput();
+    if (!input) {
+        message("BITMAP.BAS_DragCaptureRect - Could not capture the mouse!!!");
+        return false;
+    }
+    const std::optional<CaptureRect> selected = selectRectangle(*input);
+    if (!selected)
+        return false;
+    rect = *selected;
+    return true;
 }
 
 void BitmapEngine::Bmp2Clip(BitmapRecord& record) {

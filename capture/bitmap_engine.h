@@ -17,6 +17,9 @@ class BitmapEngine {
 
     // Fills the record with the area of the whole screen.
     void CaptureBmp(const CaptureRect& rect, BitmapRecord& record);
+    // Lets the user drag a rectangle anywhere on the screen and writes it into `rect`; false,
+    // with `rect` as it was, when the mouse could not be taken or the program began to end.
+    [[nodiscard]] bool DragCaptureRect(CaptureRect& rect);
     void Bmp2Clip(BitmapRecord& record);
     void ReleaseBmp(BitmapRecord& record);
     static void CopyBmp(const BitmapRecord& source, BitmapRecord& destination);

@@ -7,6 +7,7 @@ CaptureProgram::CaptureProgram(platform::Desktop& desktop)
       context_(desktop, main_),
       bitmaps_(desktop, common::kCaptureAppTitle),
       trigger_(*this),
+      continuous_(*this),
       imageOutput_(*this),
       graphicProgram_(*this),
       nameDialogs_(*this),

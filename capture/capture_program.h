@@ -3,6 +3,7 @@
 #include "capture/bitmap_engine.h"
 #include "capture/capture_context.h"
 #include "capture/capture_trigger.h"
+#include "capture/continuous_capture.h"
 #include "capture/graphic_program.h"
 #include "capture/image_output.h"
 #include "capture/last_capture_viewers.h"
@@ -32,6 +33,7 @@ class CaptureProgram {
     BitmapEngine& bitmaps() { return bitmaps_; }
 
     CaptureTrigger& captureTrigger() { return trigger_; }
+    ContinuousCapture& continuousCapture() { return continuous_; }
     ImageOutput& imageOutput() { return imageOutput_; }
     GraphicProgram& graphicProgram() { return graphicProgram_; }
     NameDialogs& nameDialogs() { return nameDialogs_; }
@@ -45,6 +47,7 @@ class CaptureProgram {
     CaptureContext context_;
     BitmapEngine bitmaps_;
     CaptureTrigger trigger_;
+    ContinuousCapture continuous_;
     ImageOutput imageOutput_;
     GraphicProgram graphicProgram_;
     NameDialogs nameDialogs_;

@@ -18,7 +18,7 @@ const std::string& CaptureTrigger::textBuffer() const {
     return context_.mainWindow().textBufferBox().text();
 }
 
-void CaptureTrigger::OnCaptureTrigger() {
+void CaptureTrigger::OnCaptureTrigger(TriggerSource source) {
     // The closing notice tells the user that no more output is sent: from then on a trigger
     // changes nothing.
     if (context_.ending())
@@ -28,22 +28,28 @@ void CaptureTrigger::OnCaptureTrigger() {
     if (context_.state().clipboardBusy() == 1)
         return;
     // A trigger that arrives while one runs (during a wait or a message box) is not lost: the
-    // running one goes round once more and takes the clipboard as it then is.
+    // running one goes round once more and takes the clipboard as it then is. Ticks never pile
+    // up: however many fall meanwhile, one more round follows.
     if (running_) {
-        pending_ = true;
+        (source == TriggerSource::Tick ? pendingTick_ : pending_) = true;
         return;
     }
     running_ = true;
     do {
         pending_ = false;
+        pendingTick_ = false;
         runTrigger();
-    } while (pending_ && !context_.ending() && context_.state().clipboardBusy() == 0);
+    } while ((pending_ || pendingTick_) && !context_.ending() &&
+             context_.state().clipboardBusy() == 0);
     running_ = false;
 }
 
 void CaptureTrigger::runTrigger() {
     MainWindow& main = context_.mainWindow();
-    if (main.captureMode() == CaptureMode::PredefinedArea && !grabArea())
+    const CaptureMode mode = main.captureMode();
+    if (mode == CaptureMode::PredefinedArea && !grabArea())
+        return;
+    if (mode == CaptureMode::DraggedArea && !dragArea())
         return;
     if (!textStep())
         return;
@@ -70,6 +76,24 @@ bool CaptureTrigger::grabArea() {
     // the wait returns at once.
     engine.Bmp2Clip(engine.lastCaptureRecord());
     return context_.wait(1);
+}
+
+bool CaptureTrigger::dragArea() {
+    const platform::Answer answer = context_.message(
+        "Use mouse to draw the rectangular cover the area that you want to capture.",
+        platform::Buttons::OkCancel);
+    if (context_.ending())
+        return false;
+    if (answer != platform::Answer::Ok) {
+        root_.continuousCapture().stop();
+        return false;
+    }
+    CaptureRect rect = context_.state().captureRect();
+    if (!root_.bitmaps().DragCaptureRect(rect) || context_.ending())
+        return false;
+    // The dragged rectangle is the predefined area from now on.
+    context_.state().setCaptureRect(rect);
+    return grabArea();
 }
 
 bool CaptureTrigger::textStep() {

@@ -7,14 +7,19 @@ namespace capture {
 class CaptureContext;
 class CaptureProgram;
 
-// `OnCaptureTrigger`, which every capture enters (a clipboard change, later a tick of continuous
+// What ran the trigger: a change of the clipboard, or a tick of continuous capture.
+enum class TriggerSource { Clipboard, Tick };
+
+// `OnCaptureTrigger`, which every capture enters (a clipboard change, a tick of continuous
 // capture), with the steps that run before the image output: the date label, the grab of the
-// predefined area, and the text capture.
+// predefined or the dragged area, and the text capture.
 class CaptureTrigger {
   public:
     explicit CaptureTrigger(CaptureProgram& root);
 
-    void OnCaptureTrigger();
+    void OnCaptureTrigger(TriggerSource source = TriggerSource::Clipboard);
+    // Continuous capture stopped: a tick waiting behind the running capture does not run.
+    void dropQueuedTick() { pendingTick_ = false; }
 
     // lastText and textBuffer, held in the main window's hidden text boxes.
     const std::string& lastText() const;
@@ -24,6 +29,8 @@ class CaptureTrigger {
     void runTrigger();
     // Puts CaptureRect onto the clipboard and waits one second; false when the capture stops.
     bool grabArea();
+    // Asks for the dragged rectangle and takes it as CaptureRect; false when the capture stops.
+    bool dragArea();
     // False when the text file could not be written and the trigger must stop.
     bool textStep();
     void textFileFailurePrompt();
@@ -32,6 +39,7 @@ class CaptureTrigger {
     CaptureContext& context_;
     bool running_ = false;
     bool pending_ = false;
+    bool pendingTick_ = false;
 };
 
 }  // namespace capture

@@ -24,7 +24,7 @@ MainWindow::MainWindow(platform::Desktop& desktop) : Form(desktop, "startfrm") {
     addControls();
     addMenus();
     aboutTimer_ = &addTimer("Timer2", 3000, true);
-    addTimer("Timer3", 1000, false);
+    continuousTimer_ = &addTimer("Timer3", 1000, false);
 }
 
 platform::Control& MainWindow::captureTextBox() const {
@@ -98,13 +98,13 @@ void MainWindow::addControls() {
         &add({ControlKind::CheckBox, "Check5", -1, {3000, 2040, 1935, 255}, "Insert Date && Time"});
 
     Control& mode = add({ControlKind::Frame, "Frame2", -1, {0, 2400, 5055, 1095}});
-    add({ControlKind::OptionButton,
-         "Option5",
-         -1,
-         {120, 240, 1575, 735},
-         "Capture Full Screen or Active Frame",
-         &mode})
-        .setValue(1);
+    fullScreenMode_ = &add({ControlKind::OptionButton,
+                            "Option5",
+                            -1,
+                            {120, 240, 1575, 735},
+                            "Capture Full Screen or Active Frame",
+                            &mode});
+    fullScreenMode_->setValue(1);
     predefinedMode_ = &add({ControlKind::OptionButton,
                             "Option6",
                             -1,
@@ -145,8 +145,9 @@ void MainWindow::addControls() {
                           .multiLine = true});
     appendedFile_->setScrollBars(platform::ScrollBars::Horizontal);
 
-    add({ControlKind::CommandButton, "Command7", -1, {0, 6000, 2535, 495}, "Continuously Capture"})
-        .setCancel(true);
+    continuous_ = &add(
+        {ControlKind::CommandButton, "Command7", -1, {0, 6000, 2535, 495}, "Continuously Capture"});
+    continuous_->setCancel(true);
     viewerButton_ =
         &add({ControlKind::CommandButton, "Command2", -1, {2520, 6000, 2535, 495}, "Lumora 4.00"});
 

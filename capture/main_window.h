@@ -37,15 +37,21 @@ class MainWindow : public platform::Form {
     std::array<platform::Control*, 5> colouredChecks() const;
 
     CaptureMode captureMode() const;
+    // Option5 to Option7, in the order of CaptureMode.
+    std::array<platform::Control*, 3> modeOptions() const {
+        return {fullScreenMode_, predefinedMode_, draggedMode_};
+    }
 
-    platform::Control& lastTextBox() const { return *lastText_; }          // Text1, never shown
-    platform::Control& textBufferBox() const { return *textBuffer_; }      // Text2, never shown
-    platform::Control& appendedFileBox() const { return *appendedFile_; }  // Text3
-    platform::Control& savedImageBox() const { return *savedImage_; }      // Text5
-    platform::Control& hotKeyIcon() const { return *hotKeyIcon_; }         // Image1
-    platform::Control& viewerButton() const { return *viewerButton_; }     // Command2
-    platform::Control& clipboardWatcher() const { return *watcher_; }      // CSForm1
-    platform::Timer& aboutTimer() const { return *aboutTimer_; }           // Timer2
+    platform::Control& lastTextBox() const { return *lastText_; }           // Text1, never shown
+    platform::Control& textBufferBox() const { return *textBuffer_; }       // Text2, never shown
+    platform::Control& appendedFileBox() const { return *appendedFile_; }   // Text3
+    platform::Control& savedImageBox() const { return *savedImage_; }       // Text5
+    platform::Control& hotKeyIcon() const { return *hotKeyIcon_; }          // Image1
+    platform::Control& viewerButton() const { return *viewerButton_; }      // Command2
+    platform::Control& continuousButton() const { return *continuous_; }    // Command7
+    platform::Control& clipboardWatcher() const { return *watcher_; }       // CSForm1
+    platform::Timer& aboutTimer() const { return *aboutTimer_; }            // Timer2
+    platform::Timer& continuousTimer() const { return *continuousTimer_; }  // Timer3
 
     platform::MenuItem& viewLastTextItem() const { return *viewLastText_; }      // ViewLCT
     platform::MenuItem& textNameItem() const { return *textName_; }              // ctdd
@@ -64,6 +70,7 @@ class MainWindow : public platform::Form {
 
     std::array<platform::Control*, kValueCount> settings_{};
     platform::Control* dateLabelBox_ = nullptr;
+    platform::Control* fullScreenMode_ = nullptr;
     platform::Control* predefinedMode_ = nullptr;
     platform::Control* draggedMode_ = nullptr;
     platform::Control* lastText_ = nullptr;
@@ -72,8 +79,10 @@ class MainWindow : public platform::Form {
     platform::Control* savedImage_ = nullptr;
     platform::Control* hotKeyIcon_ = nullptr;
     platform::Control* viewerButton_ = nullptr;
+    platform::Control* continuous_ = nullptr;
     platform::Control* watcher_ = nullptr;
     platform::Timer* aboutTimer_ = nullptr;
+    platform::Timer* continuousTimer_ = nullptr;
     platform::MenuItem* viewLastText_ = nullptr;
     platform::MenuItem* textName_ = nullptr;
     platform::MenuItem* viewLastBitmap_ = nullptr;

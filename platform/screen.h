@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/geometry.h"
+#include "platform/selection_input.h"
 
 namespace platform {
 
@@ -32,6 +34,9 @@ class Screen {
     // Destroying 0, or an object that the clipboard owns, does nothing.
     virtual void destroyBitmap(BitmapHandle bitmap) = 0;
     virtual void destroyPalette(PaletteHandle palette) = 0;
+    // Takes all pointer and keyboard input of the screen for a mouse selection; nullptr when
+    // another program holds it.
+    virtual std::unique_ptr<SelectionInput> takeSelectionInput() = 0;
 
     double widthTwips() { return pixels().width * twipsPerPixelX(); }
     double heightTwips() { return pixels().height * twipsPerPixelY(); }

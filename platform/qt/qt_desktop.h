@@ -32,7 +32,7 @@ class QtDesktop {
     int exec();
 
     QtSession session;
-    QtScreen screen;
+    QtScreen screen{session};
     QtWindows windows;
     QtClock clock{session};
     QtClipboard clipboard{screen};

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/qt/x11_queries.h"
+#include "platform/qt/x11_selection_input.h"
 
 namespace qtdesk {
 
@@ -113,6 +114,10 @@ void QtScreen::destroyBitmap(platform::BitmapHandle bitmap) {
 
 void QtScreen::destroyPalette(platform::PaletteHandle palette) {
     palettes_.erase(palette);
+}
+
+std::unique_ptr<platform::SelectionInput> QtScreen::takeSelectionInput() {
+    return takeX11SelectionInput(session_);
 }
 
 QImage QtScreen::bitmapImage(platform::BitmapHandle bitmap, platform::PaletteHandle palette) const {

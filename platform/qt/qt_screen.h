@@ -6,12 +6,15 @@
 #include <map>
 
 #include "platform/screen.h"
+#include "platform/session.h"
 
 namespace qtdesk {
 
 // The primary screen, and the bitmaps and palettes grabbed from it, kept by handle.
 class QtScreen : public platform::Screen {
   public:
+    explicit QtScreen(const platform::Session& session) : session_(session) {}
+
     platform::PixelSize pixels() override;
     double twipsPerPixelX() override;
     double twipsPerPixelY() override;
@@ -22,6 +25,7 @@ class QtScreen : public platform::Screen {
     platform::PaletteHandle createPalette(const std::vector<platform::Rgb>& entries) override;
     void destroyBitmap(platform::BitmapHandle bitmap) override;
     void destroyPalette(platform::PaletteHandle palette) override;
+    std::unique_ptr<platform::SelectionInput> takeSelectionInput() override;
 
     // The screen's pixels in the area, black where it lies off the screen; null when no such
     // image can be made.
@@ -32,6 +36,7 @@ class QtScreen : public platform::Screen {
     void release(platform::BitmapHandle bitmap, platform::PaletteHandle palette);
 
   private:
+    const platform::Session& session_;
     std::map<platform::BitmapHandle, QImage> bitmaps_;
     std::map<platform::PaletteHandle, QList<QRgb>> palettes_;
     std::uint32_t nextHandle_ = 1;

@@ -1,19 +1,24 @@
 // The real grabbit on an X server of its own, with the X transfers included: a Print press until
 // the screen is on the clipboard, beside a plain grab of the same area by Qt in this process; a
 // full-HD picture from the clipboard change until its series file is on disk, beside one plain
-// write of the same number of bytes. Each figure comes with its ratio to the plain baseline.
+// write of the same number of bytes; continuous capture at its shortest interval saving that
+// picture again at every tick, with grabbit's memory before and after a thousand ticks. Each
+// figure comes with its ratio to the plain baseline.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QThread>
 #include <memory>
 #include <string>
 
+#include "capture/main_window.h"
+#include "tests/e2e/support/form_pixels.h"
 #include "tests/e2e/support/program_folder.h"
 #include "tests/e2e/support/x_session.h"
 #include "tests/e2e/support/x_test_client.h"
@@ -177,6 +182,84 @@ void BM_ClipboardPictureToBmpFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ClipboardPictureToBmpFile)
     ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The resident memory of a process, in KiB; -1 when it cannot be read.
+double residentKib(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toDouble();
+    }
+    return -1;
+}
+
+void BM_ContinuousFullScreenTicks(benchmark::State& state) {
+    constexpr int kTicks = 1000;
+    constexpr int kWarmUpTicks = 20;
+    Grabbit grabbit;
+    if (!grabbit.running) {
+        state.SkipWithError("grabbit did not come up");
+        return;
+    }
+    setClipboard(pngOfPattern(1), QStringLiteral("image/png"));
+    const QString series = grabbit.folder.file(QStringLiteral("screen%1.BMP"));
+    // The clipboard change itself saves the first picture.
+    if (!waitUntil([&] { return QFileInfo::exists(series.arg(1)); })) {
+        state.SkipWithError("the clipboard picture was not saved");
+        return;
+    }
+    QFile::remove(series.arg(1));
+    const QString main = waitForWindow(QStringLiteral("^GRABBIT W95 and NT$")).value_or(QString());
+    const FormModel<capture::MainWindow> form;
+    clickInWindow(main, innerOrigin(main, form.form()) + form.centre("Command7"));
+    const auto box = waitForNewWindow(QStringLiteral("^GRABBIT W95 and NT$"), {main});
+    if (!box) {
+        state.SkipWithError("no input box");
+        return;
+    }
+    pressKeys(*box, {QStringLiteral("ctrl+a"), QStringLiteral("0"), QStringLiteral("period"),
+                     QStringLiteral("1"), QStringLiteral("Return")});
+    const std::string plainFile = grabbit.folder.file(QStringLiteral("plain.bin")).toStdString();
+    const std::string block(static_cast<std::size_t>(kBmpBytes), 'p');
+    for (auto _ : state) {
+        // Each file is taken away as it comes, so a thousand full-HD pictures need no disk.
+        double rssBefore = -1;
+        QElapsedTimer clock;
+        for (int tick = 1; tick <= kTicks; ++tick) {
+            const std::string path = series.arg(tick % 999 + 1).toStdString();
+            QElapsedTimer waited;
+            waited.start();
+            while (::access(path.c_str(), F_OK) != 0 && waited.elapsed() < 60000)
+                QThread::usleep(200);
+            if (::unlink(path.c_str()) != 0) {
+                state.SkipWithError("a tick saved nothing");
+                return;
+            }
+            if (tick == kWarmUpTicks) {
+                rssBefore = residentKib(grabbit.process->processId());
+                clock.start();
+            }
+        }
+        const double spanMs = milliseconds(clock);
+        const double rssAfter = residentKib(grabbit.process->processId());
+        const double tickMs = spanMs / (kTicks - kWarmUpTicks);
+        state.SetIterationTime(tickMs / 1000);
+        const double plain = plainWriteMs(plainFile, block);
+        state.counters["files_per_second"] = 1000 / tickMs;
+        state.counters["tick_ms"] = tickMs;
+        state.counters["plain_write_ms"] = plain;
+        state.counters["ratio"] = tickMs / plain;
+        state.counters["rss_before_kib"] = rssBefore;
+        state.counters["rss_after_kib"] = rssAfter;
+        state.counters["rss_growth_kib"] = rssAfter - rssBefore;
+    }
+}
+BENCHMARK(BM_ContinuousFullScreenTicks)
+    ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

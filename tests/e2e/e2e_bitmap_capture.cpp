@@ -7,6 +7,7 @@
 #include "capture/main_window.h"
 #include "tests/e2e/support/desktop_test.h"
 #include "tests/e2e/support/form_pixels.h"
+#include "tests/e2e/support/screen_patterns.h"
 #include "tests/e2e/support/x_session.h"
 #include "tests/e2e/support/x_test_client.h"
 
@@ -15,16 +16,6 @@ namespace {
 using namespace e2e;
 
 const QString kTitle = QStringLiteral("^GRABBIT W95 and NT$");
-
-// Every pixel of the screen tells where it is.
-std::uint32_t rootPattern(int x, int y) {
-    return static_cast<std::uint32_t>((x & 0xff) << 16 | (y & 0xff) << 8 | (x >> 8) << 4 |
-                                      (y >> 8));
-}
-
-std::uint32_t windowPattern(int x, int y) {
-    return 0x800000u | rootPattern(y, x);
-}
 
 QImage clipboardImage() {
     return QImage::fromData(clipboard(QStringLiteral("image/png")));
@@ -40,35 +31,8 @@ QImage waitForClipboardImage(QSize size) {
     return image;
 }
 
-// The first pixel where the picture differs from the expected colours, or nothing.
-std::optional<QPoint> firstDifference(const QImage& image, const Pattern& expected) {
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if ((image.pixel(x, y) & 0xffffff) != expected(x, y))
-                return QPoint(x, y);
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<QPoint> firstDifference(const QImage& a, const QImage& b) {
-    if (a.size() != b.size())
-        return QPoint(-1, -1);
-    return firstDifference(a, [&](int x, int y) { return b.pixel(x, y) & 0xffffff; });
-}
-
-class BitmapCaptureTest : public DesktopTest {
+class BitmapCaptureTest : public PatternedDesktopTest {
   protected:
-    static void SetUpTestSuite() {
-        DesktopTest::SetUpTestSuite();
-        client = new XTestClient();
-        client->paintRoot(rootPattern);
-    }
-    static void TearDownTestSuite() {
-        delete client;
-        DesktopTest::TearDownTestSuite();
-    }
-
     void TearDown() override { client->setActiveWindow(0); }
 
     // Starts grabbit without the start-up help; returns the main window.
@@ -124,13 +88,10 @@ class BitmapCaptureTest : public DesktopTest {
         EXPECT_EQ(firstDifference(image, expected), std::nullopt);
     }
 
-    static XTestClient* client;
     FormModel<capture::MainWindow> mainForm;
     std::unique_ptr<QProcess> grabbit;
     QString mainWindow;
 };
-
-XTestClient* BitmapCaptureTest::client = nullptr;
 
 TEST_F(BitmapCaptureTest, InPredefinedModeACopyLeavesTheDefaultAreaOnTheClipboard) {
     ASSERT_FALSE(start().isEmpty());

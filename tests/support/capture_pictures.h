@@ -7,6 +7,11 @@
 
 namespace fake {
 
+// A screen colour that tells where its pixel is, for FakeScreen::paint.
+inline std::uint32_t screenPattern(int x, int y) {
+    return 0xff000000 | static_cast<std::uint32_t>(x) << 12 | static_cast<std::uint32_t>(y);
+}
+
 // A picture whose every pixel differs from its neighbours, so a shifted, flipped or swapped copy
 // shows.
 inline platform::Picture patternPicture(int width, int height, std::uint32_t seed = 0) {

@@ -52,10 +52,11 @@ Answer FakeDialogs::messageBox(const std::string& text, platform::Buttons button
     return session_.ending() ? Answer::None : expected.answer;
 }
 
-std::string FakeDialogs::inputBox(const std::string& prompt, const std::string&,
-                                  const std::string&) {
+std::string FakeDialogs::inputBox(const std::string& prompt, const std::string& title,
+                                  const std::string& defaultText) {
     if (session_.ending())
         return "";
+    inputs_.push_back({prompt, title, defaultText});
     if (expectedInputs_.empty()) {
         ADD_FAILURE() << "unexpected input box: " << prompt;
         return "";

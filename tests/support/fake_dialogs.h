@@ -17,6 +17,12 @@ struct ShownMessage {
     std::string title;
 };
 
+struct ShownInput {
+    std::string prompt;
+    std::string title;
+    std::string defaultText;
+};
+
 // Boxes and dialogs answered by the test: each answer is queued with the text it expects (a text
 // ending in "*" matches every text that starts with the rest); a box nobody expected fails the
 // test. Events keep flowing while a real box or dialog is up: `whileShown` runs as it shows, for
@@ -33,6 +39,7 @@ class FakeDialogs : public platform::Dialogs {
                           std::function<void()> whileShown = {});
     bool allAnswersUsed() const;
     const std::vector<ShownMessage>& messages() const { return messages_; }
+    const std::vector<ShownInput>& inputs() const { return inputs_; }
     const std::vector<platform::FileDialogRequest>& fileDialogs() const { return fileDialogs_; }
 
     platform::Answer messageBox(const std::string& text, platform::Buttons buttons,
@@ -63,6 +70,7 @@ class FakeDialogs : public platform::Dialogs {
     std::deque<ExpectedInput> expectedInputs_;
     std::deque<ExpectedDialog> expectedDialogs_;
     std::vector<ShownMessage> messages_;
+    std::vector<ShownInput> inputs_;
     std::vector<platform::FileDialogRequest> fileDialogs_;
 };
 

@@ -7,6 +7,7 @@
 
 #include "platform/picture.h"
 #include "platform/screen.h"
+#include "tests/support/fake_selection.h"
 
 namespace fake {
 
@@ -40,6 +41,11 @@ class FakeScreen : public platform::Screen {
     platform::PaletteHandle createPalette(const std::vector<platform::Rgb>& entries) override;
     void destroyBitmap(platform::BitmapHandle bitmap) override { bitmaps_.erase(bitmap); }
     void destroyPalette(platform::PaletteHandle palette) override { palettes_.erase(palette); }
+    std::unique_ptr<platform::SelectionInput> takeSelectionInput() override {
+        return selection.take();
+    }
+
+    FakeSelection selection;
 
   private:
     platform::PixelSize size_{1024, 768};

@@ -2,18 +2,15 @@
 
 #include "tests/support/bmp_reader.h"
 #include "tests/support/capture_fixture.h"
+#include "tests/support/capture_pictures.h"
 
 namespace {
-
-std::uint32_t pattern(int x, int y) {
-    return 0xff000000 | static_cast<std::uint32_t>(x) << 12 | static_cast<std::uint32_t>(y);
-}
 
 class PredefinedCaptureTest : public fake::CaptureFixture {
   protected:
     void SetUp() override {
         helpOff();
-        desktop.screen.paint(pattern);
+        desktop.screen.paint(fake::screenPattern);
         start(false);
         control("Option6").setValue(1);
     }
@@ -34,8 +31,8 @@ TEST_F(PredefinedCaptureTest, AClipboardChangePutsTheAreaOnTheClipboardAndWaitsA
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, 100);
     EXPECT_EQ(picture->height, 100);
-    EXPECT_EQ(picture->pixel(0, 0), pattern(100, 75));
-    EXPECT_EQ(picture->pixel(99, 99), pattern(199, 174));
+    EXPECT_EQ(picture->pixel(0, 0), fake::screenPattern(100, 75));
+    EXPECT_EQ(picture->pixel(99, 99), fake::screenPattern(199, 174));
     EXPECT_DOUBLE_EQ(desktop.clock.now(), 1.0);
     // The text step sees the new content, a picture without text: nothing is appended.
     EXPECT_FALSE(desktop.clipboard.textNow());
@@ -56,7 +53,7 @@ TEST_F(PredefinedCaptureTest, TheTypedAreaIsWhatIsGrabbed) {
     window.control("Command1").click();
     desktop.clipboard.copyPicture(platform::makePicture(1, 1, {0xffffffff}, 15));
     ASSERT_EQ(desktop.screen.grabs(), (std::vector<platform::PixelRect>{{300, 75, 200, 100}}));
-    EXPECT_EQ(desktop.clipboard.pictureNow()->pixel(0, 0), pattern(300, 75));
+    EXPECT_EQ(desktop.clipboard.pictureNow()->pixel(0, 0), fake::screenPattern(300, 75));
 }
 
 TEST_F(PredefinedCaptureTest, EachOutsideChangeGrabsOnceAndTheLastRecordOwnsNothingStale) {

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 namespace e2e {
 
@@ -88,6 +89,10 @@ void XTestClient::paintRoot(const Pattern& pattern) {
     const Pixmap pixmap = patternPixmap(d, screenWidth(), screenHeight(), pattern);
     pixmaps_.push_back(pixmap);
     XSetWindowBackgroundPixmap(d, root, pixmap);
+    // A compositing manager draws the desktop from the pixmap this property names.
+    const Atom rootPixmap = XInternAtom(d, "_XROOTPMAP_ID", False);
+    XChangeProperty(d, root, rootPixmap, XA_PIXMAP, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&pixmap), 1);
     XClearWindow(d, root);
     XSync(d, False);
 }
@@ -170,6 +175,42 @@ double XTestClient::timePrintToClipboard(bool withAlt, double timeoutSeconds) {
     XFixesSelectSelectionInput(d, DefaultRootWindow(d), clipboard, 0);
     XSync(d, False);
     return seconds;
+}
+
+bool XTestClient::compositorRunning() {
+    Display* d = dpy(display_);
+    const std::string name = "_NET_WM_CM_S" + std::to_string(DefaultScreen(d));
+    return XGetSelectionOwner(d, XInternAtom(d, name.c_str(), False)) != None;
+}
+
+bool XTestClient::pointerGrabbed() {
+    Display* d = dpy(display_);
+    const int result = XGrabPointer(d, DefaultRootWindow(d), False, ButtonPressMask, GrabModeAsync,
+                                    GrabModeAsync, None, None, CurrentTime);
+    if (result == GrabSuccess)
+        XUngrabPointer(d, CurrentTime);
+    XSync(d, False);
+    return result == AlreadyGrabbed;
+}
+
+void XTestClient::watchKeys(unsigned long window) {
+    Display* d = dpy(display_);
+    XSelectInput(d, window, KeyPressMask);
+    XSetInputFocus(d, window, RevertToPointerRoot, CurrentTime);
+    XSync(d, False);
+    keysReceived();
+}
+
+int XTestClient::keysReceived() {
+    Display* d = dpy(display_);
+    XSync(d, False);
+    int keys = 0;
+    while (XPending(d) > 0) {
+        XEvent event;
+        XNextEvent(d, &event);
+        keys += event.type == KeyPress ? 1 : 0;
+    }
+    return keys;
 }
 
 }  // namespace e2e

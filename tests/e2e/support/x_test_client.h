@@ -34,6 +34,15 @@ class XTestClient {
     // press until the clipboard got a new owner; negative when none came within the timeout.
     double timePrintToClipboard(bool withAlt, double timeoutSeconds);
 
+    // True while a compositing manager runs on the screen.
+    bool compositorRunning();
+    // True while another client holds the pointer grabbed.
+    bool pointerGrabbed();
+    // Gives the window the keyboard focus and notes the keys that reach it from now on.
+    void watchKeys(unsigned long window);
+    // The key presses that reached the watched window since watchKeys or the last call.
+    int keysReceived();
+
   private:
     void* display_;
     std::vector<unsigned long> pixmaps_;
