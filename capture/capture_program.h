@@ -2,6 +2,7 @@
 
 #include "capture/bitmap_engine.h"
 #include "capture/capture_context.h"
+#include "capture/capture_deletion.h"
 #include "capture/capture_trigger.h"
 #include "capture/graphic_program.h"
 #include "capture/image_output.h"
@@ -10,6 +11,7 @@
 #include "capture/name_dialogs.h"
 #include "capture/options_panel.h"
 #include "capture/startup_shutdown.h"
+#include "capture/word_processor.h"
 #include "platform/desktop.h"
 
 namespace capture {
@@ -36,6 +38,8 @@ class CaptureProgram {
     GraphicProgram& graphicProgram() { return graphicProgram_; }
     NameDialogs& nameDialogs() { return nameDialogs_; }
     LastCaptureViewers& viewers() { return viewers_; }
+    CaptureDeletion& deletion() { return deletion_; }
+    WordProcessor& wordProcessor() { return wordProcessor_; }
     OptionsPanel& optionsPanel() { return optionsPanel_; }
     StartupShutdown& startupShutdown() { return startup_; }
 
@@ -49,6 +53,8 @@ class CaptureProgram {
     GraphicProgram graphicProgram_;
     NameDialogs nameDialogs_;
     LastCaptureViewers viewers_;
+    CaptureDeletion deletion_;
+    WordProcessor wordProcessor_;
     OptionsPanel optionsPanel_;
     StartupShutdown startup_;
 };

@@ -83,4 +83,9 @@ bool QtClipboard::putBitmap(platform::BitmapHandle bitmap, platform::PaletteHand
     return true;
 }
 
+bool QtClipboard::offering() {
+    // Qt answers other programs' requests from the event loop while it owns the selection.
+    return clipboard().ownsClipboard();
+}
+
 }  // namespace qtdesk
