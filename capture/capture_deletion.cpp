@@ -53,8 +53,7 @@ void CaptureDeletion::deleteSingleFile(const std::string& title, const std::stri
 }
 
 void CaptureDeletion::DeleteSingleTextFile() {
-    deleteSingleFile("Delete Single .txt File", context_.state().textFile(),
-                     "Text (*.txt)|*.txt");
+    deleteSingleFile("Delete Single .txt File", context_.state().textFile(), "Text (*.txt)|*.txt");
 }
 
 void CaptureDeletion::DeleteSingleBitmapFile() {

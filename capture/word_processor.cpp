@@ -25,10 +25,10 @@ WordProcessor::WordProcessor(CaptureProgram& root) : context_(root.context()) {
 bool WordProcessor::startWordProcessor() {
     const std::string file = context_.paths().programFolder + "/wordpath.txt";
     return startHandOffProgram(
-        context_, {file, file, kDefaultWordProcessor,
-                   std::string("Please type in the correct MSWord path. Example: ") +
-                       kDefaultWordProcessor,
-                   "Please contact system administrator for correct MSWord path."});
+        context_,
+        {file, file, kDefaultWordProcessor,
+         std::string("Please type in the correct MSWord path. Example: ") + kDefaultWordProcessor,
+         "Please contact system administrator for correct MSWord path."});
 }
 
 void WordProcessor::ViewTextInWordProcessor() {

@@ -159,8 +159,8 @@ std::vector<KeyCode> spareKeycodes(Display* display) {
     int last = 0;
     XDisplayKeycodes(display, &first, &last);
     int perCode = 0;
-    KeySym* map = XGetKeyboardMapping(display, static_cast<KeyCode>(first), last - first + 1,
-                                      &perCode);
+    KeySym* map =
+        XGetKeyboardMapping(display, static_cast<KeyCode>(first), last - first + 1, &perCode);
     std::vector<KeyCode> spare;
     if (!map)
         return spare;

@@ -93,8 +93,8 @@ const SingleCase kSingles[] = {
 TEST_F(CaptureDeletionTest, ASingleFileGoesOnYesAndStaysOnNo) {
     for (const SingleCase& c : kSingles) {
         folder.write(c.file, "x");
-        const std::string question = "Are you sure you want to delete " + folder.file(c.file) +
-                                     " file?";
+        const std::string question =
+            "Are you sure you want to delete " + folder.file(c.file) + " file?";
         desktop.dialogs.expectFileDialog(c.title, {folder.file(c.file)});
         desktop.dialogs.expectMessage(question, Answer::No);
         runMenu(c.menu);
@@ -135,9 +135,8 @@ TEST_F(CaptureDeletionTest, AFileInAnotherCaseIsDeletedAndALinkGoesWithoutWhatIt
     folder.write("target.BMP", "outside the series");
     ASSERT_EQ(::symlink(folder.file("target.BMP").c_str(), folder.file("screen3.BMP").c_str()), 0);
     desktop.dialogs.expectFileDialog("Delete Single .txt File", {folder.file("notes.txt")});
-    desktop.dialogs.expectMessage("Are you sure you want to delete " + folder.file("notes.txt") +
-                                      " file?",
-                                  Answer::Yes);
+    desktop.dialogs.expectMessage(
+        "Are you sure you want to delete " + folder.file("notes.txt") + " file?", Answer::Yes);
     runMenu("DeleteTXT");
     EXPECT_FALSE(folder.exists("NOTES.TXT"));
     desktop.dialogs.expectFileDialog("Delete All Bitmap Files in The Group", {base()});
