@@ -71,9 +71,9 @@ TEST_F(WordProcessorTest, TheSeriesUpToTheFirstGapThenTheMarkerAndTheClipboardIs
     desktop.processes.addProgram(kWriter);
     series(3);
     runMenu("InsertDoc");
-    EXPECT_EQ(whats(), (std::vector<std::string>{"picture 1", nameLine(1), "picture 2",
-                                                 nameLine(2), "picture 3", nameLine(3),
-                                                 std::string("text ") + kMarker}));
+    EXPECT_EQ(whats(),
+              (std::vector<std::string>{"picture 1", nameLine(1), "picture 2", nameLine(2),
+                                        "picture 3", nameLine(3), std::string("text ") + kMarker}));
     // The pauses: 0.5 s after the start, 0.3 s after a picture, 0.1 s after a text.
     EXPECT_DOUBLE_EQ(received[0].at, 0.5);
     EXPECT_NEAR(received[1].at, 0.8, 1e-9);
@@ -108,9 +108,8 @@ TEST_F(WordProcessorTest, TheTextFileIsOpenedThroughFileOpenTypedLiterally) {
     const std::string textFile = folder.file("notes +^%~(){} \xc3\xa9.txt");
     program->state().setTextFile(textFile);
     runMenu("ViewATF");
-    EXPECT_EQ(received, (std::vector<Received>{{"keys %fo", 0.5},
-                                               {"typed " + textFile, 0.7},
-                                               {"keys {ENTER}", 1.2}}));
+    EXPECT_EQ(received, (std::vector<Received>{
+                            {"keys %fo", 0.5}, {"typed " + textFile, 0.7}, {"keys {ENTER}", 1.2}}));
     EXPECT_DOUBLE_EQ(desktop.clock.elapsedSeconds(), 1.4);
     EXPECT_EQ(desktop.processes.typedTexts().front().first, kWriter);
     EXPECT_EQ(program->state().clipboardBusy(), 0);
