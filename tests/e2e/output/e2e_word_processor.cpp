@@ -36,8 +36,8 @@ class WordProcessorTest : public DesktopTest {
         folder.write(QStringLiteral("GRABBIT.sys"), "0\r\n");
         folder.write(QStringLiteral("GRABBIT.INI"),
                      p + "/screen\r\n" + textFile.toUtf8() + "\r\n0,1,0,0,1,1,1,1\r\n");
-        folder.write(QStringLiteral("wordpath.txt"), "\"" TEST_WRITER_PROGRAM " " + p +
-                                                         "/writer.log\"\r\n");
+        folder.write(QStringLiteral("wordpath.txt"),
+                     "\"" TEST_WRITER_PROGRAM " " + p + "/writer.log\"\r\n");
         grabbit = folder.start(QStringLiteral("grabbit"));
         const auto main = waitForWindow(kTitle);
         EXPECT_TRUE(main) << "the main window did not come up";
@@ -70,9 +70,9 @@ TEST_F(WordProcessorTest, TheSeriesArrivesPictureAndNameInTurnThenTheMarker) {
     openUtilitiesItem(main, "InsertDoc");
     ASSERT_TRUE(waitUntil([&] { return received().contains(kMarker); }, 60s))
         << received().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(received(), (QStringList{QStringLiteral("picture 1"), nameLine(1),
-                                       QStringLiteral("picture 2"), nameLine(2),
-                                       QStringLiteral("picture 3"), nameLine(3), kMarker}));
+    EXPECT_EQ(received(),
+              (QStringList{QStringLiteral("picture 1"), nameLine(1), QStringLiteral("picture 2"),
+                           nameLine(2), QStringLiteral("picture 3"), nameLine(3), kMarker}));
     for (int number = 1; number <= 3; ++number) {
         const QImage pasted(folder.file(QStringLiteral("pasted-%1.png").arg(number)));
         EXPECT_EQ(pasted.convertToFormat(QImage::Format_RGB32), sources[number - 1]) << number;
