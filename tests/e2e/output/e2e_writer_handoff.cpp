@@ -34,15 +34,15 @@ class WriterTest : public WordProcessorTest {
         profileOption = QStringLiteral("-env:UserInstallation=file://") + profile;
         // The first start of a profile takes long; done here, the hand-off's start is a
         // normal one.
-        run(kWriter, {QStringLiteral("--headless"), QStringLiteral("--terminate_after_init"),
-                      profileOption},
+        run(kWriter,
+            {QStringLiteral("--headless"), QStringLiteral("--terminate_after_init"), profileOption},
             {}, 180s);
     }
     // The clipboard has an owner: a picture or a text of the hand-off is on it.
     static bool clipboardOwned() {
-        return run(QStringLiteral("xclip"), {QStringLiteral("-selection"),
-                                             QStringLiteral("clipboard"), QStringLiteral("-o"),
-                                             QStringLiteral("-t"), QStringLiteral("TARGETS")})
+        return run(QStringLiteral("xclip"),
+                   {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o"),
+                    QStringLiteral("-t"), QStringLiteral("TARGETS")})
                    .exitCode == 0;
     }
     // The number of pictures a saved document holds.
@@ -67,8 +67,7 @@ TEST_F(WriterTest, TheSeriesIsPastedIntoARealDocument) {
     // The hand-off leaves the clipboard empty; between its steps it is empty for a moment only.
     ASSERT_TRUE(waitUntil(
         [] {
-            return !clipboardOwned() &&
-                   !waitUntil(clipboardOwned, std::chrono::milliseconds(1500));
+            return !clipboardOwned() && !waitUntil(clipboardOwned, std::chrono::milliseconds(1500));
         },
         60s))
         << "the hand-off did not end";
@@ -84,11 +83,11 @@ TEST_F(WriterTest, TheSeriesIsPastedIntoARealDocument) {
     pressKeys(*saveAs, {QStringLiteral("Return")});
     EXPECT_TRUE(waitUntil([&] { return picturesIn(document) == 3; }, 60s))
         << "the saved document holds " << picturesIn(document) << " pictures";
-    const Output content = run(QStringLiteral("unzip"), {QStringLiteral("-p"), document,
-                                                         QStringLiteral("content.xml")});
+    const Output content = run(QStringLiteral("unzip"),
+                               {QStringLiteral("-p"), document, QStringLiteral("content.xml")});
     for (int number = 1; number <= 3; ++number) {
-        EXPECT_TRUE(content.out.contains(
-            folder.file(QStringLiteral("screen%1.BMP").arg(number)).toUtf8()))
+        EXPECT_TRUE(
+            content.out.contains(folder.file(QStringLiteral("screen%1.BMP").arg(number)).toUtf8()))
             << "no name line " << number;
     }
     EXPECT_TRUE(content.out.contains("End of this document")) << "no end marker";

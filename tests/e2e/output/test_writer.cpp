@@ -2,7 +2,8 @@
 // (access key O) asks for a path, and a document area that takes pastes. Every path confirmed
 // in the Open dialog and every paste goes as one line into the log named on the command line:
 // "open PATH", "text TEXT" (CR and LF written as \r and \n), or "picture N" with the picture
-// saved as pasted-N.png beside the log.
+// saved as pasted-N.png beside the log. The end marker completes the document: the program
+// quits after it.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -57,6 +58,8 @@ class Document : public QWidget {
             text.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
             text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
             log_.add(QStringLiteral("text ") + text);
+            if (text.contains(QStringLiteral(" End of this document ")))
+                QApplication::quit();
         }
     }
 
