@@ -70,7 +70,9 @@ void BM_InsertTenPicturesIntoDocument(benchmark::State& state) {
             return;
         }
         // Polled tightly: coarser steps would swamp the figure.
-        const auto marked = [&] { return folder.read(log.mid(folder.path().size() + 1)).contains("End of this"); };
+        const auto marked = [&] {
+            return folder.read(log.mid(folder.path().size() + 1)).contains("End of this");
+        };
         while (!marked() && clock.elapsed() < 120000)
             QThread::usleep(500);
         const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;

@@ -5,9 +5,8 @@
 
 #include <algorithm>
 
-#include "capture/main_window.h"
 #include "tests/e2e/support/desktop_test.h"
-#include "tests/e2e/support/form_pixels.h"
+#include "tests/e2e/support/grabbit_menu.h"
 #include "tests/e2e/support/x_session.h"
 
 namespace {
@@ -28,11 +27,6 @@ class CaptureDeletionTest : public DesktopTest {
         EXPECT_TRUE(main) << "the main window did not come up";
         return main.value_or(QString());
     }
-    static void openUtilitiesItem(const QString& main, const std::string& item) {
-        const FormModel<capture::MainWindow> model;
-        EXPECT_TRUE(chooseFromFirstMenu(main, model.form(), item))
-            << "the Utilities menu did not open";
-    }
     // Answers the question with Yes once it is up.
     static void confirm(const QString& main) {
         const auto question = waitForNewWindow(kTitle, {main});
@@ -49,7 +43,7 @@ TEST_F(CaptureDeletionTest, ATypedTextFileGoesAndNothingElse) {
     folder.write(QStringLiteral("screen.TXT"), "captured\r\n");
     const QString main = start();
     ASSERT_FALSE(main.isEmpty());
-    openUtilitiesItem(main, "DeleteTXT");
+    chooseUtilitiesItem(main, "DeleteTXT");
     const auto dialog = waitForWindow(QStringLiteral("^Delete Single .txt File$"));
     ASSERT_TRUE(dialog) << "no file dialog";
     pressKeys(*dialog, {QStringLiteral("ctrl+a")});
@@ -73,7 +67,7 @@ TEST_F(CaptureDeletionTest, ACancelledSeriesDialogTakesTheDefaultSeriesAndLeaves
         folder.write(name, "BM");
     const QString main = start();
     ASSERT_FALSE(main.isEmpty());
-    openUtilitiesItem(main, "mnucbmp");
+    chooseUtilitiesItem(main, "mnucbmp");
     const auto dialog = waitForWindow(QStringLiteral("^Delete All Bitmap Files in The Group$"));
     ASSERT_TRUE(dialog) << "no file dialog";
     pressKeys(*dialog, {QStringLiteral("Escape")});

@@ -26,7 +26,7 @@ TEST_F(TestWriterTest, TheSeriesArrivesPictureAndNameInTurnThenTheMarker) {
     const std::vector<QImage> sources = writeSeries({1, 2, 3, 5});
     const QString main = start(folder.file(QStringLiteral("screen.TXT")));
     ASSERT_FALSE(main.isEmpty());
-    openUtilitiesItem(main, "InsertDoc");
+    chooseUtilitiesItem(main, "InsertDoc");
     ASSERT_TRUE(waitUntil([&] { return received().contains(kMarker); }, 60s))
         << received().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(received(),
@@ -51,7 +51,7 @@ TEST_F(TestWriterTest, TheTextFilePathArrivesInTheOpenDialogCharacterForCharacte
     const QString textFile = folder.file(QStringLiteral("notes +^%~(){} \u00e9.txt"));
     const QString main = start(textFile);
     ASSERT_FALSE(main.isEmpty());
-    openUtilitiesItem(main, "ViewATF");
+    chooseUtilitiesItem(main, "ViewATF");
     ASSERT_TRUE(waitUntil([&] { return !received().isEmpty(); }, 60s)) << "nothing was opened";
     EXPECT_EQ(received(), QStringList{QStringLiteral("open ") + textFile});
 }

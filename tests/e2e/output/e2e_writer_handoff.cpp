@@ -60,7 +60,7 @@ TEST_F(WriterTest, TheSeriesIsPastedIntoARealDocument) {
         start(folder.file(QStringLiteral("screen.TXT")),
               kWriter + QStringLiteral(" --writer --norestore --nologo ") + profileOption);
     ASSERT_FALSE(main.isEmpty());
-    openUtilitiesItem(main, "InsertDoc");
+    chooseUtilitiesItem(main, "InsertDoc");
     const auto writer = waitForWindow(QStringLiteral("LibreOffice Writer"), 120s);
     ASSERT_TRUE(writer) << "Writer did not come up";
     ASSERT_TRUE(waitUntil(clipboardOwned, 60s)) << "nothing was put on the clipboard";

@@ -6,9 +6,8 @@
 #include <QProcess>
 #include <memory>
 
-#include "capture/main_window.h"
 #include "tests/e2e/support/desktop_test.h"
-#include "tests/e2e/support/form_pixels.h"
+#include "tests/e2e/support/grabbit_menu.h"
 #include "tests/e2e/support/x_session.h"
 
 namespace e2e {
@@ -41,11 +40,6 @@ class WordProcessorTest : public DesktopTest {
         const auto main = waitForWindow(kTitle);
         EXPECT_TRUE(main) << "the main window did not come up";
         return main.value_or(QString());
-    }
-    static void openUtilitiesItem(const QString& main, const std::string& item) {
-        const FormModel<capture::MainWindow> model;
-        EXPECT_TRUE(chooseFromFirstMenu(main, model.form(), item))
-            << "the Utilities menu did not open";
     }
     // Writes pictures of the series, each unlike the others.
     std::vector<QImage> writeSeries(std::initializer_list<int> numbers) const {
