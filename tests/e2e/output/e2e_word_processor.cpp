@@ -2,6 +2,7 @@
 // test's own: the series pasted picture by picture with its name lines and the end marker, and
 // the text file's path typed into the Open dialog character for character.
 #include "tests/e2e/output/word_processor_test.h"
+#include "tests/e2e/support/x_test_client.h"
 
 namespace {
 
@@ -49,11 +50,17 @@ TEST_F(TestWriterTest, TheSeriesArrivesPictureAndNameInTurnThenTheMarker) {
 
 TEST_F(TestWriterTest, TheTextFilePathArrivesInTheOpenDialogCharacterForCharacter) {
     const QString textFile = folder.file(QStringLiteral("notes +^%~(){} \u00e9.txt"));
+    // The keyboard has no key for the accented letter: it is typed through a lent one.
+    XTestClient keyboard;
+    ASSERT_FALSE(keyboard.keyboardTypes(0xe9));
     const QString main = start(textFile);
     ASSERT_FALSE(main.isEmpty());
     chooseUtilitiesItem(main, "ViewATF");
     ASSERT_TRUE(waitUntil([&] { return !received().isEmpty(); }, 60s)) << "nothing was opened";
     EXPECT_EQ(received(), QStringList{QStringLiteral("open ") + textFile});
+    // The lent key is given back.
+    EXPECT_TRUE(waitUntil([&] { return !keyboard.keyboardTypes(0xe9); }))
+        << "the keyboard map keeps the lent key";
 }
 
 }  // namespace

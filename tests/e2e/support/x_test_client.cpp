@@ -8,6 +8,7 @@
 #include <X11/keysym.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <stdexcept>
@@ -170,6 +171,23 @@ double XTestClient::timePrintToClipboard(bool withAlt, double timeoutSeconds) {
     XFixesSelectSelectionInput(d, DefaultRootWindow(d), clipboard, 0);
     XSync(d, False);
     return seconds;
+}
+
+bool XTestClient::keyboardTypes(unsigned long keysym) {
+    auto* display = static_cast<Display*>(display_);
+    int first = 0;
+    int last = 0;
+    XDisplayKeycodes(display, &first, &last);
+    int perCode = 0;
+    // Asked of the server each time: Xlib's own copy of the map lags behind its changes.
+    KeySym* map =
+        XGetKeyboardMapping(display, static_cast<KeyCode>(first), last - first + 1, &perCode);
+    if (!map)
+        return false;
+    const int count = (last - first + 1) * perCode;
+    const bool found = std::find(map, map + count, keysym) != map + count;
+    XFree(map);
+    return found;
 }
 
 }  // namespace e2e
