@@ -3,6 +3,7 @@
 #include "capture/bitmap_series.h"
 #include "capture/capture_program.h"
 #include "common/files.h"
+#include "common/folder_names.h"
 #include "platform/common_dialog.h"
 
 namespace capture {
@@ -70,13 +71,18 @@ void CaptureDeletion::DeleteBitmapSeries() {
     if (!confirmed("Are you sure you want to delete all the bitmap files from " + base +
                    "1.BMP to " + base + "999.BMP ? ? ?"))
         return;
+    const std::size_t slash = base.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : base.substr(0, slash + 1);
+    const common::FolderNames names(folder);
     int failures = 0;
     std::string firstFailure;
     for (int number = 1; number <= kLastPictureNumber; ++number) {
-        const std::string file = seriesFileName(base, number);
-        if (const auto reason = common::deleteFile(file)) {
+        const auto file = names.find(seriesFileName(base.substr(folder.size()), number));
+        if (!file)
+            continue;
+        if (const auto reason = common::deleteExactFile(*file)) {
             if (failures++ == 0)
-                firstFailure = file + ": " + *reason;
+                firstFailure = *file + ": " + *reason;
         }
     }
     if (failures > 0) {

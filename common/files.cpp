@@ -153,7 +153,11 @@ bool removeFile(const std::string& path) {
 }
 
 std::optional<std::string> deleteFile(const std::string& path) {
-    if (::unlink(resolveName(path).c_str()) == 0 || errno == ENOENT || errno == ENOTDIR)
+    return deleteExactFile(resolveName(path));
+}
+
+std::optional<std::string> deleteExactFile(const std::string& path) {
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT || errno == ENOTDIR)
         return std::nullopt;
     return std::generic_category().message(errno);
 }

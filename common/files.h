@@ -39,6 +39,8 @@ bool removeFile(const std::string& path);
 // points to, and a folder is refused. Nothing when it is gone or never was; the system's reason
 // when it is still there.
 std::optional<std::string> deleteFile(const std::string& path);
+// The same for a path that names the entry exactly, as resolved already.
+std::optional<std::string> deleteExactFile(const std::string& path);
 
 // True when the name is taken in its folder, by a file, a folder or a link that leads nowhere.
 bool fileExists(const std::string& path);
