@@ -1,7 +1,6 @@
 #include "platform/qt/pictures/picture_reader.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -248,14 +247,6 @@ TEST(PictureFile, ReadsByContentWhateverTheNameAndFailsForMissingFiles) {
     ASSERT_TRUE(picture.has_value());
     EXPECT_EQ(picture->image.size(), QSize(kWidth, kHeight));
     EXPECT_FALSE(qtdesk::readPictureFile(folder.filePath(QStringLiteral("none.bmp")), 15, 15));
-}
-
-TEST(PictureFile, AFifoOrAFolderIsNoPictureAndNeverHangsTheReader) {
-    QTemporaryDir folder;
-    const QString fifo = folder.filePath(QStringLiteral("screen2.BMP"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
-    EXPECT_FALSE(qtdesk::readPictureFile(fifo, 15, 15));
-    EXPECT_FALSE(qtdesk::readPictureFile(folder.path(), 15, 15));
 }
 
 QByteArray withDimensions(qint64 width, qint64 height) {

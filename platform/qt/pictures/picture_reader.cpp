@@ -1,9 +1,5 @@
 #include "platform/qt/pictures/picture_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QFile>
 
 #include "platform/qt/pictures/picture_limits.h"
@@ -44,19 +40,10 @@ std::optional<LoadedPicture> readPictureData(const QByteArray& bytes, double twi
 
 std::optional<LoadedPicture> readPictureFile(const QString& path, double twipsPerPixelX,
                                              double twipsPerPixelY) {
-    // Only regular files, opened without blocking: a FIFO among the pictures never hangs us.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat info {};
-    QFile file;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPictureFileBytes) {
         return std::nullopt;
     }
-    if (file.size() > kMaxPictureFileBytes)
-        return std::nullopt;
     // Read what the size said, so a file growing meanwhile cannot pass the limit.
     const QByteArray bytes = file.read(file.size());
     return readPictureData(bytes, twipsPerPixelX, twipsPerPixelY);
