@@ -24,7 +24,10 @@ QtClipboard::QtClipboard(QtScreen& screen) : screen_(screen) {
 }
 
 void QtClipboard::changed() {
-    if (!clipboard().ownsClipboard())
+    // Clearing the clipboard ourselves is reported twice: at once, and again when the X server's
+    // notice of the selection without owner comes back, by then perhaps after the hand-off that
+    // cleared it. A clipboard that nobody owns holds nothing to capture either way.
+    if (!clipboard().ownsClipboard() && clipboardHasOwner())
         watchers_.notify();
 }
 

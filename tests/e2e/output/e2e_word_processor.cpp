@@ -10,9 +10,11 @@ using namespace e2e;
 
 class TestWriterTest : public WordProcessorTest {
   protected:
-    QString start(const QString& textFile) {
-        return WordProcessorTest::start(textFile, QStringLiteral(TEST_WRITER_PROGRAM " ") +
-                                                      folder.file(QStringLiteral("writer.log")));
+    QString start(const QString& textFile, const QByteArray& values = "0,1,0,0,1,1,1,1") {
+        return WordProcessorTest::start(
+            textFile,
+            QStringLiteral(TEST_WRITER_PROGRAM " ") + folder.file(QStringLiteral("writer.log")),
+            values);
     }
     QStringList received() const {
         return QString::fromUtf8(folder.read(QStringLiteral("writer.log")))
@@ -46,6 +48,30 @@ TEST_F(TestWriterTest, TheSeriesArrivesPictureAndNameInTurnThenTheMarker) {
     EXPECT_FALSE(folder.read(QStringLiteral("screen.TXT")).contains("End of this document"));
     EXPECT_FALSE(folder.read(QStringLiteral("screen.TXT")).contains(".BMP"));
     EXPECT_FALSE(folder.exists(QStringLiteral("screen4.BMP")));
+}
+
+TEST_F(TestWriterTest, ClearingTheClipboardAtTheEndStartsNoCaptureAfterwards) {
+    writeSeries({1});
+    // Pictures go to a graphic program, which is another word processor of the test's: any
+    // capture after the hand-off starts it and pastes, and its log shows what it got.
+    const QByteArray graphicLog = folder.file(QStringLiteral("graphic.log")).toUtf8();
+    folder.write(QStringLiteral("bitmpath.txt"),
+                 "\"" TEST_WRITER_PROGRAM " " + graphicLog + "\"\r\n");
+    const QString main = start(folder.file(QStringLiteral("screen.TXT")), "0,0,0,1,1,1,1,1");
+    ASSERT_FALSE(main.isEmpty());
+    chooseUtilitiesItem(main, "InsertDoc");
+    ASSERT_TRUE(waitUntil([&] { return received().contains(kMarker); }, 60s));
+    // The hand-off's word processor quits with the marker; a capture of the program's own last
+    // clearing would start the graphic one within a moment.
+    ASSERT_TRUE(
+        waitUntil([] { return visibleWindows(QStringLiteral("^test writer$")).isEmpty(); }));
+    EXPECT_FALSE(waitForWindow(QStringLiteral("^test writer$"), 5s))
+        << "a capture ran after the hand-off";
+    // The graphic program does come for a copy of another program's.
+    setClipboardText("copied afterwards");
+    ASSERT_TRUE(waitUntil(
+        [&] { return folder.read(QStringLiteral("graphic.log")).contains("copied afterwards"); }));
+    EXPECT_EQ(folder.read(QStringLiteral("graphic.log")), "text copied afterwards\n");
 }
 
 TEST_F(TestWriterTest, TheTextFilePathArrivesInTheOpenDialogCharacterForCharacter) {

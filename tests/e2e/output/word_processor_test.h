@@ -28,13 +28,15 @@ inline QImage pattern(int width, int height, int seed) {
 // The real grabbit with a word processor named in its wordpath.txt.
 class WordProcessorTest : public DesktopTest {
   protected:
-    // Starts grabbit without the start-up help, saving pictures and capturing text, with the
-    // word processor's command line in wordpath.txt.
-    QString start(const QString& textFile, const QString& wordProcessor) {
+    // Starts grabbit without the start-up help, with the values of line 3 (saving pictures and
+    // capturing text unless told otherwise) and the word processor's command line in
+    // wordpath.txt.
+    QString start(const QString& textFile, const QString& wordProcessor,
+                  const QByteArray& values = "0,1,0,0,1,1,1,1") {
         const QByteArray p = folder.path().toUtf8();
         folder.write(QStringLiteral("GRABBIT.sys"), "0\r\n");
         folder.write(QStringLiteral("GRABBIT.INI"),
-                     p + "/screen\r\n" + textFile.toUtf8() + "\r\n0,1,0,0,1,1,1,1\r\n");
+                     p + "/screen\r\n" + textFile.toUtf8() + "\r\n" + values + "\r\n");
         folder.write(QStringLiteral("wordpath.txt"), "\"" + wordProcessor.toUtf8() + "\"\r\n");
         grabbit = folder.start(QStringLiteral("grabbit"));
         const auto main = waitForWindow(kTitle);
