@@ -27,7 +27,7 @@ void QtClipboard::changed() {
     // Clearing the clipboard ourselves is reported twice: at once, and again when the X server's
     // notice of the selection without owner comes back, by then perhaps after the hand-off that
     // cleared it. A clipboard that nobody owns holds nothing to capture either way.
-    if (!clipboard().ownsClipboard() && clipboardHasOwner())
+    if (!clipboard().ownsClipboard() && !clipboardWithoutOwner())
         watchers_.notify();
 }
 
