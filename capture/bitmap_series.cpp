@@ -12,12 +12,16 @@ std::string seriesFileName(const std::string& base, int number) {
     return base + std::to_string(number) + ".BMP";
 }
 
+std::string seriesBase(const std::string& chosen) {
+    if (chosen.size() >= 4 && chosen[chosen.size() - 4] == '.')
+        return chosen.substr(0, chosen.size() - 4);
+    return chosen;
+}
+
 NameJudgement judgeBitmapName(const std::string& chosen, const std::string& current) {
     if (chosen.empty() || chosen == current)
         return {NameVerdict::Keep, chosen};
-    std::string base = chosen;
-    if (base.size() >= 4 && base[base.size() - 4] == '.')
-        base.resize(base.size() - 4);
+    const std::string base = seriesBase(chosen);
     if (!base.empty() && base.back() >= '0' && base.back() <= '9') {
         return {NameVerdict::Reject, chosen};
     }

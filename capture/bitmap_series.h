@@ -12,6 +12,10 @@ int nextPictureNumber(int counter);
 // The file of picture `number`: the base, the number without leading zeros, ".BMP".
 std::string seriesFileName(const std::string& base, int number);
 
+// The series base a chosen file name stands for: when the fourth character from the end is a
+// dot, the name without its last four characters (a three-letter extension); else the name.
+std::string seriesBase(const std::string& chosen);
+
 // What the bitmap name command makes of a name the dialog returned.
 enum class NameVerdict {
     Keep,    // the current base or an empty name: taken unchanged, the series goes on

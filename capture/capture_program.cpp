@@ -12,6 +12,8 @@ CaptureProgram::CaptureProgram(platform::Desktop& desktop)
       graphicProgram_(*this),
       nameDialogs_(*this),
       viewers_(*this),
+      deletion_(*this),
+      wordProcessor_(*this),
       optionsPanel_(*this),
       startup_(*this) {}
 

@@ -2,6 +2,7 @@
 
 #include "capture/bitmap_engine.h"
 #include "capture/capture_context.h"
+#include "capture/capture_deletion.h"
 #include "capture/capture_trigger.h"
 #include "capture/continuous_capture.h"
 #include "capture/graphic_program.h"
@@ -11,6 +12,7 @@
 #include "capture/name_dialogs.h"
 #include "capture/options_panel.h"
 #include "capture/startup_shutdown.h"
+#include "capture/word_processor.h"
 #include "platform/desktop.h"
 
 namespace capture {
@@ -38,6 +40,8 @@ class CaptureProgram {
     GraphicProgram& graphicProgram() { return graphicProgram_; }
     NameDialogs& nameDialogs() { return nameDialogs_; }
     LastCaptureViewers& viewers() { return viewers_; }
+    CaptureDeletion& deletion() { return deletion_; }
+    WordProcessor& wordProcessor() { return wordProcessor_; }
     OptionsPanel& optionsPanel() { return optionsPanel_; }
     StartupShutdown& startupShutdown() { return startup_; }
 
@@ -52,6 +56,8 @@ class CaptureProgram {
     GraphicProgram graphicProgram_;
     NameDialogs nameDialogs_;
     LastCaptureViewers viewers_;
+    CaptureDeletion deletion_;
+    WordProcessor wordProcessor_;
     OptionsPanel optionsPanel_;
     StartupShutdown startup_;
 };

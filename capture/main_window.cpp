@@ -168,16 +168,16 @@ void MainWindow::addControls() {
 void MainWindow::addMenus() {
     platform::MenuItem& utilities = addMenu("mnuUtilities", "Utilities");
     viewLastText_ = &utilities.add("ViewLCT", "View Last Capture Text");
-    utilities.add("ViewATF", "View Captured Text File");
+    viewTextFile_ = &utilities.add("ViewATF", "View Captured Text File");
     textName_ = &utilities.add("ctdd", "Change .TXT Default Name and Directory");
-    utilities.add("DeleteTXT", "&Delete  Single .&TXT File");
+    deleteText_ = &utilities.add("DeleteTXT", "&Delete  Single .&TXT File");
     utilities.addSeparator();
     viewLastBitmap_ = &utilities.add("ViewLCB", "View Last Capture Bitmap");
     bitmapName_ = &utilities.add("mcbdd", "Change .BMP Default Name and Directory");
-    utilities.add("mnucbmp", "Delete All Files XXXXXX1.BMP to XXXXXX999.BMP");
-    utilities.add("DeleteBMP", "Delete  Single .&BMP File");
+    deleteSeries_ = &utilities.add("mnucbmp", "Delete All Files XXXXXX1.BMP to XXXXXX999.BMP");
+    deleteBitmap_ = &utilities.add("DeleteBMP", "Delete  Single .&BMP File");
     utilities.addSeparator();
-    utilities.add("InsertDoc", "Insert Bitmaps into Document / Email / Fax");
+    insertDocument_ = &utilities.add("InsertDoc", "Insert Bitmaps into Document / Email / Fax");
     utilities.addSeparator();
     defineArea_ = &utilities.add("DefineATC", "Define Screen Area to be Captured");
     utilities.addSeparator();

@@ -54,9 +54,14 @@ class MainWindow : public platform::Form {
     platform::Timer& continuousTimer() const { return *continuousTimer_; }  // Timer3
 
     platform::MenuItem& viewLastTextItem() const { return *viewLastText_; }      // ViewLCT
+    platform::MenuItem& viewTextFileItem() const { return *viewTextFile_; }      // ViewATF
     platform::MenuItem& textNameItem() const { return *textName_; }              // ctdd
+    platform::MenuItem& deleteTextItem() const { return *deleteText_; }          // DeleteTXT
     platform::MenuItem& viewLastBitmapItem() const { return *viewLastBitmap_; }  // ViewLCB
     platform::MenuItem& bitmapNameItem() const { return *bitmapName_; }          // mcbdd
+    platform::MenuItem& deleteSeriesItem() const { return *deleteSeries_; }      // mnucbmp
+    platform::MenuItem& deleteBitmapItem() const { return *deleteBitmap_; }      // DeleteBMP
+    platform::MenuItem& insertDocumentItem() const { return *insertDocument_; }  // InsertDoc
     platform::MenuItem& defineAreaItem() const { return *defineArea_; }          // DefineATC
     platform::MenuItem& printerSetupItem() const { return *printerSetup_; }      // PrinterSetup
     platform::MenuItem& onlineHelpItem() const { return *onlineHelp_; }          // OnlineHelp
@@ -84,9 +89,14 @@ class MainWindow : public platform::Form {
     platform::Timer* aboutTimer_ = nullptr;
     platform::Timer* continuousTimer_ = nullptr;
     platform::MenuItem* viewLastText_ = nullptr;
+    platform::MenuItem* viewTextFile_ = nullptr;
     platform::MenuItem* textName_ = nullptr;
+    platform::MenuItem* deleteText_ = nullptr;
     platform::MenuItem* viewLastBitmap_ = nullptr;
     platform::MenuItem* bitmapName_ = nullptr;
+    platform::MenuItem* deleteSeries_ = nullptr;
+    platform::MenuItem* deleteBitmap_ = nullptr;
+    platform::MenuItem* insertDocument_ = nullptr;
     platform::MenuItem* defineArea_ = nullptr;
     platform::MenuItem* printerSetup_ = nullptr;
     platform::MenuItem* onlineHelp_ = nullptr;

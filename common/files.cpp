@@ -1,11 +1,11 @@
 #include "common/files.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "common/text_case.h"
@@ -62,18 +62,29 @@ std::string resolveName(const std::string& path) {
 }
 
 std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes) {
-    std::ifstream in(resolveName(path), std::ios::binary);
-    if (!in)
+    // Only regular files, opened without blocking: a FIFO or a device never hangs the reader.
+    const int fd = ::open(resolveName(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
-    std::string content;
-    char buffer[8192];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        content.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (content.size() > maxBytes)
-            return std::nullopt;
+    struct stat info {};
+    std::optional<std::string> content;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        content.emplace();
+        char buffer[8192];
+        while (true) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0 || content->size() + static_cast<std::size_t>(n) > maxBytes) {
+                content.reset();
+                break;
+            }
+            if (n == 0)
+                break;
+            content->append(buffer, static_cast<std::size_t>(n));
+        }
     }
-    if (in.bad())
-        return std::nullopt;
+    ::close(fd);
     return content;
 }
 
@@ -139,6 +150,21 @@ std::optional<std::uint64_t> fileSize(const std::string& path) {
 bool removeFile(const std::string& path) {
     std::error_code ec;
     return fs::remove(resolveName(path), ec) && !ec;
+}
+
+std::optional<std::string> deleteFile(const std::string& path) {
+    return deleteExactFile(resolveName(path));
+}
+
+std::optional<std::string> deleteExactFile(const std::string& path) {
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT || errno == ENOTDIR)
+        return std::nullopt;
+    return std::generic_category().message(errno);
+}
+
+bool fileExists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(resolveName(path), ec));
 }
 
 bool isFolder(const std::string& path) {

@@ -182,4 +182,24 @@ std::optional<std::vector<KeyStroke>> parseKeyNotation(std::string_view keys) {
     return out;
 }
 
+std::optional<std::vector<KeyStroke>> literalKeyStrokes(std::string_view text) {
+    std::vector<KeyStroke> out;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[pos]);
+        if (lead == '\n' || lead == '\t') {
+            out.push_back({0, lead == '\n' ? NamedKey::Enter : NamedKey::Tab});
+            ++pos;
+            continue;
+        }
+        if (lead < 0x20 || lead == 0x7f)
+            return std::nullopt;
+        // A sequence cut at the end is kept as it is: the key sender refuses what is no character.
+        const std::size_t length = std::min(utf8Length(lead), text.size() - pos);
+        out.push_back({0, std::string(text.substr(pos, length))});
+        pos += length;
+    }
+    return out;
+}
+
 }  // namespace common

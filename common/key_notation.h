@@ -66,4 +66,8 @@ struct KeyStroke {
 // case. Nothing for malformed notation or an unknown name.
 std::optional<std::vector<KeyStroke>> parseKeyNotation(std::string_view keys);
 
+// The keystrokes that type a text literally: each character as itself, a line feed as Enter, a
+// tab as Tab. Nothing when the text holds another control character, which no key types.
+std::optional<std::vector<KeyStroke>> literalKeyStrokes(std::string_view text);
+
 }  // namespace common

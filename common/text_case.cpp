@@ -24,4 +24,11 @@ bool lessIgnoringCase(std::string_view a, std::string_view b) {
                                         [](char x, char y) { return folded(x) < folded(y); });
 }
 
+std::string caseKey(std::string_view name) {
+    std::string key(name);
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](char c) { return static_cast<char>(folded(c)); });
+    return key;
+}
+
 }  // namespace common

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace common {
@@ -8,5 +9,7 @@ namespace common {
 // ASCII letters, byte for byte otherwise.
 bool equalIgnoringCase(std::string_view a, std::string_view b);
 bool lessIgnoringCase(std::string_view a, std::string_view b);
+// The name as those comparisons see it: equal names ignoring case give equal keys.
+std::string caseKey(std::string_view name);
 
 }  // namespace common

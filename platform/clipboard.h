@@ -30,6 +30,9 @@ class Clipboard {
     // success the clipboard owns both and destroying them is a no-op; false when the clipboard
     // could not be taken, and the caller still owns them.
     virtual bool putBitmap(BitmapHandle bitmap, PaletteHandle palette) = 0;
+    // True while what this program put on the clipboard last is the clipboard's content and
+    // other programs' requests for it are answered: a paste sent before may paste old content.
+    virtual bool offering() = 0;
 };
 
 }  // namespace platform

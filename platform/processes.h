@@ -19,6 +19,10 @@ class Processes {
     // Types key notation ("^v", "%fo") into the active window. Returns once the window system
     // has taken the keys; the other program may still be processing them.
     virtual bool sendKeys(const std::string& keys) = 0;
+    // Types the text (UTF-8) into the active window literally: every character as itself, "+"
+    // and "{" too, including characters that are not on the keyboard. False, with nothing
+    // typed, when a character cannot be typed at all.
+    virtual bool typeText(const std::string& text) = 0;
     virtual void beep() = 0;
 };
 

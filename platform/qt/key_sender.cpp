@@ -1,13 +1,19 @@
 #include "platform/qt/key_sender.h"
 
+// Qt before Xlib, whose macros (Bool, Status) clash with Qt's names.
+#include <QTimer>
+
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <variant>
+
+#include "platform/qt/x11_windows.h"
 
 namespace qtdesk {
 
@@ -125,17 +131,18 @@ std::optional<char32_t> decodeUtf8(const std::string& text) {
     return code;
 }
 
-std::optional<Press> pressFor(Display* display, const common::KeyStroke& stroke) {
-    KeySym sym = 0;
-    if (const auto* key = std::get_if<common::NamedKey>(&stroke.key)) {
-        sym = keySym(*key);
-    } else {
-        const auto code = decodeUtf8(std::get<std::string>(stroke.key));
-        if (!code)
-            return std::nullopt;
-        // Latin-1 keysyms are the code points; the rest of Unicode has its own range.
-        sym = *code < 0x100 ? static_cast<KeySym>(*code) : 0x01000000 + *code;
-    }
+KeySym symbolOf(const common::KeyStroke& stroke) {
+    if (const auto* key = std::get_if<common::NamedKey>(&stroke.key))
+        return keySym(*key);
+    const auto code = decodeUtf8(std::get<std::string>(stroke.key));
+    if (!code)
+        return NoSymbol;
+    // Latin-1 keysyms are the code points; the rest of Unicode has its own range.
+    return *code < 0x100 ? static_cast<KeySym>(*code) : 0x01000000 + *code;
+}
+
+// The key that types the symbol on the keyboard as it is, in the first group.
+std::optional<Press> pressOnMap(Display* display, KeySym sym) {
     const KeyCode code = XKeysymToKeycode(display, sym);
     if (code == 0)
         return std::nullopt;
@@ -146,26 +153,38 @@ std::optional<Press> pressFor(Display* display, const common::KeyStroke& stroke)
     return std::nullopt;
 }
 
+// Keycodes that exist but carry no symbol: no key of the keyboard sends them.
+std::vector<KeyCode> spareKeycodes(Display* display) {
+    int first = 0;
+    int last = 0;
+    XDisplayKeycodes(display, &first, &last);
+    int perCode = 0;
+    KeySym* map =
+        XGetKeyboardMapping(display, static_cast<KeyCode>(first), last - first + 1, &perCode);
+    std::vector<KeyCode> spare;
+    if (!map)
+        return spare;
+    for (int code = first; code <= last; ++code) {
+        const KeySym* syms = map + (code - first) * perCode;
+        if (std::all_of(syms, syms + perCode, [](KeySym sym) { return sym == NoSymbol; }))
+            spare.push_back(static_cast<KeyCode>(code));
+    }
+    XFree(map);
+    return spare;
+}
+
+void setSymbol(Display* display, KeyCode code, KeySym sym) {
+    // Both levels, so that neither Shift nor Caps Lock changes what the key types.
+    KeySym syms[] = {sym, sym};
+    XChangeKeyboardMapping(display, code, 2, syms, 1);
+}
+
 void key(Display* display, KeySym sym, bool down) {
     XTestFakeKeyEvent(display, XKeysymToKeycode(display, sym), down ? True : False, CurrentTime);
 }
 
-}  // namespace
-
-bool sendKeyStrokes(Display* display, const std::vector<common::KeyStroke>& strokes) {
-    int event = 0;
-    int error = 0;
-    int major = 0;
-    int minor = 0;
-    if (!display || !XTestQueryExtension(display, &event, &error, &major, &minor))
-        return false;
-    std::vector<Press> presses;
-    for (const common::KeyStroke& stroke : strokes) {
-        const auto press = pressFor(display, stroke);
-        if (!press)
-            return false;
-        presses.push_back(*press);
-    }
+void typeStrokes(Display* display, const std::vector<common::KeyStroke>& strokes,
+                 const std::vector<Press>& presses) {
     for (std::size_t i = 0; i < strokes.size(); ++i) {
         const int modifiers = strokes[i].modifiers;
         const bool shift = presses[i].shift || (modifiers & common::kKeyShift) != 0;
@@ -184,8 +203,105 @@ bool sendKeyStrokes(Display* display, const std::vector<common::KeyStroke>& stro
         if (modifiers & common::kKeyControl)
             key(display, XK_Control_L, false);
     }
+}
+
+}  // namespace
+
+KeySender::KeySender() : giveBackTimer_(std::make_unique<QTimer>()) {
+    giveBackTimer_->setSingleShot(true);
+    giveBackTimer_->setInterval(kLoanMs);
+    QObject::connect(giveBackTimer_.get(), &QTimer::timeout, giveBackTimer_.get(),
+                     [this] { giveBack(); });
+}
+
+KeySender::~KeySender() {
+    giveBack();
+}
+
+bool KeySender::send(const std::vector<common::KeyStroke>& strokes) {
+    X11Session session;
+    Display* display = session.display();
+    int event = 0;
+    int error = 0;
+    int major = 0;
+    int minor = 0;
+    if (!display || !XTestQueryExtension(display, &event, &error, &major, &minor))
+        return false;
+    std::vector<Press> presses;
+    std::vector<KeySym> missing;
+    for (const common::KeyStroke& stroke : strokes) {
+        const KeySym sym = symbolOf(stroke);
+        if (sym == NoSymbol)
+            return false;
+        const auto lent = std::find_if(lent_.begin(), lent_.end(),
+                                       [sym](const Loan& loan) { return loan.sym == sym; });
+        if (lent != lent_.end()) {
+            presses.push_back({lent->code, false});
+        } else if (const auto press = pressOnMap(display, sym)) {
+            presses.push_back(*press);
+        } else {
+            // Its keycode comes below, once every missing symbol is known.
+            presses.push_back({0, false});
+            if (std::find(missing.begin(), missing.end(), sym) == missing.end())
+                missing.push_back(sym);
+        }
+    }
+    if (!missing.empty() && !lend(display, missing, strokes))
+        return false;
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        if (presses[i].code == 0) {
+            const KeySym sym = symbolOf(strokes[i]);
+            presses[i].code = std::find_if(lent_.begin(), lent_.end(), [sym](const Loan& loan) {
+                                  return loan.sym == sym;
+                              })->code;
+        }
+    }
+    typeStrokes(display, strokes, presses);
+    XSync(display, False);
+    if (!lent_.empty())
+        giveBackTimer_->start();
+    return true;
+}
+
+bool KeySender::lend(Display* display, const std::vector<KeySym>& syms,
+                     const std::vector<common::KeyStroke>& strokes) {
+    std::vector<KeyCode> free = spareKeycodes(display);
+    // Codes lent before are lent again when no other is free, unless these strokes use them.
+    for (const Loan& loan : lent_) {
+        if (std::none_of(strokes.begin(), strokes.end(), [&](const common::KeyStroke& stroke) {
+                return symbolOf(stroke) == loan.sym;
+            }))
+            free.push_back(loan.code);
+    }
+    if (free.size() < syms.size())
+        return false;
+    std::vector<Loan> loans;
+    for (std::size_t i = 0; i < syms.size(); ++i) {
+        setSymbol(display, free[i], syms[i]);
+        loans.push_back({free[i], syms[i]});
+    }
+    for (const Loan& loan : lent_) {
+        if (std::none_of(loans.begin(), loans.end(),
+                         [&](const Loan& taken) { return taken.code == loan.code; }))
+            loans.push_back(loan);
+    }
+    lent_ = std::move(loans);
+    // The server tells every program of the new map before the keys that use it.
     XSync(display, False);
     return true;
+}
+
+void KeySender::giveBack() {
+    giveBackTimer_->stop();
+    if (lent_.empty())
+        return;
+    X11Session session;
+    if (session.ok()) {
+        for (const Loan& loan : lent_)
+            setSymbol(session.display(), loan.code, NoSymbol);
+        XSync(session.display(), False);
+    }
+    lent_.clear();
 }
 
 }  // namespace qtdesk

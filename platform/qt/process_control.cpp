@@ -105,12 +105,14 @@ bool activateProcessWindow(qint64 pid, int timeoutMs, const std::function<bool()
     return true;
 }
 
-bool typeKeyNotation(const std::string& keys) {
+bool typeKeyNotation(KeySender& sender, const std::string& keys) {
     const auto strokes = common::parseKeyNotation(keys);
-    if (!strokes)
-        return false;
-    X11Session session;
-    return session.ok() && sendKeyStrokes(session.display(), *strokes);
+    return strokes && sender.send(*strokes);
+}
+
+bool typeLiteralText(KeySender& sender, const std::string& text) {
+    const auto strokes = common::literalKeyStrokes(text);
+    return strokes && sender.send(*strokes);
 }
 
 }  // namespace qtdesk

@@ -17,8 +17,12 @@ std::optional<qint64> startCommandLine(const QString& commandLine);
 bool activateProcessWindow(
     qint64 pid, int timeoutMs, const std::function<bool()>& stop = [] { return false; });
 
+class KeySender;
+
 // Types key notation ("^v", "%fo", "{ENTER}") into the focused window and waits until the X
 // server has taken it; the window's program may not have processed it yet.
-bool typeKeyNotation(const std::string& keys);
+bool typeKeyNotation(KeySender& sender, const std::string& keys);
+// Types the text literally the same way: "+" is a plus, "{" a brace.
+bool typeLiteralText(KeySender& sender, const std::string& text);
 
 }  // namespace qtdesk

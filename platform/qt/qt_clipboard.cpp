@@ -24,7 +24,10 @@ QtClipboard::QtClipboard(QtScreen& screen) : screen_(screen) {
 }
 
 void QtClipboard::changed() {
-    if (!clipboard().ownsClipboard())
+    // Clearing the clipboard ourselves is reported twice: at once, and again when the X server's
+    // notice of the selection without owner comes back, by then perhaps after the hand-off that
+    // cleared it. A clipboard that nobody owns holds nothing to capture either way.
+    if (!clipboard().ownsClipboard() && !clipboardWithoutOwner())
         watchers_.notify();
 }
 
@@ -81,6 +84,11 @@ bool QtClipboard::putBitmap(platform::BitmapHandle bitmap, platform::PaletteHand
     // The clipboard keeps its own copy for as long as it holds the picture.
     screen_.release(bitmap, palette);
     return true;
+}
+
+bool QtClipboard::offering() {
+    // Qt answers other programs' requests from the event loop while it owns the selection.
+    return clipboard().ownsClipboard();
 }
 
 }  // namespace qtdesk

@@ -31,6 +31,7 @@ class QtClipboard : public QObject, public platform::Clipboard {
     bool putText(const std::string& text) override;
     bool putPicture(const platform::Picture& picture) override;
     bool putBitmap(platform::BitmapHandle bitmap, platform::PaletteHandle palette) override;
+    bool offering() override;
 
   private:
     void changed();

@@ -28,7 +28,13 @@ bool QtProcesses::activateTask(int task) {
 }
 
 bool QtProcesses::sendKeys(const std::string& keys) {
-    const bool sent = typeKeyNotation(keys);
+    const bool sent = typeKeyNotation(keys_, keys);
+    QApplication::processEvents();
+    return sent;
+}
+
+bool QtProcesses::typeText(const std::string& text) {
+    const bool sent = typeLiteralText(keys_, text);
     QApplication::processEvents();
     return sent;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/processes.h"
+#include "platform/qt/key_sender.h"
 #include "platform/session.h"
 
 namespace qtdesk {
@@ -12,10 +13,12 @@ class QtProcesses : public platform::Processes {
     std::optional<int> startProgram(const std::string& commandLine) override;
     bool activateTask(int task) override;
     bool sendKeys(const std::string& keys) override;
+    bool typeText(const std::string& text) override;
     void beep() override;
 
   private:
     const platform::Session& session_;
+    KeySender keys_;
 };
 
 }  // namespace qtdesk

@@ -87,4 +87,9 @@ std::vector<common::Rgb> systemColours(int count) {
     return entries;
 }
 
+bool clipboardWithoutOwner() {
+    Display* dpy = display();
+    return dpy && XGetSelectionOwner(dpy, XInternAtom(dpy, "CLIPBOARD", False)) == None;
+}
+
 }  // namespace qtdesk

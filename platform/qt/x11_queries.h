@@ -12,6 +12,9 @@ namespace qtdesk {
 // with its frame where the manager tells its extents; nothing when no window is active.
 std::optional<QRect> activeWindowRect();
 
+// True on X11 when no program owns the CLIPBOARD selection, as after it was cleared.
+bool clipboardWithoutOwner();
+
 // The first `count` entries of the screen's default colour map.
 std::vector<common::Rgb> systemColours(int count);
 

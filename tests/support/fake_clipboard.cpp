@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace fake {
 
 void FakeClipboard::copyText(const std::string& text) {
@@ -17,6 +19,7 @@ void FakeClipboard::copyPicture(const platform::Picture& picture) {
 }
 
 void FakeClipboard::clear() {
+    ours_ = false;
     text_.reset();
     picture_ = nullptr;
     palette_.clear();
@@ -28,6 +31,8 @@ bool FakeClipboard::take() {
         return false;
     }
     clear();
+    ours_ = true;
+    looksUntilOffered_ = std::exchange(offerDelay_, 0);
     return true;
 }
 
@@ -53,6 +58,14 @@ bool FakeClipboard::putBitmap(platform::BitmapHandle bitmap, platform::PaletteHa
     picture_ = screen_.takeBitmap(bitmap);
     palette_ = screen_.takePalette(palette);
     return true;
+}
+
+bool FakeClipboard::offering() {
+    if (looksUntilOffered_ > 0) {
+        --looksUntilOffered_;
+        return false;
+    }
+    return ours_;
 }
 
 }  // namespace fake

@@ -25,6 +25,9 @@ class FakeClipboard : public platform::Clipboard {
     const std::vector<platform::Rgb>& paletteNow() const { return palette_; }
     // The next `count` attempts to take the clipboard fail, as when another program holds it.
     void refuse(int count) { refusals_ = count; }
+    // After the next put, the program's content is offered only once it has been asked
+    // `looks` times, as by an owner that prepares its data first.
+    void offerAfterLooks(int looks) { offerDelay_ = looks; }
 
     void watch(platform::Control& watcher) override { watchers_.add(watcher); }
     void unwatch(platform::Control& watcher) override { watchers_.remove(watcher); }
@@ -36,6 +39,7 @@ class FakeClipboard : public platform::Clipboard {
     bool putText(const std::string& text) override;
     bool putPicture(const platform::Picture& picture) override;
     bool putBitmap(platform::BitmapHandle bitmap, platform::PaletteHandle palette) override;
+    bool offering() override;
 
   private:
     bool take();
@@ -46,6 +50,9 @@ class FakeClipboard : public platform::Clipboard {
     platform::Picture picture_;
     std::vector<platform::Rgb> palette_;
     int refusals_ = 0;
+    bool ours_ = false;
+    int offerDelay_ = 0;
+    int looksUntilOffered_ = 0;
 };
 
 }  // namespace fake

@@ -24,7 +24,16 @@ bool FakeProcesses::activateTask(int task) {
 
 bool FakeProcesses::sendKeys(const std::string& keys) {
     sentKeys_.emplace_back(activeProgram_, keys);
+    if (inputListener_)
+        inputListener_(keys, false);
     return common::parseKeyNotation(keys).has_value();
+}
+
+bool FakeProcesses::typeText(const std::string& text) {
+    typed_.emplace_back(activeProgram_, text);
+    if (inputListener_)
+        inputListener_(text, true);
+    return true;
 }
 
 }  // namespace fake

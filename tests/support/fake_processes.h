@@ -23,7 +23,14 @@ class FakeProcesses : public platform::Processes {
     const std::string& activeProgram() const { return activeProgram_; }
     // The keys sent, each with the command line of the program that was active then.
     const std::vector<std::pair<std::string, std::string>>& sentKeys() const { return sentKeys_; }
+    // The texts typed literally, each with the command line of the program that was active.
+    const std::vector<std::pair<std::string, std::string>>& typedTexts() const { return typed_; }
     int beeps() const { return beeps_; }
+    // Runs as each input is sent, keys (literal false) or a typed text, with what it was: the
+    // test looks at the clipboard or the clock at the moment of a paste.
+    void whenInputSent(std::function<void(const std::string& input, bool literal)> listener) {
+        inputListener_ = std::move(listener);
+    }
     // Runs while the next activation waits for the task's window, as the user could act then.
     void duringNextActivation(std::function<void()> action) {
         duringActivation_ = std::move(action);
@@ -32,6 +39,7 @@ class FakeProcesses : public platform::Processes {
     std::optional<int> startProgram(const std::string& commandLine) override;
     bool activateTask(int task) override;
     bool sendKeys(const std::string& keys) override;
+    bool typeText(const std::string& text) override;
     void beep() override { ++beeps_; }
 
   private:
@@ -40,7 +48,9 @@ class FakeProcesses : public platform::Processes {
     std::vector<std::string> started_;
     std::string activeProgram_;
     std::vector<std::pair<std::string, std::string>> sentKeys_;
+    std::vector<std::pair<std::string, std::string>> typed_;
     std::function<void()> duringActivation_;
+    std::function<void(const std::string&, bool)> inputListener_;
     int beeps_ = 0;
 };
 

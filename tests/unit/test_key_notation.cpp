@@ -93,3 +93,28 @@ TEST(KeyNotationTest, RefusesMalformedNotation) {
 }
 
 }  // namespace
+
+namespace {
+
+using common::literalKeyStrokes;
+
+TEST(LiteralKeysTest, EveryCharacterIsItselfWhatTheNotationWouldMakeOfIt) {
+    const auto chars = [](std::initializer_list<const char*> list) {
+        Keys out;
+        for (const char* c : list)
+            out.push_back({0, std::string(c)});
+        return out;
+    };
+    EXPECT_EQ(literalKeyStrokes("/a b+^%~(){}[]"),
+              chars({"/", "a", " ", "b", "+", "^", "%", "~", "(", ")", "{", "}", "[", "]"}));
+    EXPECT_EQ(literalKeyStrokes("\xc3\xa9\xe2\x82\xac"), chars({"\xc3\xa9", "\xe2\x82\xac"}));
+    EXPECT_EQ(literalKeyStrokes("a\nb\t"), (Keys{{0, std::string("a")},
+                                                 {0, NamedKey::Enter},
+                                                 {0, std::string("b")},
+                                                 {0, NamedKey::Tab}}));
+    EXPECT_EQ(literalKeyStrokes(""), Keys{});
+    for (const char* text : {"a\rb", "\x01", "a\x7f"})
+        EXPECT_FALSE(literalKeyStrokes(text).has_value()) << text;
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/qt/key_sender.h"
 #include "platform/qt/process_control.h"
 #include "tests/e2e/support/x_session.h"
 
@@ -53,6 +54,7 @@ class GraphicHandOffTest : public ::testing::Test {
     static e2e::XSession* xvfb_;
     static QApplication* app_;
     std::vector<qint64> started_;
+    qtdesk::KeySender keys_;
 };
 
 e2e::XSession* GraphicHandOffTest::xvfb_ = nullptr;
@@ -68,7 +70,7 @@ TEST_F(GraphicHandOffTest, StartActivateKeystrokeAndPasteReachThePaintProgram) {
         start(QStringLiteral("\"%1\" \"%2\"").arg(QStringLiteral(TEST_PAINT_PROGRAM), target));
     ASSERT_TRUE(pid.has_value());
     ASSERT_TRUE(qtdesk::activateProcessWindow(*pid, 15000));
-    ASSERT_TRUE(qtdesk::typeKeyNotation("^v"));
+    ASSERT_TRUE(qtdesk::typeKeyNotation(keys_, "^v"));
     // The paint program reads the clipboard from us, so keep serving it until the whole picture
     // is in its file.
     QImage pasted;
@@ -91,7 +93,7 @@ TEST_F(GraphicHandOffTest, AWindowOfALaunchersChildIsTheProgramsWindow) {
     ASSERT_TRUE(pid.has_value());
     EXPECT_TRUE(qtdesk::activateProcessWindow(*pid, 15000));
     // Ctrl+V makes the paint program quit, so it does not outlive the test.
-    ASSERT_TRUE(qtdesk::typeKeyNotation("^v"));
+    ASSERT_TRUE(qtdesk::typeKeyNotation(keys_, "^v"));
 }
 
 TEST_F(GraphicHandOffTest, ProgramsThatCannotBeActivatedFail) {
@@ -113,7 +115,7 @@ TEST_F(GraphicHandOffTest, ProgramsThatCannotBeActivatedFail) {
 }
 
 TEST_F(GraphicHandOffTest, MalformedKeyNotationTypesNothing) {
-    EXPECT_FALSE(qtdesk::typeKeyNotation("{NOSUCHKEY}"));
+    EXPECT_FALSE(qtdesk::typeKeyNotation(keys_, "{NOSUCHKEY}"));
 }
 
 }  // namespace

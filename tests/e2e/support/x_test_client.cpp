@@ -8,6 +8,7 @@
 #include <X11/keysym.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <stdexcept>
@@ -211,6 +212,23 @@ int XTestClient::keysReceived() {
         keys += event.type == KeyPress ? 1 : 0;
     }
     return keys;
+}
+
+bool XTestClient::keyboardTypes(unsigned long keysym) {
+    auto* display = static_cast<Display*>(display_);
+    int first = 0;
+    int last = 0;
+    XDisplayKeycodes(display, &first, &last);
+    int perCode = 0;
+    // Asked of the server each time: Xlib's own copy of the map lags behind its changes.
+    KeySym* map =
+        XGetKeyboardMapping(display, static_cast<KeyCode>(first), last - first + 1, &perCode);
+    if (!map)
+        return false;
+    const int count = (last - first + 1) * perCode;
+    const bool found = std::find(map, map + count, keysym) != map + count;
+    XFree(map);
+    return found;
 }
 
 }  // namespace e2e

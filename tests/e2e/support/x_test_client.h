@@ -30,6 +30,8 @@ class XTestClient {
     void setActiveWindow(unsigned long window);
     // Grabs Print on the root window as another program holding the key would; true on success.
     bool grabPrintKey();
+    // True when some key of the keyboard map, as it is now, types the symbol.
+    bool keyboardTypes(unsigned long keysym);
     // Presses and releases Print (with Alt held) through XTest, and returns the seconds from the
     // press until the clipboard got a new owner; negative when none came within the timeout.
     double timePrintToClipboard(bool withAlt, double timeoutSeconds);

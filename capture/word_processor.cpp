@@ -1,0 +1,90 @@
+#include "capture/word_processor.h"
+
+#include "capture/bitmap_series.h"
+#include "capture/capture_program.h"
+#include "capture/hand_off_program.h"
+
+namespace capture {
+
+namespace {
+
+constexpr const char* kDefaultWordProcessor = "/usr/bin/libreoffice --writer";
+// The clipboard offers a new content at once on X11 as soon as this program owns the
+// selection; the bound covers an owner that encodes a large picture first.
+constexpr double kOfferTimeout = 5;
+constexpr double kOfferPoll = 0.01;
+
+}  // namespace
+
+WordProcessor::WordProcessor(CaptureProgram& root) : context_(root.context()) {
+    MainWindow& main = context_.mainWindow();
+    main.viewTextFileItem().onClick = [this] { ViewTextInWordProcessor(); };
+    main.insertDocumentItem().onClick = [this] { InsertBitmapsInDocument(); };
+}
+
+bool WordProcessor::startWordProcessor() {
+    const std::string file = context_.paths().programFolder + "/wordpath.txt";
+    return startHandOffProgram(
+        context_,
+        {file, file, kDefaultWordProcessor,
+         std::string("Please type in the correct MSWord path. Example: ") + kDefaultWordProcessor,
+         "Please contact system administrator for correct MSWord path."});
+}
+
+void WordProcessor::ViewTextInWordProcessor() {
+    const auto busy = context_.state().holdClipboard();
+    // Taken now: a command run from the menu during a pause may change it.
+    const std::string textFile = context_.state().textFile();
+    platform::Processes& processes = context_.desktop().processes();
+    // "%fo" is Alt+F, O: File > Open; the path goes into the Open dialog as typed text.
+    if (!startWordProcessor() || !context_.wait(0.5) || !processes.sendKeys("%fo") ||
+        !context_.wait(0.2) || !processes.typeText(textFile) || !context_.wait(0.5))
+        return;
+    if (processes.sendKeys("{ENTER}"))
+        static_cast<void>(context_.wait(0.2));
+}
+
+void WordProcessor::InsertBitmapsInDocument() {
+    const auto busy = context_.state().holdClipboard();
+    const std::string base = context_.state().bitmapBase();
+    if (!startWordProcessor() || !context_.wait(0.5))
+        return;
+    platform::Clipboard& clipboard = context_.desktop().clipboard();
+    // Up to the first number without a readable picture, or the first step that fails.
+    for (int number = 1; number <= kLastPictureNumber; ++number) {
+        const std::string file = seriesFileName(base, number);
+        clipboard.clear();
+        const platform::Picture picture = context_.desktop().files().loadPicture(file);
+        if (!picture || !pasteAndPause(clipboard.putPicture(picture), 0.3) ||
+            !pasteText("\r" + file + "\n\r", 0.1))
+            break;
+    }
+    if (!context_.ending())
+        pasteText(kEndMarker, 0.1);
+    // Neither the last name nor a picture stays behind, whichever way the command ends.
+    clipboard.clear();
+}
+
+bool WordProcessor::pasteAndPause(bool put, double seconds) {
+    return put && offered() && context_.desktop().processes().sendKeys("^v") &&
+           context_.wait(seconds);
+}
+
+bool WordProcessor::pasteText(const std::string& text, double seconds) {
+    platform::Clipboard& clipboard = context_.desktop().clipboard();
+    clipboard.clear();
+    return pasteAndPause(clipboard.putText(text), seconds);
+}
+
+bool WordProcessor::offered() {
+    platform::Clipboard& clipboard = context_.desktop().clipboard();
+    platform::Clock& clock = context_.desktop().clock();
+    const double deadline = clock.elapsedSeconds() + kOfferTimeout;
+    while (!clipboard.offering()) {
+        if (clock.elapsedSeconds() >= deadline || !context_.wait(kOfferPoll))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace capture

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+namespace capture {
+
+class CaptureContext;
+class CaptureProgram;
+
+// The word-processor hand-off: starts the program named in "wordpath.txt" and drives it from
+// outside, opening the capture text file in it or pasting the whole picture series into a new
+// document, with fixed pauses as the only agreement between the two programs.
+class WordProcessor {
+  public:
+    explicit WordProcessor(CaptureProgram& root);
+
+    void ViewTextInWordProcessor();
+    void InsertBitmapsInDocument();
+
+    static constexpr const char* kEndMarker =
+        "~~*~~*~~*~~*~~*~~* End of this document *~~*~~*~~*~~*~~*~~";
+
+  private:
+    bool startWordProcessor();
+    // Sends the paste key once the clipboard offers what was put on it (`put` tells whether
+    // that worked), then pauses; false when a step failed or the program is ending.
+    bool pasteAndPause(bool put, double seconds);
+    bool pasteText(const std::string& text, double seconds);
+    // Waits, a bounded time, until the clipboard offers our content.
+    bool offered();
+
+    CaptureContext& context_;
+};
+
+}  // namespace capture
