@@ -120,6 +120,16 @@ bool BrowserLists::setFolder(const std::string& folder) {
     return true;
 }
 
+bool BrowserLists::refreshFiles(const std::string& folder) {
+    platform::Control& files = context_.browser().fileList();
+    auto names = fileListEntries(folder, files.pattern());
+    if (!names)
+        return false;
+    files.setPath(folder);
+    files.setEntries(std::move(*names));
+    return true;
+}
+
 void BrowserLists::driveChanged() {
     const platform::Control& drives = context_.browser().driveList();
     const int index = drives.listIndex();

@@ -144,6 +144,27 @@ void ThumbnailSlots::resetSlots() {
     context_.state().setShowIndex(0);
 }
 
+void ThumbnailSlots::renameSlots(const std::string& from, const std::string& to) {
+    BrowserWindow& w = context_.browser();
+    for (int i = 0; i < BrowserWindow::kSlots; ++i) {
+        if (common::equalIgnoringCase(w.nameBox(i).text(), from)) {
+            w.nameBox(i).setText(to);
+            context_.state().setSlotPath(i, to);
+        }
+    }
+}
+
+void ThumbnailSlots::freeSlots(const std::string& path) {
+    BrowserWindow& w = context_.browser();
+    for (int i = 0; i < BrowserWindow::kSlots; ++i) {
+        if (common::equalIgnoringCase(w.nameBox(i).text(), path)) {
+            w.frame(i).setPicture(nullptr);
+            w.nameBox(i).setText("");
+            context_.state().setSlotPath(i, "");
+        }
+    }
+}
+
 void ThumbnailSlots::colourNameBoxes(int marked) {
     BrowserWindow& w = context_.browser();
     for (int i = 0; i < BrowserWindow::kSlots; ++i)

@@ -36,6 +36,12 @@ class ThumbnailSlots {
     void clearSlots();
     // "&Reset": the next placement goes to slot 0 again; the thumbnails stay.
     void resetSlots();
+    // Every slot whose name box shows the old path, ignoring case, takes the new one; pictures,
+    // frames and colours stay.
+    void renameSlots(const std::string& from, const std::string& to);
+    // Every slot whose name box shows the path, ignoring case, becomes free; `nextSlot` stays and
+    // the name boxes keep their colours.
+    void freeSlots(const std::string& path);
 
   private:
     void colourNameBoxes(int marked);

@@ -8,6 +8,7 @@ ViewerProgram::ViewerProgram(platform::Desktop& desktop)
       slots_(*this, context_),
       show_(*this, context_),
       setup_(context_),
-      shell_(*this, context_) {}
+      shell_(*this, context_),
+      files_(*this, context_) {}
 
 }  // namespace viewer

@@ -2,6 +2,7 @@
 
 #include "platform/desktop.h"
 #include "viewer/browser_lists.h"
+#include "viewer/file_commands.h"
 #include "viewer/slideshow.h"
 #include "viewer/slideshow_setup.h"
 #include "viewer/thumbnail_slots.h"
@@ -26,6 +27,7 @@ class ViewerProgram {
     Slideshow& slideshow() { return show_; }
     SlideshowSetup& slideshowSetup() { return setup_; }
     ViewerShell& viewerShell() { return shell_; }
+    FileCommands& fileCommands() { return files_; }
 
   private:
     // First: the features wire their handlers on its windows as they are made.
@@ -35,6 +37,7 @@ class ViewerProgram {
     Slideshow show_;
     SlideshowSetup setup_;
     ViewerShell shell_;
+    FileCommands files_;
 };
 
 }  // namespace viewer
