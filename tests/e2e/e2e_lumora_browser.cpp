@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QColor>
 #include <QDir>
 #include <QImage>
@@ -10,6 +11,7 @@
 #include "tests/e2e/support/form_pixels.h"
 #include "tests/e2e/support/x_session.h"
 #include "viewer/browser_window.h"
+#include "viewer/file_commands.h"
 #include "viewer/layout.h"
 
 namespace {
@@ -206,6 +208,41 @@ class LumoraBrowserTest : public DesktopTest {
         ADD_FAILURE() << faults << "the screen is in " << saved.toStdString();
     }
 
+    // Starts the viewer and makes blue.bmp, the first file of the list, the current file: a click
+    // on it puts it into slot 0. The browser's window, or empty when that did not happen.
+    QString startOnBlue() {
+        const QString window = startLumora();
+        if (window.isEmpty())
+            return window;
+        const QRect inner = settle(window);
+        if (inner.isEmpty())
+            return {};
+        const Geometry g = geometry(window);
+        clickInWindow(window,
+                      laidOut(inner, "File1").translated(-g.x, -g.y).topLeft() + QPoint(20, 8));
+        if (!waitUntil([&] { return slotShows(window, Qt::blue); })) {
+            ADD_FAILURE() << "blue.bmp did not go into slot 0";
+            return {};
+        }
+        return window;
+    }
+
+    bool slotShows(const QString& window, const QColor& colour) {
+        const QImage shot = screenshot();
+        const QRect area = innerArea(window, shot);
+        return !area.isEmpty() && near(shot.pixelColor(laidOut(area, "open", 0).center()), colour);
+    }
+
+    // Answers the Save As dialog that the browser opened with a full path.
+    static void chooseInSaveAs(const QString& browserWindow, const QString& path) {
+        // The dialog has no title of its own.
+        const auto dialog = waitForNewWindowOfClass(QStringLiteral("^lumora$"), {browserWindow});
+        ASSERT_TRUE(dialog) << "no Save As dialog";
+        pressKeys(*dialog, {QStringLiteral("ctrl+a")});
+        typeText(path);
+        pressKeys({QStringLiteral("Return")});
+    }
+
     FormModel<viewer::BrowserWindow> browser;
     // The program takes its layout's ratios from the design, before the window is shown.
     const std::vector<viewer::LayoutRatios> designRatios =
@@ -315,6 +352,79 @@ TEST_F(LumoraBrowserTest, TheFullScreenPictureGoesByAClickOrTheCloseBoxAndTheBro
             << "the browser did not come back";
         EXPECT_EQ(lumora->state(), QProcess::Running);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LumoraBrowserTest, DeleteAsksAndRemovesTheCurrentFileForGood) {
+    const QString window = startOnBlue();
+    ASSERT_FALSE(window.isEmpty());
+    pressKeys(window, {QStringLiteral("Delete")});
+    const auto question = waitForNewWindow(kTitle, {window});
+    ASSERT_TRUE(question) << "no question";
+    pressKeys(*question, {QStringLiteral("alt+y")});
+    EXPECT_TRUE(waitUntil([&] { return !folder.exists(QStringLiteral("blue.bmp")); }))
+        << "the file is still there";
+    EXPECT_TRUE(waitUntil([&] { return !slotShows(window, Qt::blue); })) << "slot 0 kept it";
+    EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral(".Trash*")}, QDir::Hidden).isEmpty());
+}
+
+TEST_F(LumoraBrowserTest, RenameMovesTheFileThroughTheSaveAsDialog) {
+    const QByteArray bytes = folder.read(QStringLiteral("blue.bmp"));
+    const QString window = startOnBlue();
+    ASSERT_FALSE(window.isEmpty());
+    pressKeys(window, {QStringLiteral("F7")});
+    chooseInSaveAs(window, folder.file(QStringLiteral("sky.bmp")));
+    EXPECT_TRUE(waitUntil([&] { return folder.read(QStringLiteral("sky.bmp")) == bytes; }));
+    EXPECT_FALSE(folder.exists(QStringLiteral("blue.bmp")));
+}
+
+TEST_F(LumoraBrowserTest, RenameOntoAnExistingFileKeepsBothAndSaysWhy) {
+    const QByteArray blue = folder.read(QStringLiteral("blue.bmp"));
+    const QByteArray red = folder.read(QStringLiteral("SCREEN1.BMP"));
+    const QString window = startOnBlue();
+    ASSERT_FALSE(window.isEmpty());
+    pressKeys(window, {QStringLiteral("F7")});
+    chooseInSaveAs(window, folder.file(QStringLiteral("SCREEN1.BMP")));
+    const auto report = waitForNewWindow(kTitle, {window});
+    ASSERT_TRUE(report) << "the failure was not reported";
+    pressKeys(*report, {QStringLiteral("Return")});
+    EXPECT_TRUE(waitUntil([&] { return windowGone(*report); }));
+    EXPECT_EQ(folder.read(QStringLiteral("blue.bmp")), blue);
+    EXPECT_EQ(folder.read(QStringLiteral("SCREEN1.BMP")), red);
+    EXPECT_TRUE(slotShows(window, Qt::blue));
+}
+
+TEST_F(LumoraBrowserTest, RenameIntoAReadOnlyFolderKeepsTheFile) {
+    const QString locked = folder.file(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkdir(locked));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+    if (::access(locked.toLocal8Bit().constData(), W_OK) == 0)
+        GTEST_SKIP() << "this user writes into read-only folders (root): nothing would fail";
+    const QString window = startOnBlue();
+    ASSERT_FALSE(window.isEmpty());
+    pressKeys(window, {QStringLiteral("F7")});
+    chooseInSaveAs(window, locked + QStringLiteral("/blue.bmp"));
+    const auto report = waitForNewWindow(kTitle, {window});
+    ASSERT_TRUE(report) << "the failure was not reported";
+    pressKeys(*report, {QStringLiteral("Return")});
+    EXPECT_TRUE(folder.exists(QStringLiteral("blue.bmp")));
+}
+
+TEST_F(LumoraBrowserTest, TheHelpIconShowsTheHotKeyBox) {
+    const QString window = startLumora();
+    ASSERT_FALSE(window.isEmpty());
+    const QRect inner = settle(window);
+    ASSERT_FALSE(inner.isEmpty());
+    const Geometry g = geometry(window);
+    clickInWindow(window, inner.topLeft() - QPoint(g.x, g.y) + browser.centre("Picture1"));
+    const auto box = waitForNewWindow(kTitle, {window});
+    ASSERT_TRUE(box) << "no hot-key box";
+    // Eighteen lines of text make a tall box.
+    EXPECT_GT(geometry(*box).height, 18 * 12);
+    pressKeys(*box, {QStringLiteral("Return")});
 }
 
 }  // namespace

@@ -110,8 +110,8 @@ TEST_F(FileCommandsTest, WithNoCurrentFileEveryCommandSaysSoAndDoesNothingElse) 
 TEST_F(FileCommandsTest, DeletingFreesEverySlotOfTheFileIgnoringCaseAndLeavesNextSlot) {
     startWithSlots();
     const int next = state().nextSlot();
-    desktop.dialogs.expectMessage(
-        "Do you really want to delete this file, " + a + ", permanently?", Answer::Yes);
+    desktop.dialogs.expectMessage("Do you really want to delete this file, " + a + ", permanently?",
+                                  Answer::Yes);
     press(kDelete);
     EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
     const fake::ShownMessage& question = desktop.dialogs.messages().back();
@@ -152,7 +152,8 @@ TEST_F(FileCommandsTest, ADeleteThatFailsIsReportedAndTheBrowserKeepsItsState) {
     std::filesystem::remove(a);
     const Seen before = seen();
     desktop.dialogs.expectMessage("Do you really want to delete this file, *", Answer::Yes);
-    desktop.dialogs.expectMessage("The file " + a + " can't be deleted: No such file or directory.");
+    desktop.dialogs.expectMessage("The file " + a +
+                                  " can't be deleted: No such file or directory.");
     press(kDelete);
     EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
     EXPECT_EQ(desktop.dialogs.messages().back().icon, platform::Icon::Exclamation);
