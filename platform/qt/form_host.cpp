@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/qt/key_codes.h"
 #include "platform/qt/widgets/picture_widget.h"
 #include "platform/qt/window_flags.h"
+#include "platform/qt/x11_queries.h"
 #include "platform/screen.h"
 
 namespace qtdesk {
@@ -224,9 +226,9 @@ void FormHost::applyBackColor() {
     QPalette palette = client_->palette();
     if (const auto back = form_.backColor())
         palette.setColor(QPalette::Window, toQColor(*back));
+    // The inner area only: the menu bar keeps the desktop's colours, whatever the form's.
     client_->setPalette(palette);
     client_->setAutoFillBackground(true);
-    window_->setPalette(palette);
 }
 
 void FormHost::applyFocus() {
@@ -275,8 +277,13 @@ void FormHost::applyVisibility() {
             window_->showMinimized();
             break;
         case platform::WindowState::Maximized:
-            // Without a window manager nothing maximises the window: give it the screen first.
-            window_->setGeometry(window_->screen()->availableGeometry());
+            if (windowManagerRuns()) {
+                // The manager restores the window to the place it had before: the form's own.
+                window_->setGeometry(restoredFrame());
+            } else {
+                // Without a window manager nothing maximises the window: give it the screen.
+                window_->setGeometry(window_->screen()->availableGeometry());
+            }
             window_->showMaximized();
             break;
         case platform::WindowState::Normal:
@@ -311,8 +318,26 @@ void FormHost::windowStateChanged() {
     } else if (state & Qt::WindowMaximized) {
         form_.userChangedState(platform::WindowState::Maximized);
     } else {
+        const bool wasMaximized = form_.windowState() == platform::WindowState::Maximized;
         form_.userChangedState(platform::WindowState::Normal);
+        // A manager's restore button gives back whatever it kept, the whole screen when the
+        // window was maximised from the start: the form's place is where it belongs.
+        if (wasMaximized)
+            window_->setGeometry(restoredFrame());
     }
+}
+
+QRect FormHost::restoredFrame() const {
+    // The form's rectangle is the outer frame; the manager's decorations come off it. Qt's own
+    // idea of them misses the borders, so they are taken from the manager's report.
+    const platform::RectTwips& r = form_.rect();
+    const QRect available = window_->screen()->availableGeometry();
+    const QMargins decorations = frameExtents(window_->winId()).value_or(QMargins());
+    const QSize frame = QSize(px(r.width), py(r.height)).boundedTo(available.size());
+    const int left =
+        std::clamp(px(r.left), available.left(), available.right() + 1 - frame.width());
+    const int top = std::clamp(py(r.top), available.top(), available.bottom() + 1 - frame.height());
+    return QRect(QPoint(left, top), frame) - decorations;
 }
 
 bool FormHost::keyEvent(QKeyEvent& event) {

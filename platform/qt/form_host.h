@@ -85,6 +85,9 @@ class FormHost : public QObject, public platform::FormObserver, public FormLink 
     // unseen.
     void reportUnshown(const platform::Control& control, platform::ControlProperty property);
     void applyFormGeometry();
+    // Where a restored window goes: the form's rectangle as its outer frame, inside the work
+    // area, in the coordinates QWidget::setGeometry takes.
+    QRect restoredFrame() const;
     void applyWindowFlags();
     void applyVisibility();
     void applyBackColor();

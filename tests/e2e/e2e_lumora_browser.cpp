@@ -10,6 +10,7 @@
 #include "tests/e2e/support/desktop_test.h"
 #include "tests/e2e/support/form_pixels.h"
 #include "tests/e2e/support/x_session.h"
+#include "tests/e2e/support/x_window_messages.h"
 #include "viewer/browser_window.h"
 #include "viewer/file_commands.h"
 #include "viewer/layout.h"
@@ -425,6 +426,44 @@ TEST_F(LumoraBrowserTest, TheHelpIconShowsTheHotKeyBox) {
     // Eighteen lines of text make a tall box.
     EXPECT_GT(geometry(*box).height, 18 * 12);
     pressKeys(*box, {QStringLiteral("Return")});
+}
+
+}  // namespace
+
+namespace {
+
+// The window manager's frame around a window: left, right, top, bottom.
+QList<int> frameExtents(const QString& window) {
+    const Output out = run(QStringLiteral("xprop"),
+                           {QStringLiteral("-id"), window, QStringLiteral("_NET_FRAME_EXTENTS")});
+    const QByteArray text = out.out.mid(out.out.indexOf('=') + 1);
+    QList<int> extents;
+    for (const QByteArray& part : text.split(','))
+        extents << part.trimmed().toInt();
+    return extents.size() == 4 ? extents : QList<int>{};
+}
+
+TEST_F(LumoraBrowserTest, RestoringTakesTheLayoutsRectangleCentredInsideTheWorkArea) {
+    if (qEnvironmentVariableIsEmpty("GRABBIT_E2E_WM"))
+        GTEST_SKIP() << "without a window manager nothing restores a maximised window";
+    const QString window = startLumora();
+    ASSERT_FALSE(window.isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return folder.exists(QStringLiteral("LUMORA.INI")); }));
+    sendRestoreFromMaximized(window.toULong());
+    // 9600 x 6630 twips at 15 a pixel, centred on the 1280 x 1024 screen.
+    const QRect expected(320, 291, 640, 442);
+    QRect frame;
+    EXPECT_TRUE(waitUntil([&] {
+        const Geometry g = geometry(window);
+        const QList<int> e = frameExtents(window);
+        if (e.isEmpty())
+            return false;
+        frame = QRect(g.x - e[0], g.y - e[2], g.width + e[0] + e[1], g.height + e[2] + e[3]);
+        return (frame.topLeft() - expected.topLeft()).manhattanLength() <= 2 &&
+               std::abs(frame.width() - expected.width()) <= 1 &&
+               std::abs(frame.height() - expected.height()) <= 1;
+    })) << "the frame is at "
+        << frame.x() << ", " << frame.y() << " sized " << frame.width() << " x " << frame.height();
 }
 
 }  // namespace

@@ -27,9 +27,8 @@ bool near(QColor a, QColor b) {
 
 platform::Picture solid(int width, int height, QColor colour) {
     return platform::makePicture(
-        width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width * height),
-                                                  colour.rgb()),
-        15);
+        width, height,
+        std::vector<std::uint32_t>(static_cast<std::size_t>(width * height), colour.rgb()), 15);
 }
 
 TEST(LumoraPrintTest, ThePageHoldsTheInnerAreaAsItShows) {
