@@ -55,8 +55,8 @@ class ThumbnailSlots {
     ViewerProgram& program_;
     ViewerContext& context_;
     std::vector<LayoutRatios> ratios_;
-    // The inner area the saved frame rectangles were taken at; negative until start-up takes them.
-    double savedFrameArea_ = -1;
+    // Set once start-up has taken the frames' rectangles.
+    bool frameRectsRecorded_ = false;
 };
 
 }  // namespace viewer

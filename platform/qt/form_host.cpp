@@ -277,7 +277,7 @@ void FormHost::applyVisibility() {
             window_->showMinimized();
             break;
         case platform::WindowState::Maximized:
-            if (windowManagerRuns()) {
+            if (windowManagerRuns() && form_.rect().width > 0 && form_.rect().height > 0) {
                 // The manager restores the window to the place it had before: the form's own.
                 window_->setGeometry(restoredFrame());
             } else {
@@ -322,8 +322,12 @@ void FormHost::windowStateChanged() {
         form_.userChangedState(platform::WindowState::Normal);
         // A manager's restore button gives back whatever it kept, the whole screen when the
         // window was maximised from the start: the form's place is where it belongs.
-        if (wasMaximized)
+        if (wasMaximized && form_.rect().width > 0 && form_.rect().height > 0) {
+            // The manager may configure the window to its kept place after this: the next
+            // resize puts it back once more.
+            restoring_ = true;
             window_->setGeometry(restoredFrame());
+        }
     }
 }
 
@@ -357,6 +361,12 @@ bool FormHost::eventFilter(QObject* watched, QEvent* event) {
         return false;
     switch (event->type()) {
         case QEvent::Resize:
+            if (restoring_ && form_.windowState() == platform::WindowState::Normal) {
+                restoring_ = false;
+                const QRect place = restoredFrame();
+                if (window_->geometry() != place)
+                    window_->setGeometry(place);
+            }
             deliver([this] {
                 form_.clientResized(client_->width() * screen_.twipsPerPixelX(),
                                     client_->height() * screen_.twipsPerPixelY());

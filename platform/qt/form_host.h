@@ -103,6 +103,8 @@ class FormHost : public QObject, public platform::FormObserver, public FormLink 
     bool realized_ = false;
     bool detached_ = false;
     bool updating_ = false;
+    // Set from a manager's restore until the window's next resize.
+    bool restoring_ = false;
     std::unique_ptr<FormMenuBar> menus_;
     std::map<const platform::Control*, std::unique_ptr<ControlAdapter>> adapters_;
     std::set<std::pair<const platform::Control*, platform::ControlProperty>> reported_;

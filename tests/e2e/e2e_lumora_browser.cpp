@@ -448,7 +448,8 @@ TEST_F(LumoraBrowserTest, RestoringTakesTheLayoutsRectangleCentredInsideTheWorkA
         GTEST_SKIP() << "without a window manager nothing restores a maximised window";
     const QString window = startLumora();
     ASSERT_FALSE(window.isEmpty());
-    ASSERT_TRUE(waitUntil([&] { return folder.exists(QStringLiteral("LUMORA.INI")); }));
+    // The restore button of a window the manager has maximised.
+    ASSERT_TRUE(waitUntil([&] { return geometry(window).width > 1200; })) << "not maximised";
     sendRestoreFromMaximized(window.toULong());
     // 9600 x 6630 twips at 15 a pixel, centred on the 1280 x 1024 screen.
     const QRect expected(320, 291, 640, 442);

@@ -181,8 +181,8 @@ TEST_F(ThumbnailSlotsTest, ClosingWhileClearLetsEventsThroughEndsClearThere) {
     pick("p10.bmp");
     w.userChangedState(platform::WindowState::Normal);
     w.clientResized(6000, 5000);
-    // Maximised again, the window now gets less room than at start-up, where Clear's
-    // rectangles were taken; the user closes it as that size arrives.
+    // Maximised again, the window now gets less room than at start-up; the user closes it as
+    // that size arrives.
     desktop.windows.setMaximisedInner(12000, 9000);
     const auto layoutPass = w.onResize;
     w.onResize = [&w, layoutPass] {
@@ -192,8 +192,8 @@ TEST_F(ThumbnailSlotsTest, ClosingWhileClearLetsEventsThroughEndsClearThere) {
     w.clearMenu().click();
     EXPECT_TRUE(desktop.session.quitCalled());
     EXPECT_FALSE(w.loaded());
-    // The frames stay where that layout pass put them: Clear did not go on to move them back.
-    EXPECT_LT(w.frame(1).rect().left, state().savedFrameRect(1).left - 500);
+    // The rectangles Clear puts back follow the new maximised size.
+    EXPECT_NEAR(state().savedFrameRect(1).left, 3660 * 12000 / 9480.0, 1);
 }
 
 TEST_F(ThumbnailSlotsTest, AWindowManagerThatMaximisesLateStillGivesClearTheMaximisedPlaces) {
@@ -217,6 +217,24 @@ TEST_F(ThumbnailSlotsTest, AWindowManagerThatMaximisesLateStillGivesClearTheMaxi
         EXPECT_NEAR(w.frame(i).rect().left, maximised[i].left, 0.5) << i;
         EXPECT_NEAR(w.frame(i).rect().top, maximised[i].top, 0.5) << i;
         EXPECT_NEAR(w.frame(i).rect().width, maximised[i].width, 0.5) << i;
+        EXPECT_NEAR(w.frame(i).rect().height, maximised[i].height, 0.5) << i;
+    }
+}
+
+TEST_F(ThumbnailSlotsTest, AMaximisedAreaThatShrinksAfterStartUpGivesClearTheFinalPlaces) {
+    addPictures(1);
+    // Start-up takes the whole screen; the manager's frame then takes a little of it.
+    start();
+    auto& w = browser();
+    w.clientResized(15000, 10800);
+    std::vector<platform::RectTwips> maximised;
+    for (int i = 0; i < 20; ++i)
+        maximised.push_back(w.frame(i).rect());
+    pick("p10.bmp");
+    w.clearMenu().click();
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_NEAR(w.frame(i).rect().left, maximised[i].left, 0.5) << i;
+        EXPECT_NEAR(w.frame(i).rect().top, maximised[i].top, 0.5) << i;
         EXPECT_NEAR(w.frame(i).rect().height, maximised[i].height, 0.5) << i;
     }
 }
