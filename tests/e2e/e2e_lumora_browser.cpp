@@ -468,3 +468,28 @@ TEST_F(LumoraBrowserTest, RestoringTakesTheLayoutsRectangleCentredInsideTheWorkA
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LumoraBrowserTest, TheFileListsScrollBarScrollsAndOpensNothing) {
+    // More files than the list shows: it gets its scroll bar.
+    for (int i = 0; i < 60; ++i)
+        solid(8, 8, Qt::gray).save(folder.file(QStringLiteral("more%1.bmp").arg(i)), "BMP");
+    const QString window = startLumora();
+    ASSERT_FALSE(window.isEmpty());
+    const QRect inner = settle(window);
+    ASSERT_FALSE(inner.isEmpty());
+    const Geometry g = geometry(window);
+    const QRect files = laidOut(inner, "File1");
+    const QRect top(files.topLeft(), QSize(files.width() - 30, 40));
+    const QImage before = screenshot().copy(top);
+    // The scroll bar's arrow at the list's lower right, clicked a few times.
+    const QPoint arrow = files.bottomRight() - QPoint(g.x, g.y) - QPoint(8, 8);
+    for (int i = 0; i < 5; ++i)
+        clickInWindow(window, arrow);
+    EXPECT_TRUE(waitUntil([&] { return screenshot().copy(top) != before; }))
+        << "the list did not scroll";
+    EXPECT_EQ(visibleWindows(kTitle), QStringList{window}) << "a click opened a window";
+}
+
+}  // namespace
