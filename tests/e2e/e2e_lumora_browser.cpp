@@ -483,10 +483,9 @@ TEST_F(LumoraBrowserTest, TheFileListsScrollBarScrollsAndOpensNothing) {
     const QRect files = laidOut(inner, "File1");
     const QRect top(files.topLeft(), QSize(files.width() - 30, 40));
     const QImage before = screenshot().copy(top);
-    // The scroll bar's arrow at the list's lower right, clicked a few times.
-    const QPoint arrow = files.bottomRight() - QPoint(g.x, g.y) - QPoint(8, 8);
-    for (int i = 0; i < 5; ++i)
-        clickInWindow(window, arrow);
+    // The scroll bar along the list's lower right, from its arrow upwards.
+    for (int up = 8; up <= 88; up += 16)
+        clickInWindow(window, files.bottomRight() - QPoint(g.x, g.y) - QPoint(6, up));
     EXPECT_TRUE(waitUntil([&] { return screenshot().copy(top) != before; }))
         << "the list did not scroll";
     EXPECT_EQ(visibleWindows(kTitle), QStringList{window}) << "a click opened a window";
