@@ -287,6 +287,7 @@ TEST_F(LumoraBrowserTest, HelpContentsOpensTheHelpFileBesideTheViewer) {
 }
 
 TEST_F(LumoraBrowserTest, TheFolderListLeadsTheFileList) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("another")));
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sub")));
     solid(64, 64, Qt::magenta).save(folder.file(QStringLiteral("sub/Pink.BMP")), "BMP");
     const QString window = startLumora();
@@ -294,13 +295,14 @@ TEST_F(LumoraBrowserTest, TheFolderListLeadsTheFileList) {
     const QRect inner = settle(window);
     ASSERT_FALSE(inner.isEmpty());
     const Geometry g = geometry(window);
-    // The folder list shows "/", "/tmp", the program folder (selected) and "sub": a click on the
-    // selected third entry gives the list the focus, Down moves into "sub".
+    // The folder list shows "/", "/tmp", the program folder (selected), "another" and "sub": a
+    // click on the selected third entry gives the list the focus; Down selects "another" without
+    // entering it, the next Down its sibling "sub", and Enter opens that.
     const QRect folders = laidOut(inner, "Dir1");
     clickInWindow(window, folders.topLeft() - QPoint(g.x, g.y) + QPoint(20, 32));
     const QRect fileList(laidOut(inner, "File1").topLeft(), QSize(100, 60));
     const QImage before = screenshot().copy(fileList);
-    pressKeys(window, {QStringLiteral("Down")});
+    pressKeys(window, {QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
     // The file list now holds Pink.BMP alone: a click on it fills slot 0.
     ASSERT_TRUE(waitUntil([&] { return screenshot().copy(fileList) != before; }))
         << "the file list did not change";

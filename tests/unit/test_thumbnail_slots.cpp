@@ -258,8 +258,20 @@ TEST_F(ThumbnailSlotsTest, TheListsFollowDrivesAndFolders) {
     EXPECT_EQ(w.folderList().listIndex(), at(folder.path()));
     EXPECT_LT(at(folder.file("A")), at(folder.file("b")));
     state().setShowIndex(3);
+    // A click or an arrow key selects; Enter or a double click opens.
     w.folderList().userSelected(at(folder.file("b")));
+    EXPECT_EQ(w.fileList().path(), folder.path());
+    EXPECT_EQ(state().showIndex(), 3);
+    w.folderList().userSelected(at(folder.file("A")));
+    w.folderList().doubleClick();
+    EXPECT_EQ(w.fileList().path(), folder.file("A"));
+    w.folderList().userSelected(at(folder.path()));
+    w.folderList().doubleClick();
+    w.folderList().userSelected(at(folder.file("b")));
+    w.folderList().setFocus();
+    w.keyDown(platform::key::kReturn, 0);
     EXPECT_EQ(w.fileList().path(), folder.file("b"));
+    EXPECT_EQ(w.folderList().listIndex(), at(folder.file("b")));
     EXPECT_EQ(w.fileList().entries(), (std::vector<std::string>{"a.wmf", "m.Ico", "Z.BMP"}));
     EXPECT_EQ(state().showIndex(), 0);
     w.fileList().userSelected(2);
