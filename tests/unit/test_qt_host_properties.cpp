@@ -421,6 +421,11 @@ void addPictureCases(std::vector<PropertyCase>& cases) {
                          const int last = phase == 0 ? 19 : 1;
                          EXPECT_EQ(rendered(w, 0, 0), Qt::red);
                          EXPECT_EQ(rendered(w, last, last), Qt::yellow);
+                         // Enlarged pixels keep hard edges: no blend where they meet.
+                         if (phase == 0) {
+                             EXPECT_EQ(rendered(w, 9, 9), Qt::red);
+                             EXPECT_EQ(rendered(w, 10, 10), Qt::yellow);
+                         }
                      },
                      [](Control& c) { c.setPicture(quadrants()); }});
 }
