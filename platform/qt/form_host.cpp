@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -252,11 +253,17 @@ void FormHost::applyFormGeometry() {
     const QSize client(px(r.width), py(r.height));
     const bool fixed = form_.borderStyle() == platform::BorderStyle::FixedSingle ||
                        form_.borderStyle() == platform::BorderStyle::FixedDialog;
+    // A fixed border fixes the window too, so that the manager offers no resize or maximise.
+    window_->layout()->setSizeConstraint(fixed ? QLayout::SetFixedSize
+                                               : QLayout::SetDefaultConstraint);
     if (fixed) {
         client_->setFixedSize(client);
+        window_->layout()->activate();
     } else {
         client_->setMinimumSize(0, 0);
         client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        window_->setMinimumSize(0, 0);
+        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         if (form_.windowState() == platform::WindowState::Normal) {
             window_->resize(client.width(),
                             client.height() +

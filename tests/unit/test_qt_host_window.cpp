@@ -147,12 +147,21 @@ TEST_F(QtHostWindowTest, StyleChangesAfterTheFormIsShownReachTheWindowAndKeepItU
              EXPECT_TRUE(has(Qt::WindowTitleHint));
              EXPECT_EQ(client->minimumSize(), QSize(300, 200));
              EXPECT_EQ(client->maximumSize(), QSize(300, 200));
+             // The window itself: a manager offers no resize and no maximise for it.
+             EXPECT_EQ(top->minimumSize(), top->maximumSize());
+         }},
+        {"fixed dialog border", [&] { form.setBorderStyle(BorderStyle::FixedDialog); },
+         [&] {
+             EXPECT_EQ(top->windowType(), Qt::Dialog);
+             EXPECT_EQ(top->minimumSize(), top->maximumSize());
          }},
         // Sizable again: the fixed size goes with the fixed border.
         {"sizable border", [&] { form.setBorderStyle(BorderStyle::Sizable); },
          [&] {
              EXPECT_EQ(client->minimumSize(), QSize(0, 0));
              EXPECT_EQ(client->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+             EXPECT_EQ(top->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+             EXPECT_EQ(top->windowType(), Qt::Window);
          }},
         {"no maximise button", [&] { form.setMaxButton(false); },
          [&] {
