@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
 #include <filesystem>
 
 #include "common/palette.h"
@@ -313,6 +315,40 @@ TEST(FolderLists, PatternsAndPaths) {
     EXPECT_EQ(platform::mountPointOf("/home/x/pics", mounts), "/home/x");
     EXPECT_EQ(platform::mountPointOf("/homework", mounts), "/");
     EXPECT_EQ(platform::mountPointOf("/mnt", mounts), "/mnt");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FolderLists, NamesSortAsTheLocaleReadsThemAndDotFilesAreHidden) {
+    // A locale of the user's kind, built for the test: the machine may have none but C.
+    fake::TempFolder locales;
+    const std::string build =
+        "localedef -i en_US -f UTF-8 " + locales.file("en_US.UTF-8") + " >/dev/null 2>&1";
+    if (std::system(build.c_str()) != 0)
+        GTEST_SKIP() << "localedef could not build en_US.UTF-8 (package locales)";
+    ::setenv("LOCPATH", locales.path().c_str(), 1);
+    ASSERT_NE(std::setlocale(LC_COLLATE, "en_US.UTF-8"), nullptr);
+    fake::TempFolder folder;
+    for (const char* name :
+         {"Zebra.bmp", "\xc3\x89mile.bmp", "apple.BMP", ".hidden.bmp", "Bee.ico"})
+        folder.write(name, "x");
+    std::filesystem::create_directory(folder.file(".cache"));
+    std::filesystem::create_directory(folder.file("\xc3\xa9t\xc3\xa9"));
+    std::filesystem::create_directory(folder.file("Zoo"));
+    const auto files = viewer::fileListEntries(folder.path(), "*.bmp;*.ico");
+    const auto folders = viewer::folderListEntries(folder.path());
+    std::setlocale(LC_COLLATE, "C");
+    ::unsetenv("LOCPATH");
+    ASSERT_TRUE(files);
+    EXPECT_EQ(*files,
+              (std::vector<std::string>{"apple.BMP", "Bee.ico", "\xc3\x89mile.bmp", "Zebra.bmp"}));
+    ASSERT_TRUE(folders);
+    const std::vector<std::string> subfolders(
+        folders->entries.begin() + static_cast<long>(folders->current) + 1, folders->entries.end());
+    EXPECT_EQ(subfolders,
+              (std::vector<std::string>{folder.file("\xc3\xa9t\xc3\xa9"), folder.file("Zoo")}));
 }
 
 }  // namespace
