@@ -77,6 +77,23 @@ bool FileCommands::hotKey(int keyCode) {
     }
 }
 
+bool FileCommands::showKey(int keyCode) {
+    switch (keyCode) {
+        case platform::key::kF1:
+            program_.viewerShell().ShowHelpContents();
+            return true;
+        case platform::key::kF7:
+            if (ShowWindow* show = context_.showWindow().get())
+                renameFrom(show->nameLabel().caption());
+            return true;
+        case platform::key::kDelete:
+            DeleteCurrentFile();
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::optional<std::string> FileCommands::currentFile() {
     std::string path = context_.browser().statusLine().caption();
     if (!path.empty())

@@ -18,16 +18,18 @@ class FileCommands {
 
     // F7 and "Re&name": the Save As dialog proposes the status line's path.
     void RenameCurrentFile();
-    // The show window's F7: the dialog proposes the path on show.
-    void renameFrom(const std::string& proposed);
     // The Delete key and "&Delete", in the browser and in the show window.
     void DeleteCurrentFile();
+    // The show window's Delete, F1 and F7; true when the key is one of them.
+    bool showKey(int keyCode);
     // "&Print": the browser's inner area as one page.
     void printBrowser();
     // A click on the help icon.
     void showHotKeyHelp();
 
   private:
+    // The Save As dialog proposes the path given; the file it renames is the current file.
+    void renameFrom(const std::string& proposed);
     // True when the key is one of the browser's own.
     bool hotKey(int keyCode);
     // The current file, or nothing once the user has been told that none is selected.

@@ -22,6 +22,9 @@ ShowWindow& Slideshow::window() {
     made.pictureFrame().onClick = [this] { close(); };
     made.onMouseUp = [this](const platform::MouseEvent&) { close(); };
     made.onClose = [this](platform::CloseReason) { closedBySystem(); };
+    made.onKeyDown = [this](platform::KeyEvent& event) {
+        event.handled = program_.fileCommands().showKey(event.keyCode);
+    };
     return made;
 }
 

@@ -247,16 +247,31 @@ TEST_F(FileCommandsTest, ACancelledDialogChangesNothing) {
     EXPECT_EQ(seen(), before);
 }
 
-TEST_F(FileCommandsTest, TheShowsRenameProposesThePathOnShow) {
+TEST_F(FileCommandsTest, TheShowWindowsKeysRenameDeleteAndHelpTheFileOnShow) {
     startWithSlots();
-    shown->nameLabel().setCaption(a);
+    browser().frame(1).mouseUp({platform::button::kLeft});
+    ASSERT_TRUE(shown->visible());
+    ASSERT_EQ(shown->nameLabel().caption(), b);
     const std::string renamed = folder.file("shown.bmp");
     desktop.dialogs.expectFileDialog("", {renamed});
-    program->fileCommands().renameFrom(shown->nameLabel().caption());
-    EXPECT_EQ(desktop.dialogs.fileDialogs().back().fileName, a);
+    shown->keyDown(kF7, 0);
+    EXPECT_EQ(desktop.dialogs.fileDialogs().back().fileName, b);
     EXPECT_EQ(folder.read("shown.bmp"), "picture");
     EXPECT_EQ(shown->nameLabel().caption(), renamed);
     EXPECT_EQ(browser().statusLine().caption(), renamed);
+    EXPECT_EQ(state().slotPath(1), renamed);
+
+    shown->keyDown(platform::key::kF1, 0);
+    EXPECT_EQ(desktop.help.helps().size(), 1u);
+
+    desktop.dialogs.expectMessage("Do you really want to delete this file, " + renamed + "*",
+                                  Answer::Yes);
+    shown->keyDown(kDelete, 0);
+    EXPECT_FALSE(folder.exists("shown.bmp"));
+    EXPECT_TRUE(shown->visible());
+    EXPECT_EQ(shown->nameLabel().caption(), "");
+    EXPECT_EQ(shown->pictureFrame().picture(), nullptr);
+    EXPECT_EQ(state().slotPath(1), "");
 }
 
 TEST_F(FileCommandsTest, OnlyTheBrowsersOwnKeysActAndF4EndsAtOnceWithNothingSaved) {
