@@ -211,8 +211,11 @@ void FormHost::formChanged(platform::Form& form, FormProperty property) {
         case FormProperty::Picture:
             client_->setImage(toImage(form.picture()));
             break;
-        case FormProperty::Topmost:
         case FormProperty::Style:
+            // A border that fixes the size, or no longer does, changes the geometry too.
+            placed_.reset();
+            [[fallthrough]];
+        case FormProperty::Topmost:
             // New window flags hide the window: show it again as the model has it.
             applyWindowFlags();
             applyVisibility();
@@ -249,6 +252,7 @@ void FormHost::applyWindowFlags() {
 
 void FormHost::applyFormGeometry() {
     const platform::RectTwips& r = form_.rect();
+    placed_ = r;
     // The rectangle is the client area the controls are laid out in; the menu bar comes on top.
     const QSize client(px(r.width), py(r.height));
     const bool fixed = form_.borderStyle() == platform::BorderStyle::FixedSingle ||
@@ -295,7 +299,10 @@ void FormHost::applyVisibility() {
             break;
         case platform::WindowState::Normal:
             window_->showNormal();
-            applyFormGeometry();
+            // A window shown again keeps the place the user gave it, unless the program has
+            // moved it meanwhile.
+            if (placed_ != form_.rect())
+                applyFormGeometry();
             break;
     }
 }

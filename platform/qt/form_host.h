@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -105,6 +106,8 @@ class FormHost : public QObject, public platform::FormObserver, public FormLink 
     bool updating_ = false;
     // Set from a manager's restore until the window's next resize.
     bool restoring_ = false;
+    // The form's rectangle as last given to the window.
+    std::optional<platform::RectTwips> placed_;
     std::unique_ptr<FormMenuBar> menus_;
     std::map<const platform::Control*, std::unique_ptr<ControlAdapter>> adapters_;
     std::set<std::pair<const platform::Control*, platform::ControlProperty>> reported_;

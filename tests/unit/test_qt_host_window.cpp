@@ -257,3 +257,21 @@ TEST_F(CaptureMenuTest, TheCaptureProgramsOnlineHelpShowsItsTick) {
 }
 
 }  // namespace
+
+namespace {
+
+// The user's size and place outlive hiding the window; the program's own move still counts.
+TEST_F(QtHostWindowTest, AWindowShownAgainKeepsWhereTheUserPutIt) {
+    form.setRect({1500, 1500, 4500, 3000});
+    form.show();
+    QWidget* top = window(form);
+    top->setGeometry(QRect(QPoint(200, 150), top->size() + QSize(40, 30)));
+    const QRect userPlace = top->geometry();
+    form.hide();
+    form.show();
+    EXPECT_EQ(top->geometry(), userPlace);
+    form.move(3000, 3000);
+    EXPECT_EQ(top->pos(), QPoint(200, 200));
+}
+
+}  // namespace
