@@ -60,31 +60,24 @@ FileCommands::FileCommands(ViewerProgram& program, ViewerContext& context)
 }
 
 bool FileCommands::hotKey(int keyCode) {
-    switch (keyCode) {
-        case platform::key::kF4:
-            context_.desktop().session().endProgram();
-        case platform::key::kF1:
-            program_.viewerShell().ShowHelpContents();
-            return true;
-        case platform::key::kF7:
-            RenameCurrentFile();
-            return true;
-        case platform::key::kDelete:
-            DeleteCurrentFile();
-            return true;
-        default:
-            return false;
-    }
+    if (keyCode == platform::key::kF4)
+        context_.desktop().session().endProgram();
+    return commandKey(keyCode, context_.browser().statusLine().caption());
 }
 
 bool FileCommands::showKey(int keyCode) {
+    const ShowWindow* show = context_.showWindow().get();
+    return commandKey(
+        keyCode, show ? show->nameLabel().caption() : context_.browser().statusLine().caption());
+}
+
+bool FileCommands::commandKey(int keyCode, const std::string& shown) {
     switch (keyCode) {
         case platform::key::kF1:
             program_.viewerShell().ShowHelpContents();
             return true;
         case platform::key::kF7:
-            if (ShowWindow* show = context_.showWindow().get())
-                renameFrom(show->nameLabel().caption());
+            RenameCurrentFile(shown);
             return true;
         case platform::key::kDelete:
             DeleteCurrentFile();
@@ -103,11 +96,7 @@ std::optional<std::string> FileCommands::currentFile() {
     return std::nullopt;
 }
 
-void FileCommands::RenameCurrentFile() {
-    renameFrom(context_.browser().statusLine().caption());
-}
-
-void FileCommands::renameFrom(const std::string& proposed) {
+void FileCommands::RenameCurrentFile(const std::string& proposed) {
     const auto from = currentFile();
     if (!from)
         return;

@@ -12,8 +12,7 @@
 #include <QWidget>
 
 #include "common/palette.h"
-#include "platform/qt/page_printer.h"
-#include "platform/qt/qt_desktop.h"
+#include "tests/e2e/output/printed_page.h"
 #include "tests/e2e/support/form_pixels.h"
 #include "tests/e2e/support/x_session.h"
 #include "viewer/browser_window.h"
@@ -32,13 +31,8 @@ platform::Picture solid(int width, int height, QColor colour) {
 }
 
 TEST(LumoraPrintTest, ThePageHoldsTheInnerAreaAsItShows) {
-    e2e::XSession session(1280, 1024);
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    int argc = 1;
-    char name[] = "e2e_lumora_print";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    qtdesk::QtDesktop desktop(app);
+    e2e::PrintingDesktop printing("e2e_lumora_print");
+    qtdesk::QtDesktop& desktop = printing.desktop();
     viewer::BrowserWindow browser(desktop);
     browser.setBackColor(common::paletteColour(12));
     browser.frame(0).setPicture(solid(64, 64, Qt::blue));
@@ -46,24 +40,12 @@ TEST(LumoraPrintTest, ThePageHoldsTheInnerAreaAsItShows) {
     QWidget* inner = desktop.windows.clientOf(browser);
     ASSERT_NE(inner, nullptr);
     ASSERT_TRUE(e2e::waitUntil([&] {
-        app.processEvents();
+        printing.app().processEvents();
         return inner->height() > 800;
     })) << "the browser was not maximised";
     browser.repaint();
 
-    QTemporaryDir folder;
-    const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    ASSERT_TRUE(qtdesk::printWidgetPage(printer, *inner));
-
-    const QString stem = folder.filePath(QStringLiteral("page"));
-    ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
-                                {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
-                                 QStringLiteral("-singlefile"), pdf, stem}),
-              0);
-    const QImage page(stem + QStringLiteral(".png"));
+    const QImage page = e2e::printedPage(*inner);
     ASSERT_FALSE(page.isNull());
     // The inner area is the box of its own colour, which shows at all its edges; a menu bar on the
     // page would shorten it against its width.
