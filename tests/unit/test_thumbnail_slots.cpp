@@ -21,6 +21,21 @@ class ThumbnailSlotsTest : public fake::ViewerFixture {
             addPicture("p" + std::to_string(10 + i) + ".bmp", 64, 48);
     }
     std::string path(int i) const { return folder.file("p" + std::to_string(10 + i) + ".bmp"); }
+    std::vector<platform::RectTwips> frameRects() const {
+        std::vector<platform::RectTwips> rects;
+        for (int i = 0; i < 20; ++i)
+            rects.push_back(browser().frame(i).rect());
+        return rects;
+    }
+    void expectFramesAt(const std::vector<platform::RectTwips>& rects) const {
+        for (int i = 0; i < 20; ++i) {
+            const platform::RectTwips r = browser().frame(i).rect();
+            EXPECT_NEAR(r.left, rects[i].left, 0.5) << i;
+            EXPECT_NEAR(r.top, rects[i].top, 0.5) << i;
+            EXPECT_NEAR(r.width, rects[i].width, 0.5) << i;
+            EXPECT_NEAR(r.height, rects[i].height, 0.5) << i;
+        }
+    }
     void keyRelease(int keyCode) {
         browser().fileList().setFocus();
         browser().keyDown(keyCode, 0);
@@ -205,9 +220,7 @@ TEST_F(ThumbnailSlotsTest, AWindowManagerThatMaximisesLateStillGivesClearTheMaxi
     start();
     auto& w = browser();
     w.clientResized(15360, 11000);
-    std::vector<platform::RectTwips> maximised;
-    for (int i = 0; i < 20; ++i)
-        maximised.push_back(w.frame(i).rect());
+    const std::vector<platform::RectTwips> maximised = frameRects();
     pick("p10.bmp");
     // Restored by the window manager: the state first, or the size first.
     w.clientResized(7000, 5000);
@@ -215,30 +228,18 @@ TEST_F(ThumbnailSlotsTest, AWindowManagerThatMaximisesLateStillGivesClearTheMaxi
     desktop.windows.setMaximisedInner(15360, 11000);
 
     w.clearMenu().click();
-    for (int i = 0; i < 20; ++i) {
-        EXPECT_NEAR(w.frame(i).rect().left, maximised[i].left, 0.5) << i;
-        EXPECT_NEAR(w.frame(i).rect().top, maximised[i].top, 0.5) << i;
-        EXPECT_NEAR(w.frame(i).rect().width, maximised[i].width, 0.5) << i;
-        EXPECT_NEAR(w.frame(i).rect().height, maximised[i].height, 0.5) << i;
-    }
+    expectFramesAt(maximised);
 }
 
 TEST_F(ThumbnailSlotsTest, AMaximisedAreaThatShrinksAfterStartUpGivesClearTheFinalPlaces) {
     addPictures(1);
     // Start-up takes the whole screen; the manager's frame then takes a little of it.
     start();
-    auto& w = browser();
-    w.clientResized(15000, 10800);
-    std::vector<platform::RectTwips> maximised;
-    for (int i = 0; i < 20; ++i)
-        maximised.push_back(w.frame(i).rect());
+    browser().clientResized(15000, 10800);
+    const std::vector<platform::RectTwips> maximised = frameRects();
     pick("p10.bmp");
-    w.clearMenu().click();
-    for (int i = 0; i < 20; ++i) {
-        EXPECT_NEAR(w.frame(i).rect().left, maximised[i].left, 0.5) << i;
-        EXPECT_NEAR(w.frame(i).rect().top, maximised[i].top, 0.5) << i;
-        EXPECT_NEAR(w.frame(i).rect().height, maximised[i].height, 0.5) << i;
-    }
+    browser().clearMenu().click();
+    expectFramesAt(maximised);
 }
 
 TEST_F(ThumbnailSlotsTest, TheListsFollowDrivesAndFolders) {
