@@ -494,3 +494,51 @@ TEST_F(LumoraBrowserTest, TheFileListsScrollBarScrollsAndOpensNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LumoraBrowserTest, TheBackgroundColourLeavesTheMenuBarItsOwn) {
+    // Colour index 0, black: the menu bar's black captions must stay readable.
+    folder.write(QStringLiteral("LUMORA.INI"), "3,0,1,\"" + folder.path().toUtf8() + "\",0\r\n");
+    const QString window = startLumora();
+    ASSERT_FALSE(window.isEmpty());
+    QImage shot;
+    QRect inner;
+    ASSERT_TRUE(waitUntil([&] {
+        shot = screenshot();
+        inner = innerArea(window, shot);
+        return !inner.isEmpty() &&
+               near(shot.pixelColor(inner.right() - 4, inner.top() + 4), Qt::black);
+    })) << "the inner area did not turn black";
+    // The menu bar lies above the inner area, across the window's top.
+    const QColor bar = shot.pixelColor(inner.right() - 4, inner.top() - 6);
+    EXPECT_FALSE(near(bar, Qt::black)) << bar.name().toStdString();
+}
+
+TEST_F(LumoraBrowserTest, ClearAfterTheMaximiseSetsTheThumbnailsCentredInTheFinalSlots) {
+    const QString window = startLumora();
+    ASSERT_FALSE(window.isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return folder.exists(QStringLiteral("LUMORA.INI")); }));
+    ASSERT_TRUE(waitUntil([&] { return geometry(window).width > 1200; })) << "not maximised";
+    const auto fill = [&] {
+        QRect inner;
+        ASSERT_TRUE(waitUntil([&] {
+            inner = innerArea(window, screenshot());
+            return !inner.isEmpty();
+        }));
+        const Geometry g = geometry(window);
+        clickInWindow(window,
+                      laidOut(inner, "File1").translated(-g.x, -g.y).topLeft() + QPoint(20, 8));
+        pressKeys(window,
+                  {QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Right")});
+    };
+    fill();
+    expectThumbnails(window);
+    // "&Clear" is a command of the menu bar itself.
+    pressKeys(window, {QStringLiteral("alt+c")});
+    ASSERT_TRUE(waitUntil([&] { return !slotShows(window, Qt::blue); })) << "Clear did not run";
+    fill();
+    expectThumbnails(window);
+}
+
+}  // namespace
