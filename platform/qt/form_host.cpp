@@ -288,7 +288,7 @@ void FormHost::applyVisibility() {
             window_->showMinimized();
             break;
         case platform::WindowState::Maximized:
-            if (windowManagerRuns() && form_.rect().width > 0 && form_.rect().height > 0) {
+            if (windowManagerRuns() && hasOwnPlace()) {
                 // The manager restores the window to the place it had before: the form's own.
                 window_->setGeometry(restoredFrame());
             } else {
@@ -336,13 +336,17 @@ void FormHost::windowStateChanged() {
         form_.userChangedState(platform::WindowState::Normal);
         // A manager's restore button gives back whatever it kept, the whole screen when the
         // window was maximised from the start: the form's place is where it belongs.
-        if (wasMaximized && form_.rect().width > 0 && form_.rect().height > 0) {
+        if (wasMaximized && hasOwnPlace()) {
             // The manager may configure the window to its kept place after this: the next
             // resize puts it back once more.
             restoring_ = true;
             window_->setGeometry(restoredFrame());
         }
     }
+}
+
+bool FormHost::hasOwnPlace() const {
+    return form_.rect().width > 0 && form_.rect().height > 0;
 }
 
 QRect FormHost::restoredFrame() const {

@@ -89,6 +89,8 @@ class FormHost : public QObject, public platform::FormObserver, public FormLink 
     // Where a restored window goes: the form's rectangle as its outer frame, inside the work
     // area, in the coordinates QWidget::setGeometry takes.
     QRect restoredFrame() const;
+    // A form without a size of its own (a full-screen one) has no place to be restored to.
+    bool hasOwnPlace() const;
     void applyWindowFlags();
     void applyVisibility();
     void applyBackColor();
