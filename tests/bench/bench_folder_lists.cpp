@@ -18,19 +18,31 @@ namespace fs = std::filesystem;
 
 constexpr int kFiles = 2000;
 
-const std::string& folder() {
-    static const std::string path = [] {
-        const fs::path made = fs::temp_directory_path() / "lumora-bench-folder";
-        fs::remove_all(made);
-        fs::create_directory(made);
+// The pictures' folder, made once and removed when the benchmarks end.
+class PictureFolder {
+  public:
+    PictureFolder() : path_(fs::temp_directory_path() / "lumora-bench-folder") {
+        fs::remove_all(path_);
+        fs::create_directory(path_);
         for (int i = 0; i < kFiles; ++i) {
             const std::string name = (i % 2 ? "Picture " : "\xc3\xa9t\xc3\xa9 ") +
                                      std::to_string(kFiles - i) + (i % 3 ? ".bmp" : ".WMF");
-            std::ofstream(made / name) << "x";
+            std::ofstream(path_ / name) << "x";
         }
-        return made.string();
-    }();
-    return path;
+    }
+    ~PictureFolder() { fs::remove_all(path_); }
+    PictureFolder(const PictureFolder&) = delete;
+    PictureFolder& operator=(const PictureFolder&) = delete;
+
+    std::string path() const { return path_.string(); }
+
+  private:
+    fs::path path_;
+};
+
+std::string folder() {
+    static const PictureFolder made;
+    return made.path();
 }
 
 void BM_PlainListing(benchmark::State& state) {
