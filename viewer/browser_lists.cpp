@@ -25,7 +25,16 @@ BrowserLists::BrowserLists(ViewerProgram& program, ViewerContext& context)
     : program_(program), context_(context) {
     BrowserWindow& w = context_.browser();
     w.driveList().onClick = [this] { driveChanged(); };
-    w.folderList().onClick = [this] { folderChanged(); };
+    // As the platform's folder lists do: a click or an arrow key selects, a double click or
+    // Enter opens the selected folder, which is the list's change.
+    platform::Control& folders = w.folderList();
+    folders.onDblClick = [this] { folderChanged(); };
+    folders.onKeyDown = [this](platform::KeyEvent& event) {
+        if (event.keyCode == platform::key::kReturn) {
+            event.handled = true;
+            folderChanged();
+        }
+    };
     platform::Control& files = w.fileList();
     files.onMouseDown = [this](const platform::MouseEvent&) {
         platform::Control& list = context_.browser().fileList();
@@ -117,6 +126,16 @@ bool BrowserLists::setFolder(const std::string& folder) {
     files.setPath(current);
     files.setEntries(*names);
     context_.state().setShowIndex(0);
+    return true;
+}
+
+bool BrowserLists::refreshFiles(const std::string& folder) {
+    platform::Control& files = context_.browser().fileList();
+    auto names = fileListEntries(folder, files.pattern());
+    if (!names)
+        return false;
+    files.setPath(folder);
+    files.setEntries(std::move(*names));
     return true;
 }
 

@@ -24,6 +24,8 @@ class BrowserLists {
     bool setDrive(const std::string& mountPoint);
     // The file list shows the folder; the slideshow starts again at its first file.
     bool setFolder(const std::string& folder);
+    // The file list shows the folder as it now is; the slideshow keeps its place.
+    bool refreshFiles(const std::string& folder);
     // The selected file's full path, or empty when nothing is selected.
     std::string selectedFilePath() const;
 

@@ -59,7 +59,9 @@ void BrowserWindow::addControls() {
         box.setAlignment(i < 5 ? platform::Alignment::Right : platform::Alignment::Left);
     }
 
-    add({ControlKind::Image, "Image1", -1, {1800, 5820, 255, 255}}).setBorder(true);
+    // Inside the file list's lower-left corner, not its lower right, where it would cover the
+    // list's scroll bar: only its size matters to the thumbnails.
+    add({ControlKind::Image, "Image1", -1, {165, 5820, 255, 255}}).setBorder(true);
     platform::Control& status = add({ControlKind::Label, "Label1", -1, {2220, 6000, 7215, 315}});
     status.setBorder(true);
     status.setAlignment(platform::Alignment::Center);

@@ -26,9 +26,13 @@ class BrowserWindow : public platform::Form {
     platform::Control& fileList() const { return control("File1"); }
     platform::Control& loader() const { return control("Picture2"); }
     platform::Control& referenceBox() const { return control("Image1"); }
+    platform::Control& helpIcon() const { return control("Picture1"); }
 
     platform::MenuItem& resetMenu() const { return menu("mnuReset"); }
     platform::MenuItem& clearMenu() const { return menu("mnuClear"); }
+    platform::MenuItem& printMenu() const { return menu("mnuPrint"); }
+    platform::MenuItem& renameMenu() const { return menu("mnuRename"); }
+    platform::MenuItem& deleteMenu() const { return menu("mnuDelete"); }
     platform::MenuItem& helpContentsMenu() const { return menu("HelpContents"); }
     platform::MenuItem& aboutMenu() const { return menu("HelpAbout"); }
     platform::MenuItem& exitMenu() const { return menu("mnuExit"); }

@@ -3,10 +3,10 @@
 #include <fnmatch.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
-
-#include "common/text_case.h"
 
 namespace viewer {
 
@@ -14,7 +14,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The names in a folder that pass the filter, or nothing when the folder cannot be read.
+std::string asciiLower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// Names as a user reads them: in the order of the locale's collation (Émile before Zebra),
+// capitals aside; names that differ in their capitals alone keep a fixed order.
+bool listedBefore(const std::string& a, const std::string& b) {
+    const int order = std::strcoll(asciiLower(a).c_str(), asciiLower(b).c_str());
+    return order != 0 ? order < 0 : a < b;
+}
+
+// The names in a folder that pass the filter, or nothing when the folder cannot be read. Names
+// that begin with a dot are hidden, as in every file chooser.
 template <typename Keep>
 std::optional<std::vector<std::string>> namesIn(const std::string& folder, Keep keep) {
     std::error_code ec;
@@ -25,12 +39,11 @@ std::optional<std::vector<std::string>> namesIn(const std::string& folder, Keep 
     for (const fs::directory_iterator end; it != end; it.increment(ec)) {
         if (ec)
             return std::nullopt;
-        if (keep(*it))
-            names.push_back(it->path().filename().string());
+        std::string name = it->path().filename().string();
+        if (!name.starts_with('.') && keep(*it))
+            names.push_back(std::move(name));
     }
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return common::lessIgnoringCase(a, b);
-    });
+    std::sort(names.begin(), names.end(), listedBefore);
     return names;
 }
 

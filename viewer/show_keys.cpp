@@ -64,6 +64,8 @@ void ShowKeys::keyDown(platform::KeyEvent& event) {
             nextBackground();
             break;
         default:
+            // Delete, F7 and F1 are the browser's file commands, acting on the picture on show.
+            event.handled = program_.fileCommands().showKey(event.keyCode);
             return;
     }
     event.handled = true;

@@ -64,7 +64,7 @@ void ThumbnailSlots::recordFrameRects() {
         context_.state().setSavedFrameRect(i, {roundToInt16(r.height), roundToInt16(r.left),
                                                roundToInt16(r.top), roundToInt16(r.width)});
     }
-    savedFrameArea_ = w.clientWidth() * w.clientHeight();
+    frameRectsRecorded_ = true;
 }
 
 void ThumbnailSlots::layoutPass() {
@@ -72,12 +72,12 @@ void ThumbnailSlots::layoutPass() {
     const double width = w.clientWidth();
     const double height = w.clientHeight();
     applyLayout(w, ratios_, width, height);
-    // A window manager maximises the window when it gets round to it, often after start-up has
-    // taken the frames' rectangles at a smaller size; the maximised window is the largest.
-    if (savedFrameArea_ >= 0 && w.windowState() == platform::WindowState::Maximized &&
-        width * height > savedFrameArea_) {
+    // A window manager maximises the window when it gets round to it, and may change the
+    // maximised size later (a panel that comes or goes): the rectangles follow the last
+    // maximised size. A restore that reports the size before the state records a size that is
+    // not maximised; Clear maximises the window again, and that pass records it anew.
+    if (frameRectsRecorded_ && w.windowState() == platform::WindowState::Maximized)
         recordFrameRects();
-    }
     // A minimised window has no inner area to fit thumbnails to.
     if (width <= 0 || height <= 0)
         return;
@@ -153,6 +153,27 @@ void ThumbnailSlots::clearSlots() {
 void ThumbnailSlots::resetSlots() {
     context_.state().setNextSlot(0);
     context_.state().setShowIndex(0);
+}
+
+void ThumbnailSlots::renameSlots(const std::string& from, const std::string& to) {
+    BrowserWindow& w = context_.browser();
+    for (int i = 0; i < BrowserWindow::kSlots; ++i) {
+        if (common::equalIgnoringCase(w.nameBox(i).text(), from)) {
+            w.nameBox(i).setText(to);
+            context_.state().setSlotPath(i, to);
+        }
+    }
+}
+
+void ThumbnailSlots::freeSlots(const std::string& path) {
+    BrowserWindow& w = context_.browser();
+    for (int i = 0; i < BrowserWindow::kSlots; ++i) {
+        if (common::equalIgnoringCase(w.nameBox(i).text(), path)) {
+            w.frame(i).setPicture(nullptr);
+            w.nameBox(i).setText("");
+            context_.state().setSlotPath(i, "");
+        }
+    }
 }
 
 void ThumbnailSlots::colourNameBoxes(int marked) {

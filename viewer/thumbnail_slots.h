@@ -46,6 +46,12 @@ class ThumbnailSlots {
     // the slots hold theirs only at the size they show; where the file no longer reads, the
     // slot's own picture.
     platform::Picture fullPicture(int slot);
+    // Every slot whose name box shows the old path, ignoring case, takes the new one; pictures,
+    // frames and colours stay.
+    void renameSlots(const std::string& from, const std::string& to);
+    // Every slot whose name box shows the path, ignoring case, becomes free; `nextSlot` stays and
+    // the name boxes keep their colours.
+    void freeSlots(const std::string& path);
 
   private:
     void colourNameBoxes(int marked);
@@ -68,8 +74,8 @@ class ThumbnailSlots {
     // The reference box's place in the form's control order, which the ratios follow.
     std::size_t referenceIndex_ = 0;
     SlotPictures pictures_;
-    // The inner area the saved frame rectangles were taken at; negative until start-up takes them.
-    double savedFrameArea_ = -1;
+    // Set once start-up has taken the frames' rectangles.
+    bool frameRectsRecorded_ = false;
 };
 
 }  // namespace viewer

@@ -9,6 +9,7 @@ ViewerProgram::ViewerProgram(platform::Desktop& desktop)
       show_(*this, context_),
       showKeys_(*this, context_),
       setup_(*this, context_),
-      shell_(*this, context_) {}
+      shell_(*this, context_),
+      files_(*this, context_) {}
 
 }  // namespace viewer

@@ -2,6 +2,7 @@
 
 #include "platform/desktop.h"
 #include "viewer/browser_lists.h"
+#include "viewer/file_commands.h"
 #include "viewer/show_keys.h"
 #include "viewer/slideshow.h"
 #include "viewer/slideshow_setup.h"
@@ -28,6 +29,7 @@ class ViewerProgram {
     ShowKeys& showKeys() { return showKeys_; }
     SlideshowSetup& slideshowSetup() { return setup_; }
     ViewerShell& viewerShell() { return shell_; }
+    FileCommands& fileCommands() { return files_; }
 
   private:
     // First: the features wire their handlers on its windows as they are made.
@@ -38,6 +40,7 @@ class ViewerProgram {
     ShowKeys showKeys_;
     SlideshowSetup setup_;
     ViewerShell shell_;
+    FileCommands files_;
 };
 
 }  // namespace viewer

@@ -22,7 +22,35 @@ bool parseFloat(std::string_view field, float& value) {
     return result.ec == std::errc() && result.ptr == end && std::isfinite(value);
 }
 
+// The fields of the whole file: a line end separates fields as a comma does, so the five may
+// stand on one line or on several. A comma that ends a line is the separator already; blank
+// lines hold no field.
+std::vector<std::string> fieldsAcrossLines(std::string_view content) {
+    std::vector<std::string> fields;
+    for (const std::string& line : common::splitLines(content)) {
+        if (line.find_first_not_of(" \t") == std::string::npos)
+            continue;
+        std::vector<std::string> parts = common::splitFields(line);
+        if (parts.size() > 1 && parts.back().empty() && line.back() == ',')
+            parts.pop_back();
+        fields.insert(fields.end(), parts.begin(), parts.end());
+    }
+    return fields;
+}
+
+// The folder field: in double quotes as the file's rules have it, or as it stands when the
+// quotes could not hold it (a folder name may hold a double quote on Linux).
+std::string folderField(const std::string& folder) {
+    if (!common::survivesQuoted(folder) && common::survivesUnquoted(folder))
+        return folder;
+    return common::quoted(folder);
+}
+
 }  // namespace
+
+bool storableFolder(const std::string& folder) {
+    return common::survivesQuoted(folder) || common::survivesUnquoted(folder);
+}
 
 ViewerSettings defaultViewerSettings(const std::string& programFolder) {
     ViewerSettings settings;
@@ -31,10 +59,7 @@ ViewerSettings defaultViewerSettings(const std::string& programFolder) {
 }
 
 std::optional<ViewerSettings> parseViewerSettings(std::string_view content) {
-    const std::vector<std::string> lines = common::splitLines(content);
-    if (lines.empty())
-        return std::nullopt;
-    const std::vector<std::string> fields = common::splitFields(lines.front());
+    const std::vector<std::string> fields = fieldsAcrossLines(content);
     if (fields.size() < 5)
         return std::nullopt;
     ViewerSettings settings;
@@ -62,8 +87,8 @@ std::optional<float> parseIntervalText(std::string_view text) {
 
 std::string formatViewerSettings(const ViewerSettings& settings) {
     return formatInterval(settings.intervalSeconds) + "," + std::to_string(settings.colourIndex) +
-           "," + std::to_string(settings.loopMode) + "," + common::quoted(settings.startFolder) +
-           "," + std::to_string(settings.hideFileName) + common::kCrLf;
+           "," + std::to_string(settings.loopMode) + "," + folderField(settings.startFolder) + "," +
+           std::to_string(settings.hideFileName) + common::kCrLf;
 }
 
 std::string formatInterval(float seconds) {

@@ -18,15 +18,21 @@ struct ViewerSettings {
 
 ViewerSettings defaultViewerSettings(const std::string& programFolder);
 
-// The five fields, or nothing when a field is missing or a number field is no number.
+// The five fields, on one line or across several, or nothing when a field is missing or a
+// number field is no number.
 std::optional<ViewerSettings> parseViewerSettings(std::string_view content);
 
 // A number of seconds as typed: blanks and line ends around it are allowed; nothing when the
 // text is no number.
 std::optional<float> parseIntervalText(std::string_view text);
 
-// One line ended by CR LF: 3,3,1,"/opt/lumora",0
+// One line ended by CR LF: 3,3,1,"/opt/lumora",0. A folder that double quotes cannot hold is
+// written as it stands.
 std::string formatViewerSettings(const ViewerSettings& settings);
+
+// Whether the file can hold the folder so that it reads back: neither way holds a folder with a
+// double quote and a comma, for one.
+bool storableFolder(const std::string& folder);
 
 // The shortest decimal text that reads back as the same single-precision number, always with
 // "." whatever the locale: 3, 2.5, 0.0015.

@@ -94,7 +94,9 @@ void ViewerShell::restoreDefaults(bool inForce) {
 
 void ViewerShell::SaveViewerSettings(const std::string& folder) {
     ViewerSettings stored = context_.state().settings();
-    stored.startFolder = folder;
+    // A folder the file cannot hold would read back as another and reset every value: the
+    // numbers are kept, and only the folder falls back.
+    stored.startFolder = storableFolder(folder) ? folder : context_.programFolder();
     context_.writeSettings(stored);
 }
 

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -16,6 +18,7 @@
 #include "platform/qt/key_codes.h"
 #include "platform/qt/widgets/picture_widget.h"
 #include "platform/qt/window_flags.h"
+#include "platform/qt/x11_queries.h"
 #include "platform/screen.h"
 
 namespace qtdesk {
@@ -208,8 +211,11 @@ void FormHost::formChanged(platform::Form& form, FormProperty property) {
         case FormProperty::Picture:
             client_->setImage(toImage(form.picture()));
             break;
-        case FormProperty::Topmost:
         case FormProperty::Style:
+            // A border that fixes the size, or no longer does, changes the geometry too.
+            placed_.reset();
+            [[fallthrough]];
+        case FormProperty::Topmost:
             // New window flags hide the window: show it again as the model has it.
             applyWindowFlags();
             applyVisibility();
@@ -224,9 +230,9 @@ void FormHost::applyBackColor() {
     QPalette palette = client_->palette();
     if (const auto back = form_.backColor())
         palette.setColor(QPalette::Window, toQColor(*back));
+    // The inner area only: the menu bar keeps the desktop's colours, whatever the form's.
     client_->setPalette(palette);
     client_->setAutoFillBackground(true);
-    window_->setPalette(palette);
 }
 
 void FormHost::applyFocus() {
@@ -246,15 +252,22 @@ void FormHost::applyWindowFlags() {
 
 void FormHost::applyFormGeometry() {
     const platform::RectTwips& r = form_.rect();
+    placed_ = r;
     // The rectangle is the client area the controls are laid out in; the menu bar comes on top.
     const QSize client(px(r.width), py(r.height));
     const bool fixed = form_.borderStyle() == platform::BorderStyle::FixedSingle ||
                        form_.borderStyle() == platform::BorderStyle::FixedDialog;
+    // A fixed border fixes the window too, so that the manager offers no resize or maximise.
+    window_->layout()->setSizeConstraint(fixed ? QLayout::SetFixedSize
+                                               : QLayout::SetDefaultConstraint);
     if (fixed) {
         client_->setFixedSize(client);
+        window_->layout()->activate();
     } else {
         client_->setMinimumSize(0, 0);
         client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        window_->setMinimumSize(0, 0);
+        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         if (form_.windowState() == platform::WindowState::Normal) {
             window_->resize(client.width(),
                             client.height() +
@@ -275,13 +288,17 @@ void FormHost::applyVisibility() {
             window_->showMinimized();
             break;
         case platform::WindowState::Maximized:
-            // Without a window manager nothing maximises the window: give it the screen first.
-            window_->setGeometry(window_->screen()->availableGeometry());
+            // A window shown again after a hide is still maximised where the manager put it.
+            if (!(window_->windowState() & Qt::WindowMaximized))
+                placeBeforeMaximising();
             window_->showMaximized();
             break;
         case platform::WindowState::Normal:
             window_->showNormal();
-            applyFormGeometry();
+            // A window shown again keeps the place the user gave it, unless the program has
+            // moved it meanwhile.
+            if (placed_ != form_.rect())
+                applyFormGeometry();
             break;
     }
 }
@@ -311,8 +328,44 @@ void FormHost::windowStateChanged() {
     } else if (state & Qt::WindowMaximized) {
         form_.userChangedState(platform::WindowState::Maximized);
     } else {
+        const bool wasMaximized = form_.windowState() == platform::WindowState::Maximized;
         form_.userChangedState(platform::WindowState::Normal);
+        // A manager's restore button gives back whatever it kept, the whole screen when the
+        // window was maximised from the start: the form's place is where it belongs.
+        if (wasMaximized && hasOwnPlace()) {
+            // The manager may configure the window to its kept place after this: the next
+            // resize puts it back once more.
+            restoring_ = true;
+            window_->setGeometry(restoredFrame());
+        }
     }
+}
+
+void FormHost::placeBeforeMaximising() {
+    if (windowManagerRuns() && hasOwnPlace()) {
+        // The manager restores the window to the place it had before: the form's own.
+        window_->setGeometry(restoredFrame());
+    } else {
+        // Without a window manager nothing maximises the window: give it the screen.
+        window_->setGeometry(window_->screen()->availableGeometry());
+    }
+}
+
+bool FormHost::hasOwnPlace() const {
+    return form_.rect().width > 0 && form_.rect().height > 0;
+}
+
+QRect FormHost::restoredFrame() const {
+    // The form's rectangle is the outer frame; the manager's decorations come off it. Qt's own
+    // idea of them misses the borders, so they are taken from the manager's report.
+    const platform::RectTwips& r = form_.rect();
+    const QRect available = window_->screen()->availableGeometry();
+    const QMargins decorations = frameExtents(window_->winId()).value_or(QMargins());
+    const QSize frame = QSize(px(r.width), py(r.height)).boundedTo(available.size());
+    const int left =
+        std::clamp(px(r.left), available.left(), available.right() + 1 - frame.width());
+    const int top = std::clamp(py(r.top), available.top(), available.bottom() + 1 - frame.height());
+    return QRect(QPoint(left, top), frame) - decorations;
 }
 
 bool FormHost::keyEvent(QKeyEvent& event) {
@@ -332,6 +385,12 @@ bool FormHost::eventFilter(QObject* watched, QEvent* event) {
         return false;
     switch (event->type()) {
         case QEvent::Resize:
+            if (restoring_ && form_.windowState() == platform::WindowState::Normal) {
+                restoring_ = false;
+                const QRect place = restoredFrame();
+                if (window_->geometry() != place)
+                    window_->setGeometry(place);
+            }
             deliver([this] {
                 form_.clientResized(client_->width() * screen_.twipsPerPixelX(),
                                     client_->height() * screen_.twipsPerPixelY());

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -85,6 +86,12 @@ class FormHost : public QObject, public platform::FormObserver, public FormLink 
     // unseen.
     void reportUnshown(const platform::Control& control, platform::ControlProperty property);
     void applyFormGeometry();
+    // Where a restored window goes: the form's rectangle as its outer frame, inside the work
+    // area, in the coordinates QWidget::setGeometry takes.
+    QRect restoredFrame() const;
+    // A form without a size of its own (a full-screen one) has no place to be restored to.
+    void placeBeforeMaximising();
+    bool hasOwnPlace() const;
     void applyWindowFlags();
     void applyVisibility();
     void applyBackColor();
@@ -100,6 +107,10 @@ class FormHost : public QObject, public platform::FormObserver, public FormLink 
     bool realized_ = false;
     bool detached_ = false;
     bool updating_ = false;
+    // Set from a manager's restore until the window's next resize.
+    bool restoring_ = false;
+    // The form's rectangle as last given to the window.
+    std::optional<platform::RectTwips> placed_;
     std::unique_ptr<FormMenuBar> menus_;
     std::map<const platform::Control*, std::unique_ptr<ControlAdapter>> adapters_;
     std::set<std::pair<const platform::Control*, platform::ControlProperty>> reported_;

@@ -26,7 +26,8 @@ QPrinter& QtPrinting::printer() {
 }
 
 bool QtPrinting::printForm(platform::Form& form) {
-    QWidget* widget = windows_.widgetOf(form);
+    // The page holds the window's inner area as it shows; the menu bar is no part of the form.
+    QWidget* widget = windows_.clientOf(form);
     if (!widget)
         return false;
     form.repaint();

@@ -25,6 +25,11 @@ QWidget* QtWindows::widgetOf(platform::Form& form) const {
     return it == hosts_.end() ? nullptr : it->second->window();
 }
 
+QWidget* QtWindows::clientOf(platform::Form& form) const {
+    const auto it = hosts_.find(&form);
+    return it == hosts_.end() ? nullptr : it->second->client();
+}
+
 void QtWindows::formCreated(platform::Form& form) {
     hosts_[&form] = new FormHost(screen_, form, this);
 }

@@ -30,6 +30,8 @@ class QtWindows : public QObject, public platform::WindowSystem {
 
     // The widget a form is rendered as, for the services that print or place it.
     QWidget* widgetOf(platform::Form& form) const;
+    // The inner area below the menu bar, which holds the form's controls.
+    QWidget* clientOf(platform::Form& form) const;
 
     void formCreated(platform::Form& form) override;
     void formUnloaded(platform::Form& form) override;

@@ -5,8 +5,11 @@
 namespace qtdesk {
 
 Qt::WindowFlags windowFlagsOf(const platform::Form& form) {
-    // A tool window has no task bar entry.
-    Qt::WindowFlags flags = form.showInTaskbar() ? Qt::Window : Qt::Tool;
+    // A tool window has no task bar entry; a fixed dialog border makes a dialog, which window
+    // managers give no minimise or maximise.
+    const Qt::WindowType type =
+        form.borderStyle() == platform::BorderStyle::FixedDialog ? Qt::Dialog : Qt::Window;
+    Qt::WindowFlags flags = form.showInTaskbar() ? type : Qt::Tool;
     switch (form.borderStyle()) {
         case platform::BorderStyle::None:
             flags |= Qt::FramelessWindowHint;

@@ -68,6 +68,31 @@ std::optional<QRect> activeWindowRect() {
     return rect;
 }
 
+std::optional<QMargins> frameExtents(unsigned long window) {
+    Display* dpy = display();
+    if (!dpy)
+        return std::nullopt;
+    // left, right, top, bottom
+    const auto e = longProperty(dpy, window, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
+    if (e.size() != 4)
+        return std::nullopt;
+    return QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]),
+                    static_cast<int>(e[3]));
+}
+
+bool windowManagerRuns() {
+    Display* dpy = display();
+    if (!dpy)
+        return false;
+    const auto check =
+        longProperty(dpy, DefaultRootWindow(dpy), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1);
+    if (check.empty() || check[0] == None)
+        return false;
+    // A manager that died leaves the root's property naming a window that is gone or not its own.
+    const auto self = longProperty(dpy, check[0], "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1);
+    return !self.empty() && self[0] == check[0];
+}
+
 std::vector<common::Rgb> systemColours(int count) {
     Display* dpy = display();
     if (!dpy || count <= 0)

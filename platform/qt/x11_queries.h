@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <optional>
 #include <vector>
@@ -15,6 +16,12 @@ std::optional<QRect> activeWindowRect();
 // True on X11 when no program owns the CLIPBOARD selection, as after it was cleared.
 bool clipboardWithoutOwner();
 
+// The frame that the window manager put around a top-level window (_NET_FRAME_EXTENTS); nothing
+// while it has none.
+std::optional<QMargins> frameExtents(unsigned long window);
+// True when a window manager runs on the screen (_NET_SUPPORTING_WM_CHECK names a live window
+// that names itself).
+bool windowManagerRuns();
 // The first `count` entries of the screen's default colour map.
 std::vector<common::Rgb> systemColours(int count);
 

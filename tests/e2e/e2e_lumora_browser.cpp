@@ -4,6 +4,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <unistd.h>
 #include <QColor>
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,8 +17,10 @@
 #include "tests/e2e/support/desktop_test.h"
 #include "tests/e2e/support/form_pixels.h"
 #include "tests/e2e/support/x_session.h"
+#include "tests/e2e/support/x_window_messages.h"
 #include "tests/unit/picture_builders.h"
 #include "viewer/browser_window.h"
+#include "viewer/file_commands.h"
 #include "viewer/layout.h"
 
 namespace {
@@ -214,6 +217,41 @@ class LumoraBrowserTest : public DesktopTest {
         ADD_FAILURE() << faults << "the screen is in " << saved.toStdString();
     }
 
+    // Starts the viewer and makes blue.bmp, the first file of the list, the current file: a click
+    // on it puts it into slot 0. The browser's window, or empty when that did not happen.
+    QString startOnBlue() {
+        const QString window = startLumora();
+        if (window.isEmpty())
+            return window;
+        const QRect inner = settle(window);
+        if (inner.isEmpty())
+            return {};
+        const Geometry g = geometry(window);
+        clickInWindow(window,
+                      laidOut(inner, "File1").translated(-g.x, -g.y).topLeft() + QPoint(20, 8));
+        if (!waitUntil([&] { return slotShows(window, Qt::blue); })) {
+            ADD_FAILURE() << "blue.bmp did not go into slot 0";
+            return {};
+        }
+        return window;
+    }
+
+    bool slotShows(const QString& window, const QColor& colour) {
+        const QImage shot = screenshot();
+        const QRect area = innerArea(window, shot);
+        return !area.isEmpty() && near(shot.pixelColor(laidOut(area, "open", 0).center()), colour);
+    }
+
+    // Answers the Save As dialog that the browser opened with a full path.
+    static void chooseInSaveAs(const QString& browserWindow, const QString& path) {
+        // The dialog has no title of its own.
+        const auto dialog = waitForNewWindowOfClass(QStringLiteral("^lumora$"), {browserWindow});
+        ASSERT_TRUE(dialog) << "no Save As dialog";
+        pressKeys(*dialog, {QStringLiteral("ctrl+a")});
+        typeText(path);
+        pressKeys({QStringLiteral("Return")});
+    }
+
     FormModel<viewer::BrowserWindow> browser;
     // The program takes its layout's ratios from the design, before the window is shown.
     const std::vector<viewer::LayoutRatios> designRatios =
@@ -257,6 +295,7 @@ TEST_F(LumoraBrowserTest, HelpContentsOpensTheHelpFileBesideTheViewer) {
 }
 
 TEST_F(LumoraBrowserTest, TheFolderListLeadsTheFileList) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("another")));
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sub")));
     solid(64, 64, Qt::magenta).save(folder.file(QStringLiteral("sub/Pink.BMP")), "BMP");
     const QString window = startLumora();
@@ -264,13 +303,14 @@ TEST_F(LumoraBrowserTest, TheFolderListLeadsTheFileList) {
     const QRect inner = settle(window);
     ASSERT_FALSE(inner.isEmpty());
     const Geometry g = geometry(window);
-    // The folder list shows "/", "/tmp", the program folder (selected) and "sub": a click on the
-    // selected third entry gives the list the focus, Down moves into "sub".
+    // The folder list shows "/", "/tmp", the program folder (selected), "another" and "sub": a
+    // click on the selected third entry gives the list the focus; Down selects "another" without
+    // entering it, the next Down its sibling "sub", and Enter opens that.
     const QRect folders = laidOut(inner, "Dir1");
     clickInWindow(window, folders.topLeft() - QPoint(g.x, g.y) + QPoint(20, 32));
     const QRect fileList(laidOut(inner, "File1").topLeft(), QSize(100, 60));
     const QImage before = screenshot().copy(fileList);
-    pressKeys(window, {QStringLiteral("Down")});
+    pressKeys(window, {QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
     // The file list now holds Pink.BMP alone: a click on it fills slot 0.
     ASSERT_TRUE(waitUntil([&] { return screenshot().copy(fileList) != before; }))
         << "the file list did not change";
@@ -404,6 +444,190 @@ TEST_F(LumoraBrowserTest, BadPicturesTakeTheirSlotsAtOnceAndTheWindowGoesOnAnswe
     EXPECT_EQ(lumora->state(), QProcess::Running);
     // What the slots hold is a screenful of thumbnails, not ten thousand pixels square.
     EXPECT_LT(residentMiB(lumora->processId()) - before, 150);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LumoraBrowserTest, DeleteAsksAndRemovesTheCurrentFileForGood) {
+    const QString window = startOnBlue();
+    ASSERT_FALSE(window.isEmpty());
+    pressKeys(window, {QStringLiteral("Delete")});
+    const auto question = waitForNewWindow(kTitle, {window});
+    ASSERT_TRUE(question) << "no question";
+    pressKeys(*question, {QStringLiteral("alt+y")});
+    EXPECT_TRUE(waitUntil([&] { return !folder.exists(QStringLiteral("blue.bmp")); }))
+        << "the file is still there";
+    EXPECT_TRUE(waitUntil([&] { return !slotShows(window, Qt::blue); })) << "slot 0 kept it";
+    EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral(".Trash*")}, QDir::Hidden).isEmpty());
+}
+
+TEST_F(LumoraBrowserTest, RenameMovesTheFileThroughTheSaveAsDialog) {
+    const QByteArray bytes = folder.read(QStringLiteral("blue.bmp"));
+    const QString window = startOnBlue();
+    ASSERT_FALSE(window.isEmpty());
+    pressKeys(window, {QStringLiteral("F7")});
+    chooseInSaveAs(window, folder.file(QStringLiteral("sky.bmp")));
+    EXPECT_TRUE(waitUntil([&] { return folder.read(QStringLiteral("sky.bmp")) == bytes; }));
+    EXPECT_FALSE(folder.exists(QStringLiteral("blue.bmp")));
+}
+
+TEST_F(LumoraBrowserTest, RenameOntoAnExistingFileKeepsBothAndSaysWhy) {
+    const QByteArray blue = folder.read(QStringLiteral("blue.bmp"));
+    const QByteArray red = folder.read(QStringLiteral("SCREEN1.BMP"));
+    const QString window = startOnBlue();
+    ASSERT_FALSE(window.isEmpty());
+    pressKeys(window, {QStringLiteral("F7")});
+    chooseInSaveAs(window, folder.file(QStringLiteral("SCREEN1.BMP")));
+    const auto report = waitForNewWindow(kTitle, {window});
+    ASSERT_TRUE(report) << "the failure was not reported";
+    pressKeys(*report, {QStringLiteral("Return")});
+    EXPECT_TRUE(waitUntil([&] { return windowGone(*report); }));
+    EXPECT_EQ(folder.read(QStringLiteral("blue.bmp")), blue);
+    EXPECT_EQ(folder.read(QStringLiteral("SCREEN1.BMP")), red);
+    EXPECT_TRUE(slotShows(window, Qt::blue));
+}
+
+TEST_F(LumoraBrowserTest, RenameIntoAReadOnlyFolderKeepsTheFile) {
+    const QString locked = folder.file(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkdir(locked));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+    if (::access(locked.toLocal8Bit().constData(), W_OK) == 0)
+        GTEST_SKIP() << "this user writes into read-only folders (root): nothing would fail";
+    const QString window = startOnBlue();
+    ASSERT_FALSE(window.isEmpty());
+    pressKeys(window, {QStringLiteral("F7")});
+    chooseInSaveAs(window, locked + QStringLiteral("/blue.bmp"));
+    const auto report = waitForNewWindow(kTitle, {window});
+    ASSERT_TRUE(report) << "the failure was not reported";
+    pressKeys(*report, {QStringLiteral("Return")});
+    EXPECT_TRUE(folder.exists(QStringLiteral("blue.bmp")));
+}
+
+TEST_F(LumoraBrowserTest, TheHelpIconShowsTheHotKeyBox) {
+    const QString window = startLumora();
+    ASSERT_FALSE(window.isEmpty());
+    const QRect inner = settle(window);
+    ASSERT_FALSE(inner.isEmpty());
+    const Geometry g = geometry(window);
+    clickInWindow(window, inner.topLeft() - QPoint(g.x, g.y) + browser.centre("Picture1"));
+    const auto box = waitForNewWindow(kTitle, {window});
+    ASSERT_TRUE(box) << "no hot-key box";
+    // Eighteen lines of text make a tall box.
+    EXPECT_GT(geometry(*box).height, 18 * 12);
+    pressKeys(*box, {QStringLiteral("Return")});
+}
+
+}  // namespace
+
+namespace {
+
+// The window manager's frame around a window: left, right, top, bottom.
+QList<int> frameExtents(const QString& window) {
+    const Output out = run(QStringLiteral("xprop"),
+                           {QStringLiteral("-id"), window, QStringLiteral("_NET_FRAME_EXTENTS")});
+    const QByteArray text = out.out.mid(out.out.indexOf('=') + 1);
+    QList<int> extents;
+    for (const QByteArray& part : text.split(','))
+        extents << part.trimmed().toInt();
+    return extents.size() == 4 ? extents : QList<int>{};
+}
+
+TEST_F(LumoraBrowserTest, RestoringTakesTheLayoutsRectangleCentredInsideTheWorkArea) {
+    if (qEnvironmentVariableIsEmpty("GRABBIT_E2E_WM"))
+        GTEST_SKIP() << "without a window manager nothing restores a maximised window";
+    const QString window = startLumora();
+    ASSERT_FALSE(window.isEmpty());
+    // The restore button of a window the manager has maximised.
+    ASSERT_TRUE(waitUntil([&] { return geometry(window).width > 1200; })) << "not maximised";
+    sendRestoreFromMaximized(window.toULong());
+    // 9600 x 6630 twips at 15 a pixel, centred on the 1280 x 1024 screen.
+    const QRect expected(320, 291, 640, 442);
+    QRect frame;
+    EXPECT_TRUE(waitUntil([&] {
+        const Geometry g = geometry(window);
+        const QList<int> e = frameExtents(window);
+        if (e.isEmpty())
+            return false;
+        frame = QRect(g.x - e[0], g.y - e[2], g.width + e[0] + e[1], g.height + e[2] + e[3]);
+        return (frame.topLeft() - expected.topLeft()).manhattanLength() <= 2 &&
+               std::abs(frame.width() - expected.width()) <= 1 &&
+               std::abs(frame.height() - expected.height()) <= 1;
+    })) << "the frame is at "
+        << frame.x() << ", " << frame.y() << " sized " << frame.width() << " x " << frame.height();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LumoraBrowserTest, TheFileListsScrollBarScrollsAndOpensNothing) {
+    // More files than the list shows: it gets its scroll bar.
+    for (int i = 0; i < 60; ++i)
+        solid(8, 8, Qt::gray).save(folder.file(QStringLiteral("more%1.bmp").arg(i)), "BMP");
+    const QString window = startLumora();
+    ASSERT_FALSE(window.isEmpty());
+    const QRect inner = settle(window);
+    ASSERT_FALSE(inner.isEmpty());
+    const Geometry g = geometry(window);
+    const QRect files = laidOut(inner, "File1");
+    const QRect top(files.topLeft(), QSize(files.width() - 30, 40));
+    const QImage before = screenshot().copy(top);
+    // The scroll bar along the list's lower right, from its arrow upwards.
+    for (int up = 8; up <= 88; up += 16)
+        clickInWindow(window, files.bottomRight() - QPoint(g.x, g.y) - QPoint(6, up));
+    EXPECT_TRUE(waitUntil([&] { return screenshot().copy(top) != before; }))
+        << "the list did not scroll";
+    EXPECT_EQ(visibleWindows(kTitle), QStringList{window}) << "a click opened a window";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LumoraBrowserTest, TheBackgroundColourLeavesTheMenuBarItsOwn) {
+    // Colour index 0, black: the menu bar's black captions must stay readable.
+    folder.write(QStringLiteral("LUMORA.INI"), "3,0,1,\"" + folder.path().toUtf8() + "\",0\r\n");
+    const QString window = startLumora();
+    ASSERT_FALSE(window.isEmpty());
+    QImage shot;
+    QRect inner;
+    ASSERT_TRUE(waitUntil([&] {
+        shot = screenshot();
+        inner = innerArea(window, shot);
+        return !inner.isEmpty() &&
+               near(shot.pixelColor(inner.right() - 4, inner.top() + 4), Qt::black);
+    })) << "the inner area did not turn black";
+    // The menu bar lies above the inner area, across the window's top.
+    const QColor bar = shot.pixelColor(inner.right() - 4, inner.top() - 6);
+    EXPECT_FALSE(near(bar, Qt::black)) << bar.name().toStdString();
+}
+
+TEST_F(LumoraBrowserTest, ClearAfterTheMaximiseSetsTheThumbnailsCentredInTheFinalSlots) {
+    const QString window = startLumora();
+    ASSERT_FALSE(window.isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return folder.exists(QStringLiteral("LUMORA.INI")); }));
+    ASSERT_TRUE(waitUntil([&] { return geometry(window).width > 1200; })) << "not maximised";
+    const auto fill = [&] {
+        QRect inner;
+        ASSERT_TRUE(waitUntil([&] {
+            inner = innerArea(window, screenshot());
+            return !inner.isEmpty();
+        }));
+        const Geometry g = geometry(window);
+        clickInWindow(window,
+                      laidOut(inner, "File1").translated(-g.x, -g.y).topLeft() + QPoint(20, 8));
+        pressKeys(window,
+                  {QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Right")});
+    };
+    fill();
+    expectThumbnails(window);
+    // "&Clear" is a command of the menu bar itself.
+    pressKeys(window, {QStringLiteral("alt+c")});
+    ASSERT_TRUE(waitUntil([&] { return !slotShows(window, Qt::blue); })) << "Clear did not run";
+    fill();
+    expectThumbnails(window);
 }
 
 }  // namespace

@@ -110,6 +110,7 @@ CAPTURE_SETTINGS = [
 VIEWER_SETTINGS = [
     ('blank_folder', b'2.5,14,0," /pics, old\t",1\r\n'),
     ('quote_in_folder', b'1e-45,15,-1,/pl"ain ,0,junk\r\n'),
+    ('several_lines', b'2.5,9,\r\n0\r\n\r\n"/pics, old",\n1\r\n'),
 ]
 
 PATH_FILE = [

@@ -158,6 +158,13 @@ TEST_F(QtHostInputTest, ListsSelectTheRowTheUserPicks) {
     QTest::keyClick(list, Qt::Key_Down);
     EXPECT_EQ(files.listIndex(), 2);
     EXPECT_EQ(said.back(), "click");
+    // A press below the entries selects nothing new, and still reaches the model.
+    said.clear();
+    const QRect last = list->visualItemRect(list->item(2));
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, last.bottomLeft() + QPoint(2, 20));
+    EXPECT_EQ(files.listIndex(), 2);
+    EXPECT_EQ(said, Said{"down at 2"});
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, last.bottomLeft() + QPoint(2, 20));
 
     auto* combo = widget<QComboBox>(form, QStringLiteral("Drive1"));
     combo->setFocus();

@@ -421,6 +421,11 @@ void addPictureCases(std::vector<PropertyCase>& cases) {
                          const int last = phase == 0 ? 19 : 1;
                          EXPECT_EQ(rendered(w, 0, 0), Qt::red);
                          EXPECT_EQ(rendered(w, last, last), Qt::yellow);
+                         // Enlarged pixels keep hard edges: no blend where they meet.
+                         if (phase == 0) {
+                             EXPECT_EQ(rendered(w, 9, 9), Qt::red);
+                             EXPECT_EQ(rendered(w, 10, 10), Qt::yellow);
+                         }
                      },
                      [](Control& c) { c.setPicture(quadrants()); }});
 }
@@ -598,6 +603,32 @@ TEST_F(QtHostPropertiesTest, ANarrowBoxOfSeveralLinesKeepsANumberWhole) {
     ASSERT_NE(edit, nullptr);
     QApplication::processEvents();
     EXPECT_EQ(edit->document()->lineCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A path too long for its box shows its start when the box is left-aligned and its end when it
+// is right-aligned, as the viewer's name boxes do.
+TEST_F(QtHostPropertiesTest, ALongTextShowsTheEndItIsAlignedTo) {
+    platform::Form form(desktop, "names");
+    prepare(form);
+    const std::string path = "/home/someone/pictures/holidays/2026/a very long name.bmp";
+    for (const auto alignment : {platform::Alignment::Left, platform::Alignment::Right}) {
+        Control& box =
+            form.add({ControlKind::TextBox, "Name", static_cast<int>(alignment), {0, 0, 900, 285}});
+        box.setReadOnly(true);
+        box.setAlignment(alignment);
+        box.setText(path);
+    }
+    form.show();
+    const auto cursor = [&](platform::Alignment alignment) {
+        return widget<QLineEdit>(form, QStringLiteral("Name(%1)").arg(static_cast<int>(alignment)))
+            ->cursorPosition();
+    };
+    EXPECT_EQ(cursor(platform::Alignment::Left), 0);
+    EXPECT_EQ(cursor(platform::Alignment::Right), static_cast<int>(path.size()));
 }
 
 }  // namespace

@@ -172,12 +172,21 @@ TEST_F(QtHostWindowTest, StyleChangesAfterTheFormIsShownReachTheWindowAndKeepItU
              EXPECT_TRUE(has(Qt::WindowTitleHint));
              EXPECT_EQ(client->minimumSize(), QSize(300, 200));
              EXPECT_EQ(client->maximumSize(), QSize(300, 200));
+             // The window itself: a manager offers no resize and no maximise for it.
+             EXPECT_EQ(top->minimumSize(), top->maximumSize());
+         }},
+        {"fixed dialog border", [&] { form.setBorderStyle(BorderStyle::FixedDialog); },
+         [&] {
+             EXPECT_EQ(top->windowType(), Qt::Dialog);
+             EXPECT_EQ(top->minimumSize(), top->maximumSize());
          }},
         // Sizable again: the fixed size goes with the fixed border.
         {"sizable border", [&] { form.setBorderStyle(BorderStyle::Sizable); },
          [&] {
              EXPECT_EQ(client->minimumSize(), QSize(0, 0));
              EXPECT_EQ(client->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+             EXPECT_EQ(top->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+             EXPECT_EQ(top->windowType(), Qt::Window);
          }},
         {"no maximise button", [&] { form.setMaxButton(false); },
          [&] {
@@ -270,6 +279,24 @@ TEST_F(CaptureMenuTest, TheCaptureProgramsOnlineHelpShowsItsTick) {
     main.onlineHelpItem().setChecked(false);
     EXPECT_TRUE(item->isCheckable());
     EXPECT_FALSE(item->isChecked());
+}
+
+}  // namespace
+
+namespace {
+
+// The user's size and place outlive hiding the window; the program's own move still counts.
+TEST_F(QtHostWindowTest, AWindowShownAgainKeepsWhereTheUserPutIt) {
+    form.setRect({1500, 1500, 4500, 3000});
+    form.show();
+    QWidget* top = window(form);
+    top->setGeometry(QRect(QPoint(200, 150), top->size() + QSize(40, 30)));
+    const QRect userPlace = top->geometry();
+    form.hide();
+    form.show();
+    EXPECT_EQ(top->geometry(), userPlace);
+    form.move(3000, 3000);
+    EXPECT_EQ(top->pos(), QPoint(200, 200));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
 #include <filesystem>
 
 #include "common/palette.h"
@@ -19,6 +21,21 @@ class ThumbnailSlotsTest : public fake::ViewerFixture {
             addPicture("p" + std::to_string(10 + i) + ".bmp", 64, 48);
     }
     std::string path(int i) const { return folder.file("p" + std::to_string(10 + i) + ".bmp"); }
+    std::vector<platform::RectTwips> frameRects() const {
+        std::vector<platform::RectTwips> rects;
+        for (int i = 0; i < 20; ++i)
+            rects.push_back(browser().frame(i).rect());
+        return rects;
+    }
+    void expectFramesAt(const std::vector<platform::RectTwips>& rects) const {
+        for (int i = 0; i < 20; ++i) {
+            const platform::RectTwips r = browser().frame(i).rect();
+            EXPECT_NEAR(r.left, rects[i].left, 0.5) << i;
+            EXPECT_NEAR(r.top, rects[i].top, 0.5) << i;
+            EXPECT_NEAR(r.width, rects[i].width, 0.5) << i;
+            EXPECT_NEAR(r.height, rects[i].height, 0.5) << i;
+        }
+    }
     void keyRelease(int keyCode) {
         browser().fileList().setFocus();
         browser().keyDown(keyCode, 0);
@@ -181,8 +198,8 @@ TEST_F(ThumbnailSlotsTest, ClosingWhileClearLetsEventsThroughEndsClearThere) {
     pick("p10.bmp");
     w.userChangedState(platform::WindowState::Normal);
     w.clientResized(6000, 5000);
-    // Maximised again, the window now gets less room than at start-up, where Clear's
-    // rectangles were taken; the user closes it as that size arrives.
+    // Maximised again, the window now gets less room than at start-up; the user closes it as
+    // that size arrives.
     desktop.windows.setMaximisedInner(12000, 9000);
     const auto layoutPass = w.onResize;
     w.onResize = [&w, layoutPass] {
@@ -192,8 +209,8 @@ TEST_F(ThumbnailSlotsTest, ClosingWhileClearLetsEventsThroughEndsClearThere) {
     w.clearMenu().click();
     EXPECT_TRUE(desktop.session.quitCalled());
     EXPECT_FALSE(w.loaded());
-    // The frames stay where that layout pass put them: Clear did not go on to move them back.
-    EXPECT_LT(w.frame(1).rect().left, state().savedFrameRect(1).left - 500);
+    // The rectangles Clear puts back follow the new maximised size.
+    EXPECT_NEAR(state().savedFrameRect(1).left, 3660 * 12000 / 9480.0, 1);
 }
 
 TEST_F(ThumbnailSlotsTest, AWindowManagerThatMaximisesLateStillGivesClearTheMaximisedPlaces) {
@@ -203,9 +220,7 @@ TEST_F(ThumbnailSlotsTest, AWindowManagerThatMaximisesLateStillGivesClearTheMaxi
     start();
     auto& w = browser();
     w.clientResized(15360, 11000);
-    std::vector<platform::RectTwips> maximised;
-    for (int i = 0; i < 20; ++i)
-        maximised.push_back(w.frame(i).rect());
+    const std::vector<platform::RectTwips> maximised = frameRects();
     pick("p10.bmp");
     // Restored by the window manager: the state first, or the size first.
     w.clientResized(7000, 5000);
@@ -213,12 +228,18 @@ TEST_F(ThumbnailSlotsTest, AWindowManagerThatMaximisesLateStillGivesClearTheMaxi
     desktop.windows.setMaximisedInner(15360, 11000);
 
     w.clearMenu().click();
-    for (int i = 0; i < 20; ++i) {
-        EXPECT_NEAR(w.frame(i).rect().left, maximised[i].left, 0.5) << i;
-        EXPECT_NEAR(w.frame(i).rect().top, maximised[i].top, 0.5) << i;
-        EXPECT_NEAR(w.frame(i).rect().width, maximised[i].width, 0.5) << i;
-        EXPECT_NEAR(w.frame(i).rect().height, maximised[i].height, 0.5) << i;
-    }
+    expectFramesAt(maximised);
+}
+
+TEST_F(ThumbnailSlotsTest, AMaximisedAreaThatShrinksAfterStartUpGivesClearTheFinalPlaces) {
+    addPictures(1);
+    // Start-up takes the whole screen; the manager's frame then takes a little of it.
+    start();
+    browser().clientResized(15000, 10800);
+    const std::vector<platform::RectTwips> maximised = frameRects();
+    pick("p10.bmp");
+    browser().clearMenu().click();
+    expectFramesAt(maximised);
 }
 
 TEST_F(ThumbnailSlotsTest, TheListsFollowDrivesAndFolders) {
@@ -240,8 +261,20 @@ TEST_F(ThumbnailSlotsTest, TheListsFollowDrivesAndFolders) {
     EXPECT_EQ(w.folderList().listIndex(), at(folder.path()));
     EXPECT_LT(at(folder.file("A")), at(folder.file("b")));
     state().setShowIndex(3);
+    // A click or an arrow key selects; Enter or a double click opens.
     w.folderList().userSelected(at(folder.file("b")));
+    EXPECT_EQ(w.fileList().path(), folder.path());
+    EXPECT_EQ(state().showIndex(), 3);
+    w.folderList().userSelected(at(folder.file("A")));
+    w.folderList().doubleClick();
+    EXPECT_EQ(w.fileList().path(), folder.file("A"));
+    w.folderList().userSelected(at(folder.path()));
+    w.folderList().doubleClick();
+    w.folderList().userSelected(at(folder.file("b")));
+    w.folderList().setFocus();
+    w.keyDown(platform::key::kReturn, 0);
     EXPECT_EQ(w.fileList().path(), folder.file("b"));
+    EXPECT_EQ(w.folderList().listIndex(), at(folder.file("b")));
     EXPECT_EQ(w.fileList().entries(), (std::vector<std::string>{"a.wmf", "m.Ico", "Z.BMP"}));
     EXPECT_EQ(state().showIndex(), 0);
     w.fileList().userSelected(2);
@@ -283,6 +316,40 @@ TEST(FolderLists, PatternsAndPaths) {
     EXPECT_EQ(platform::mountPointOf("/home/x/pics", mounts), "/home/x");
     EXPECT_EQ(platform::mountPointOf("/homework", mounts), "/");
     EXPECT_EQ(platform::mountPointOf("/mnt", mounts), "/mnt");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FolderLists, NamesSortAsTheLocaleReadsThemAndDotFilesAreHidden) {
+    // A locale of the user's kind, built for the test: the machine may have none but C.
+    fake::TempFolder locales;
+    const std::string build =
+        "localedef -i en_US -f UTF-8 " + locales.file("en_US.UTF-8") + " >/dev/null 2>&1";
+    if (std::system(build.c_str()) != 0)
+        GTEST_SKIP() << "localedef could not build en_US.UTF-8 (package locales)";
+    ::setenv("LOCPATH", locales.path().c_str(), 1);
+    ASSERT_NE(std::setlocale(LC_COLLATE, "en_US.UTF-8"), nullptr);
+    fake::TempFolder folder;
+    for (const char* name :
+         {"Zebra.bmp", "\xc3\x89mile.bmp", "apple.BMP", ".hidden.bmp", "Bee.ico"})
+        folder.write(name, "x");
+    std::filesystem::create_directory(folder.file(".cache"));
+    std::filesystem::create_directory(folder.file("\xc3\xa9t\xc3\xa9"));
+    std::filesystem::create_directory(folder.file("Zoo"));
+    const auto files = viewer::fileListEntries(folder.path(), "*.bmp;*.ico");
+    const auto folders = viewer::folderListEntries(folder.path());
+    std::setlocale(LC_COLLATE, "C");
+    ::unsetenv("LOCPATH");
+    ASSERT_TRUE(files);
+    EXPECT_EQ(*files,
+              (std::vector<std::string>{"apple.BMP", "Bee.ico", "\xc3\x89mile.bmp", "Zebra.bmp"}));
+    ASSERT_TRUE(folders);
+    const std::vector<std::string> subfolders(
+        folders->entries.begin() + static_cast<long>(folders->current) + 1, folders->entries.end());
+    EXPECT_EQ(subfolders,
+              (std::vector<std::string>{folder.file("\xc3\xa9t\xc3\xa9"), folder.file("Zoo")}));
 }
 
 }  // namespace

@@ -69,6 +69,21 @@ TEST_F(ViewerLayoutTest, HalfWidthScalesEverythingButTheIconAndTheDriveListHeigh
     EXPECT_NEAR(w.folderList().rect().height, 1155 * fullHeight / 6390, 0.01);
 }
 
+TEST_F(ViewerLayoutTest, TheReferenceBoxLeavesTheFileListsScrollBarFreeAtEverySize) {
+    start();
+    auto& w = browser();
+    // A scroll bar takes some 16 pixels at the list's right edge, whatever the list's width.
+    const double scrollBar = 20 * 15;
+    for (const double width : {w.clientWidth(), w.clientWidth() / 2, 9480.0, 4000.0}) {
+        w.clientResized(width, w.clientHeight());
+        const RectTwips box = w.referenceBox().rect();
+        const RectTwips list = w.fileList().rect();
+        EXPECT_GE(box.left, list.left) << width;
+        EXPECT_LE(box.top + box.height, list.top + list.height) << width;
+        EXPECT_LT(box.left + box.width, list.left + list.width - scrollBar) << width;
+    }
+}
+
 TEST_F(ViewerLayoutTest, FilledSlotsAreRefittedAndStayCentredAtEverySize) {
     addPicture("wide.bmp", 400, 200);
     addPicture("icon.ico", 32, 32);

@@ -42,6 +42,25 @@ TEST(ViewerSettingsFile, ReadsFiveFieldsOrNothing) {
     }
 }
 
+TEST(ViewerSettingsFile, FieldsMayStandOnSeveralLines) {
+    const ViewerSettings expected{2.5f, 9, 0, "/pics, old", 1};
+    for (const char* content :
+         {"2.5\r\n9\r\n0\r\n\"/pics, old\"\r\n1\r\n", "2.5,9,0,\r\n\"/pics, old\",1\r\n",
+          "2.5,9\n0,\"/pics, old\"\n\n1", "2.5,9,0,\"/pics, old\",1\r\nmore,lines\r\n"}) {
+        EXPECT_EQ(viewer::parseViewerSettings(content), expected) << content;
+    }
+    EXPECT_FALSE(viewer::parseViewerSettings("2.5,9,\r\n,0,\"/x\",1\r\n"));
+}
+
+TEST(ViewerSettingsFile, AFolderWithADoubleQuoteReadsBack) {
+    const ViewerSettings settings{3, 3, 1, "/home/me/say \"cheese\"", 0};
+    const std::string line = viewer::formatViewerSettings(settings);
+    EXPECT_EQ(line, "3,3,1,/home/me/say \"cheese\",0\r\n");
+    EXPECT_EQ(viewer::parseViewerSettings(line), settings);
+    EXPECT_TRUE(viewer::storableFolder(settings.startFolder));
+    EXPECT_FALSE(viewer::storableFolder("/a \"b\", c"));
+}
+
 class ViewerStartTest : public fake::ViewerFixture {
   protected:
     std::string defaultLine() const { return "3,3,1,\"" + folder.path() + "\",0\r\n"; }
@@ -158,6 +177,25 @@ TEST_F(ViewerStartTest, ExitStoresTheCurrentFolder) {
     ASSERT_TRUE(program->browserLists().setFolder(folder.file("sub")));
     EXPECT_THROW(browser().exitMenu().click(), fake::ProgramEnded);
     EXPECT_EQ(folder.read("LUMORA.INI"), "3,3,1,\"" + folder.file("sub") + "\",0\r\n");
+}
+
+TEST_F(ViewerStartTest, AFolderTheFileCannotHoldFallsBackAloneAndTheNumbersStay) {
+    const std::string quoted = folder.file("say \"cheese\"");
+    const std::string unstorable = folder.file("\"a\", b");
+    for (const std::string& place : {quoted, unstorable})
+        std::filesystem::create_directory(place);
+    folder.write("LUMORA.INI", "2.5,9,0,\"" + folder.path() + "\",1\r\n");
+    start();
+    ASSERT_TRUE(program->browserLists().setFolder(quoted));
+    browser().clearMenu().click();
+    // The next start comes back on the folder with its numbers.
+    start();
+    EXPECT_EQ(state().settings(), (ViewerSettings{2.5f, 9, 0, quoted, 1}));
+    EXPECT_EQ(browser().fileList().path(), quoted);
+
+    ASSERT_TRUE(program->browserLists().setFolder(unstorable));
+    browser().clearMenu().click();
+    EXPECT_EQ(folder.read("LUMORA.INI"), "2.5,9,0,\"" + folder.path() + "\",1\r\n");
 }
 
 TEST_F(ViewerStartTest, ClosingTheWindowWhileStartUpLetsEventsThroughEndsTheStartThere) {

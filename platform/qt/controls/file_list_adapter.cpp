@@ -1,6 +1,7 @@
 #include "platform/qt/controls/file_list_adapter.h"
 
 #include <QListWidget>
+#include <QMouseEvent>
 
 #include "platform/qt/controls/form_link.h"
 #include "platform/qt/controls/list_entries.h"
@@ -38,6 +39,9 @@ void FileListAdapter::applyOwn(ControlProperty property) {
 void FileListAdapter::pressed(const QMouseEvent& event) {
     // Kept for the list's own report of the press, which follows once the selection moved.
     press_ = mouseEvent(event);
+    // A press beside the entries moves nothing and brings no report: it goes on at once.
+    if (!list_->itemAt(event.position().toPoint()))
+        ControlAdapter::pressed(event);
 }
 
 }  // namespace qtdesk

@@ -31,8 +31,13 @@ void OneLineTextAdapter::applyOwn(ControlProperty property) {
         case ControlProperty::Caption: {
             const QString text = qs(control().text());
             // Setting the text the user just typed would move the cursor to the end.
-            if (edit_->text() != text)
+            if (edit_->text() != text) {
                 edit_->setText(text);
+                // A line edit scrolls to its cursor, at the end: a left-aligned box that only
+                // shows a text too long for it shows its start, a right-aligned one its end.
+                if (control().readOnly() && control().alignment() == platform::Alignment::Left)
+                    edit_->setCursorPosition(0);
+            }
             break;
         }
         case ControlProperty::Selection:

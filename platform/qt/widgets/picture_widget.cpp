@@ -26,7 +26,10 @@ void PictureWidget::paintEvent(QPaintEvent*) {
     if (autoFillBackground())
         painter.fillRect(rect(), palette().color(QPalette::Window));
     if (!image_.isNull()) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, stretch_);
+        // Enlarged pixels keep their hard edges, as the platform's stretch gives them; a
+        // picture made smaller is smoothed rather than losing whole rows.
+        const bool shrinks = width() < image_.width() || height() < image_.height();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, stretch_ && shrinks);
         if (stretch_) {
             painter.drawImage(rect(), image_);
         } else {

@@ -9,11 +9,8 @@
 #include <QWidget>
 
 #include "capture/grab2_window.h"
-#include "platform/qt/page_printer.h"
-#include "platform/qt/qt_desktop.h"
+#include "tests/e2e/output/printed_page.h"
 #include "tests/e2e/support/form_pixels.h"
-#include "tests/e2e/support/pdf_pages.h"
-#include "tests/e2e/support/x_session.h"
 
 namespace {
 
@@ -34,13 +31,8 @@ bool near(const QColor& a, const QColor& b) {
 }
 
 TEST(Grab2PrintTest, ThePageShowsTheCentredPictureWithTheDateLabelOnItsCorner) {
-    e2e::XSession session(1280, 1024);
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    int argc = 1;
-    char name[] = "e2e_grab2_print";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    qtdesk::QtDesktop desktop(app);
+    e2e::PrintingDesktop printing("e2e_grab2_print");
+    qtdesk::QtDesktop& desktop = printing.desktop();
     capture::Grab2Window grab2(desktop);
     grab2.picture().setPicture(quadrants(400, 300));
     grab2.dateLabel().setCaption("22/12/2026 10:00:00");
@@ -49,17 +41,10 @@ TEST(Grab2PrintTest, ThePageShowsTheCentredPictureWithTheDateLabelOnItsCorner) {
     grab2.centrePicture();
     grab2.repaint();
 
-    QTemporaryDir folder;
-    const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
     QWidget* window = desktop.windows.widgetOf(grab2);
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->size(), QSize(1280, 1024)) << "GRAB2 does not fill the screen";
-    ASSERT_TRUE(qtdesk::printWidgetPage(printer, *window));
-
-    const QImage page = e2e::renderPdfPage(pdf, 60);
+    const QImage page = e2e::printedPage(*window);
     ASSERT_FALSE(page.isNull());
     // Where the window lands: scaled to fit the page and centred on it.
     const double scale = std::min(page.width() / 1280.0, page.height() / 1024.0);

@@ -2,19 +2,13 @@
 // and the file-name label in its corner, rendered to a PDF printer and read back as pixels.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
-#include <QPrinter>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include "common/identity.h"
 #include "common/palette.h"
-#include "platform/qt/page_printer.h"
-#include "platform/qt/qt_desktop.h"
+#include "tests/e2e/output/printed_page.h"
 #include "tests/e2e/support/form_pixels.h"
-#include "tests/e2e/support/pdf_pages.h"
-#include "tests/e2e/support/x_session.h"
 #include "viewer/show_window.h"
 
 namespace {
@@ -24,13 +18,8 @@ bool near(const QColor& a, const QColor& b) {
 }
 
 TEST(ShowPrintTest, ThePageShowsThePictureOnTheBackgroundWithTheLabelInTheCorner) {
-    e2e::XSession session(1280, 1024);
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    int argc = 1;
-    char name[] = "e2e_show_print";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    qtdesk::QtDesktop desktop(app);
+    e2e::PrintingDesktop printing("e2e_show_print");
+    qtdesk::QtDesktop& desktop = printing.desktop();
     viewer::ViewerSettings settings;
     settings.colourIndex = 1;
     viewer::ShowWindow show(desktop, common::identityFor(common::kViewerProduct).value(), settings);
@@ -47,14 +36,7 @@ TEST(ShowPrintTest, ThePageShowsThePictureOnTheBackgroundWithTheLabelInTheCorner
     ASSERT_TRUE(e2e::waitUntil([&] { return window->size() == QSize(1280, 1024); }))
         << "the show window does not fill the screen";
     show.repaint();
-    QTemporaryDir folder;
-    const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    ASSERT_TRUE(qtdesk::printWidgetPage(printer, *window));
-
-    const QImage page = e2e::renderPdfPage(pdf, 60);
+    const QImage page = e2e::printedPage(*window);
     ASSERT_FALSE(page.isNull());
     // Where the window lands, inside the printer's margins: the box of ink on the white page,
     // which the window's background fills.

@@ -114,12 +114,15 @@ std::optional<QString> waitForWindow(const QString& nameRegex, std::chrono::mill
     return waitForNewWindow(nameRegex, {}, timeout);
 }
 
-std::optional<QString> waitForNewWindow(const QString& nameRegex, const QStringList& except,
-                                        std::chrono::milliseconds timeout) {
+namespace {
+
+std::optional<QString> waitForNewWindowBy(const QString& by, const QString& regex,
+                                          const QStringList& except,
+                                          std::chrono::milliseconds timeout) {
     std::optional<QString> found;
     waitUntil(
         [&] {
-            QStringList windows = visibleWindows(nameRegex);
+            QStringList windows = searchVisible(by, regex);
             for (const QString& id : except)
                 windows.removeAll(id);
             if (windows.isEmpty())
@@ -129,6 +132,18 @@ std::optional<QString> waitForNewWindow(const QString& nameRegex, const QStringL
         },
         timeout);
     return found;
+}
+
+}  // namespace
+
+std::optional<QString> waitForNewWindow(const QString& nameRegex, const QStringList& except,
+                                        std::chrono::milliseconds timeout) {
+    return waitForNewWindowBy(QStringLiteral("--name"), nameRegex, except, timeout);
+}
+
+std::optional<QString> waitForNewWindowOfClass(const QString& classRegex, const QStringList& except,
+                                               std::chrono::milliseconds timeout) {
+    return waitForNewWindowBy(QStringLiteral("--class"), classRegex, except, timeout);
 }
 
 bool windowGone(const QString& id) {
@@ -145,6 +160,11 @@ void pressKeys(const QString& window, const QStringList& keys) {
 void pressKeys(const QStringList& keys) {
     run(QStringLiteral("xdotool"),
         QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")} + keys);
+}
+
+void typeText(const QString& text) {
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
 }
 
 void clickInWindow(const QString& window, int x, int y) {

@@ -58,11 +58,17 @@ std::optional<QString> waitForWindow(const QString& nameRegex,
 // window they belong to).
 std::optional<QString> waitForNewWindow(const QString& nameRegex, const QStringList& except,
                                         std::chrono::milliseconds timeout = 20s);
+// The same for any window of the program's class (WM_CLASS), named or not: a dialog without a
+// title has no name to search by.
+std::optional<QString> waitForNewWindowOfClass(const QString& classRegex, const QStringList& except,
+                                               std::chrono::milliseconds timeout = 20s);
 bool windowGone(const QString& id);
 // Gives the window the keyboard focus and types the keys there (xdotool key names).
 void pressKeys(const QString& window, const QStringList& keys);
 // Types the keys where the keyboard is now, in an open menu for example.
 void pressKeys(const QStringList& keys);
+// Types the text, character by character, where the keyboard is now.
+void typeText(const QString& text);
 // Clicks with the left button at a point relative to the window's top-left corner.
 void clickInWindow(const QString& window, int x, int y);
 void clickInWindow(const QString& window, const QPoint& point);

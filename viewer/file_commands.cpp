@@ -1,0 +1,173 @@
+#include "viewer/file_commands.h"
+
+#include "common/file_changes.h"
+#include "common/files.h"
+#include "platform/common_dialog.h"
+#include "viewer/viewer_program.h"
+
+namespace viewer {
+
+const char* const kHotKeyHelp =
+    "        ~~* Hot Key Function *~~\n"
+    "\n"
+    "   Loop Mode\n"
+    "      Pause Image <Down Arrow>\n"
+    "      Previous Image <Left Arrow>\n"
+    "      Next Image <Right Arrow>\n"
+    "      Resume Loop <Up Arrow>\n"
+    "\n"
+    "   Loop/Full Screen Mode\n"
+    "      Enlarge Image <Page Up>\n"
+    "      Reduce Image <Page Down>\n"
+    "      Normal Size <Home>\n"
+    "\n"
+    "   Loop/Full Screen/Multiple Screen Mode\n"
+    "      Rename File <F7>\n"
+    "      Delete File <Del>\n"
+    "      Background Color<F2>\n"
+    "      Help <F1>";
+
+namespace {
+
+constexpr const char* kNoFile = "No file is selected!";
+constexpr const char* kPrintFailed =
+    "The form can't be printed.  Please check your printer setting up properly.";
+
+// Names are told apart ignoring case: another file that differs from the new name only in its
+// capitals is in the way just as the same name would be. The file's own name in other capitals
+// is free.
+bool takenIgnoringCase(const std::string& from, const std::string& to) {
+    const std::string existing = common::resolveName(to);
+    return existing != to && existing != from;
+}
+
+}  // namespace
+
+FileCommands::FileCommands(ViewerProgram& program, ViewerContext& context)
+    : program_(program), context_(context) {
+    BrowserWindow& w = context_.browser();
+    w.onKeyDown = [this](platform::KeyEvent& event) {
+        if (!event.handled)
+            event.handled = hotKey(event.keyCode);
+    };
+    w.printMenu().onClick = [this] { printBrowser(); };
+    w.renameMenu().onClick = [this] {
+        // As a press of F7 in the window, handled before the menu command returns.
+        context_.browser().keyDown(platform::key::kF7, 0);
+    };
+    w.deleteMenu().onClick = [this] { DeleteCurrentFile(); };
+    w.helpIcon().onClick = [this] { showHotKeyHelp(); };
+}
+
+bool FileCommands::hotKey(int keyCode) {
+    if (keyCode == platform::key::kF4)
+        context_.desktop().session().endProgram();
+    return commandKey(keyCode, context_.browser().statusLine().caption());
+}
+
+bool FileCommands::showKey(int keyCode) {
+    const ShowWindow* show = context_.showWindow().get();
+    return commandKey(
+        keyCode, show ? show->nameLabel().caption() : context_.browser().statusLine().caption());
+}
+
+bool FileCommands::commandKey(int keyCode, const std::string& shown) {
+    switch (keyCode) {
+        case platform::key::kF1:
+            program_.viewerShell().ShowHelpContents();
+            return true;
+        case platform::key::kF7:
+            RenameCurrentFile(shown);
+            return true;
+        case platform::key::kDelete:
+            DeleteCurrentFile();
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::optional<std::string> FileCommands::currentFile() {
+    std::string path = context_.browser().statusLine().caption();
+    if (!path.empty())
+        return path;
+    context_.desktop().dialogs().messageBox(kNoFile, platform::Buttons::Ok,
+                                            platform::Icon::Exclamation, context_.identity().title);
+    return std::nullopt;
+}
+
+void FileCommands::RenameCurrentFile(const std::string& proposed) {
+    const auto from = currentFile();
+    if (!from)
+        return;
+    platform::CommonDialog dialog(context_.desktop().dialogs());
+    dialog.FileName = proposed;
+    const auto failure = dialog.ShowSave();
+    if (context_.ending())
+        return;
+    if (failure) {
+        report(failure->text);
+        return;
+    }
+    const std::string to = dialog.FileName;
+    // A cancelled dialog gives back the name it was given.
+    if (to == proposed)
+        return;
+    const std::string source = common::resolveName(*from);
+    const std::error_code error = takenIgnoringCase(source, to)
+                                      ? std::make_error_code(std::errc::file_exists)
+                                      : common::renameWithoutReplacing(source, to);
+    if (error) {
+        report("The file " + *from + " can't be renamed to " + to + ": " + error.message() + ".");
+        return;
+    }
+    BrowserWindow& w = context_.browser();
+    if (ShowWindow* show = context_.showWindow().get())
+        show->nameLabel().setCaption(to);
+    program_.browserLists().refreshFiles(w.fileList().path());
+    program_.thumbnailSlots().renameSlots(*from, to);
+    w.statusLine().setCaption(to);
+}
+
+void FileCommands::DeleteCurrentFile() {
+    const auto path = currentFile();
+    if (!path)
+        return;
+    const platform::Answer answer = context_.desktop().dialogs().messageBox(
+        "Do you really want to delete this file, " + *path + ", permanently?",
+        platform::Buttons::YesNo, platform::Icon::Question, context_.identity().title);
+    if (context_.ending() || answer != platform::Answer::Yes)
+        return;
+    if (const std::error_code error = common::deletePermanently(common::resolveName(*path))) {
+        report("The file " + *path + " can't be deleted: " + error.message() + ".");
+        return;
+    }
+    BrowserWindow& w = context_.browser();
+    ShowWindow* show = context_.showWindow().get();
+    if (show)
+        show->pictureFrame().setPicture(nullptr);
+    program_.browserLists().refreshFiles(w.folderList().path());
+    program_.thumbnailSlots().freeSlots(*path);
+    w.statusLine().setCaption("");
+    if (show)
+        show->nameLabel().setCaption("");
+}
+
+void FileCommands::printBrowser() {
+    if (context_.desktop().printing().printForm(context_.browser()))
+        return;
+    context_.desktop().dialogs().messageBox(kPrintFailed, platform::Buttons::Ok,
+                                            platform::Icon::None, common::kViewerAppTitle);
+}
+
+void FileCommands::showHotKeyHelp() {
+    context_.desktop().dialogs().messageBox(kHotKeyHelp, platform::Buttons::Ok,
+                                            platform::Icon::Question, context_.identity().title);
+}
+
+void FileCommands::report(const std::string& text) {
+    context_.desktop().dialogs().messageBox(text, platform::Buttons::Ok,
+                                            platform::Icon::Exclamation, context_.identity().title);
+}
+
+}  // namespace viewer

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace viewer {
+
+class ViewerContext;
+class ViewerProgram;
+
+// The browser's file commands and hot keys: rename, delete and print the current file (the path
+// in the status line), help, and the immediate end. They keep the slots, the status line and the
+// show window's label in step with the file system: a command that fails is reported and
+// changes nothing, since the file is still where it was.
+class FileCommands {
+  public:
+    FileCommands(ViewerProgram& program, ViewerContext& context);
+
+    // F7 and "Re&name": the Save As dialog proposes the path given, the status line's in the
+    // browser and the label's in the show; the file renamed is the current file.
+    void RenameCurrentFile(const std::string& proposed);
+    // The Delete key and "&Delete", in the browser and in the show window.
+    void DeleteCurrentFile();
+    // The show window's Delete, F1 and F7; true when the key is one of them.
+    bool showKey(int keyCode);
+    // "&Print": the browser's inner area as one page.
+    void printBrowser();
+    // A click on the help icon.
+    void showHotKeyHelp();
+
+  private:
+    // True when the key is one of the browser's own.
+    bool hotKey(int keyCode);
+    // F1, F7 and Delete, wherever pressed: F7 proposes the path the window shows.
+    bool commandKey(int keyCode, const std::string& shown);
+    // The current file, or nothing once the user has been told that none is selected.
+    std::optional<std::string> currentFile();
+    void report(const std::string& text);
+
+    ViewerProgram& program_;
+    ViewerContext& context_;
+};
+
+// The text of the hot-key help box.
+extern const char* const kHotKeyHelp;
+
+}  // namespace viewer
