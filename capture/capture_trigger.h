@@ -15,6 +15,9 @@ class CaptureTrigger {
     explicit CaptureTrigger(CaptureProgram& root);
 
     void OnCaptureTrigger();
+    // Start-up has read and applied the settings and shown the window: a trigger that came
+    // before runs now, once.
+    void startupFinished();
 
     // lastText and textBuffer, held in the main window's hidden text boxes.
     const std::string& lastText() const;
@@ -30,6 +33,7 @@ class CaptureTrigger {
 
     CaptureProgram& root_;
     CaptureContext& context_;
+    bool started_ = false;
     bool running_ = false;
     bool pending_ = false;
 };

@@ -113,22 +113,24 @@ void DefinesizeWindow::showArea(const std::string& title, const CaptureRect& rec
     bottom_->setText(std::to_string(rect.bottom));
 }
 
-CaptureRect DefinesizeWindow::typedRect(const CaptureRect& current,
-                                        platform::Control*& firstBadBox) const {
-    CaptureRect typed = current;
-    firstBadBox = nullptr;
-    const auto take = [&](platform::Control& box, int& field) {
+DefinesizeWindow::TypedArea DefinesizeWindow::typedRect() const {
+    CaptureRect typed;
+    TypedArea area;
+    const auto take = [&](platform::Control& box, int& field, const char* name) {
         if (const auto number = boxNumber(box.text())) {
             field = *number;
-        } else if (!firstBadBox) {
-            firstBadBox = &box;
+        } else if (!area.badBox) {
+            area.badBox = &box;
+            area.badField = name;
         }
     };
-    take(*top_, typed.top);
-    take(*left_, typed.left);
-    take(*right_, typed.right);
-    take(*bottom_, typed.bottom);
-    return typed;
+    take(*top_, typed.top, "top");
+    take(*left_, typed.left, "left");
+    take(*right_, typed.right, "right");
+    take(*bottom_, typed.bottom, "bottom");
+    if (!area.badBox)
+        area.rect = typed;
+    return area;
 }
 
 }  // namespace capture

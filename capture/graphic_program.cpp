@@ -22,12 +22,19 @@ void GraphicProgram::SendToGraphicProgram() {
     const std::string folder = context_.paths().programFolder;
     const std::string readName = folder + "/bitmpath.txt";
     const std::string writeName = folder + "/Bitmpath.txt";
-    auto content = common::readFile(readName);
-    if (!content) {
+    // An empty file, or one without a path, names no program: it counts as unreadable, as a
+    // missing one does, and is written anew with the default.
+    const auto readPath = [&] {
+        const auto content = common::readFile(readName);
+        return content ? parsePathFile(*content) : std::string();
+    };
+    std::string graphicProgramPath = readPath();
+    if (graphicProgramPath.empty()) {
         context_.storeFile(writeName, formatPathFile(kDefaultGraphicProgram));
-        content = common::readFile(readName);
+        graphicProgramPath = readPath();
     }
-    std::string graphicProgramPath = content ? parsePathFile(*content) : kDefaultGraphicProgram;
+    if (graphicProgramPath.empty())
+        graphicProgramPath = kDefaultGraphicProgram;
     int attempts = 0;
     while (true) {
         // Nothing more is started once the program is ending (a box above may have closed it).

@@ -20,7 +20,7 @@ constexpr const char* kExitQuestion =
 StartupShutdown::StartupShutdown(CaptureProgram& root) : root_(root), context_(root.context()) {
     MainWindow& main = context_.mainWindow();
     main.exitItem().onClick = [this] { exitCommand(); };
-    main.onClose = [this](platform::CloseReason) { closing(); };
+    main.onClose = [this](platform::CloseReason reason) { closing(reason); };
 }
 
 bool StartupShutdown::start() {
@@ -43,6 +43,7 @@ bool StartupShutdown::start() {
     main.setCaption(identity.title);
     main.show();
     main.repaint();
+    root_.captureTrigger().startupFinished();
     return true;
 }
 
@@ -108,10 +109,10 @@ void StartupShutdown::exitCommand() {
     if (context_.ending() || answer != Answer::Yes)
         return;
     context_.state().setExitConfirmed(true);
-    closing();
+    closing(platform::CloseReason::User);
 }
 
-void StartupShutdown::closing() {
+void StartupShutdown::closing(platform::CloseReason reason) {
     CaptureState& state = context_.state();
     if (state.closing())
         return;
@@ -119,7 +120,9 @@ void StartupShutdown::closing() {
     // stops: the notice says that nothing more is sent.
     state.beginClosing();
     writeHelpFlag();
-    if (!state.exitConfirmed())
+    // When the platform shuts down nobody is left to answer a box: the notice would hold the
+    // settings back until the session kills the program.
+    if (!state.exitConfirmed() && reason != platform::CloseReason::System)
         context_.message(kClosingNotice, Buttons::Ok);
     BitmapEngine& engine = root_.bitmaps();
     engine.ReleaseBmp(engine.lastCaptureRecord());

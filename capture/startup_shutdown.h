@@ -1,6 +1,7 @@
 #pragma once
 
 #include "capture/capture_settings.h"
+#include "platform/form.h"
 
 namespace capture {
 
@@ -20,7 +21,7 @@ class StartupShutdown {
     void SaveCaptureSettings();
 
     // Runs whenever the main window closes; it cannot be cancelled and runs once.
-    void closing();
+    void closing(platform::CloseReason reason);
     // The Exit command: asks first.
     void exitCommand();
     // Closes every window of the program, the main window last, and ends the program.
