@@ -30,6 +30,7 @@ bool StartupShutdown::start() {
     state.setExitConfirmed(false);
     if (desktop.session().previousInstance("grabbit"))
         return false;
+    desktop.session().setShutdownHandler([this] { platformShutdown(); });
     main.setTopmost(true);
     state.setCaptureRect(CaptureRect{});
     const common::AppIdentity identity = common::identityFor(common::kCaptureProduct).value();
@@ -43,8 +44,23 @@ bool StartupShutdown::start() {
     main.setCaption(identity.title);
     main.show();
     main.repaint();
+    started_ = true;
+    if (shutdownPending_) {
+        main.closeRequested(platform::CloseReason::System);
+        return true;
+    }
     root_.captureTrigger().startupFinished();
     return true;
+}
+
+void StartupShutdown::platformShutdown() {
+    // Before the settings are read the panel holds the design options: closing then would store
+    // them over the user's. The start-up goes on (its boxes no longer wait) and closes at its end.
+    if (!started_) {
+        shutdownPending_ = true;
+        return;
+    }
+    context_.mainWindow().closeRequested(platform::CloseReason::System);
 }
 
 void StartupShutdown::readHelpFlag() {

@@ -28,12 +28,16 @@ class StartupShutdown {
     void CloseAllWindows();
 
   private:
+    // The platform shuts the program down: the closing steps, once start-up has finished.
+    void platformShutdown();
     void readHelpFlag();
     void writeHelpFlag();
     void applySettingValues(const CaptureSettings& settings);
 
     CaptureProgram& root_;
     CaptureContext& context_;
+    bool started_ = false;
+    bool shutdownPending_ = false;
 };
 
 }  // namespace capture

@@ -75,15 +75,20 @@ bool isValidName(const QString& name) {
 
 QtDialogs::QtDialogs(QtSession& session) : session_(session) {
     session_.onEnding([this] { closeAll(); });
+    session_.onShuttingDown([this] { closeAll(); });
+}
+
+bool QtDialogs::refused() const {
+    return session_.ending() || session_.shuttingDown();
 }
 
 bool QtDialogs::run(QDialog& dialog) {
-    if (session_.ending())
+    if (refused())
         return false;
     open_.append(&dialog);
     const int result = dialog.exec();
     open_.removeAll(&dialog);
-    return !session_.ending() && result == QDialog::Accepted;
+    return !refused() && result == QDialog::Accepted;
 }
 
 void QtDialogs::closeAll() {
@@ -96,14 +101,14 @@ void QtDialogs::closeAll() {
 
 platform::Answer QtDialogs::messageBox(const std::string& text, platform::Buttons buttons,
                                        platform::Icon icon, const std::string& title) {
-    if (session_.ending())
+    if (refused())
         return platform::Answer::None;
     QMessageBox box(qtIcon(icon), qs(title), qs(text), qtButtons(buttons));
     box.setTextFormat(Qt::PlainText);
     box.setObjectName(QStringLiteral("MessageBox"));
     keepOnTop(box);
     run(box);
-    if (session_.ending())
+    if (refused())
         return platform::Answer::None;
     switch (box.standardButton(box.clickedButton())) {
         case QMessageBox::Yes:

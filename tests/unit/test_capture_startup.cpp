@@ -146,11 +146,30 @@ TEST_F(CaptureStartupTest, ThePlatformShuttingDownStoresEverythingWithoutTheNoti
     start(false);
     control("Option1").click();
     program->mainWindow().menu("OnlineHelp").click();
-    program->mainWindow().closeRequested(platform::CloseReason::System);
+    desktop.session.shutDown();
     EXPECT_TRUE(desktop.session.quitCalled());
     EXPECT_TRUE(desktop.dialogs.messages().empty());
     EXPECT_EQ(common::splitLines(folder.read("GRABBIT.INI"))[2], "1,0,0,0,1,1,1,1");
     EXPECT_EQ(folder.read("GRABBIT.sys"), "1\r\n");
+}
+
+TEST_F(CaptureStartupTest, AShutdownDuringTheHelpBoxesClosesOnTheLoadedSettings) {
+    const std::string settings = "/x/shot\r\n/x/notes.txt\r\n1,0,0,0,0,0,0,0\r\n";
+    folder.write("GRABBIT.INI", settings);
+    const auto texts = capture::startupHelpTexts();
+    desktop.dialogs.expectMessage(texts[0], Answer::Ok, [&] {
+        desktop.session.shutDown();
+        EXPECT_FALSE(desktop.session.quitCalled());
+        desktop.clipboard.copyPicture(fake::patternPicture(2, 2));
+    });
+    for (std::size_t box = 1; box < texts.size(); ++box)
+        desktop.dialogs.expectMessage(texts[box]);
+    program = std::make_unique<capture::CaptureProgram>(desktop);
+    ASSERT_TRUE(program->start());
+    EXPECT_TRUE(desktop.session.quitCalled());
+    EXPECT_EQ(folder.read("GRABBIT.INI"), settings);
+    EXPECT_TRUE(desktop.printing.printed().empty()) << "a capture ran after the shutdown";
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
 }
 
 TEST_F(CaptureStartupTest, HelpFlagValues) {
