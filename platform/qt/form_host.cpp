@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -252,7 +253,12 @@ void FormHost::applyFormGeometry() {
                        form_.borderStyle() == platform::BorderStyle::FixedDialog;
     if (fixed) {
         client_->setFixedSize(client);
+        // The whole window too: equal smallest and largest sizes tell a window manager that it
+        // can neither be resized nor maximised.
+        window_->layout()->setSizeConstraint(QLayout::SetFixedSize);
     } else {
+        window_->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         client_->setMinimumSize(0, 0);
         client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         if (form_.windowState() == platform::WindowState::Normal) {
@@ -261,8 +267,14 @@ void FormHost::applyFormGeometry() {
                                 window_->menuBar()->sizeHint().height() * !form_.menuBar().empty());
         }
     }
-    if (form_.windowState() == platform::WindowState::Normal)
-        window_->move(px(r.left), py(r.top));
+    // The window goes where the program puts it, once: a window that comes back from being
+    // minimised or hidden stays where it was (the user may have moved it), and placing it
+    // again would shift it by the frame that a window manager added after the first placing.
+    const QPoint place(px(r.left), py(r.top));
+    if (form_.windowState() == platform::WindowState::Normal && placed_ != place) {
+        window_->move(place);
+        placed_ = place;
+    }
 }
 
 void FormHost::applyVisibility() {
@@ -275,8 +287,10 @@ void FormHost::applyVisibility() {
             window_->showMinimized();
             break;
         case platform::WindowState::Maximized:
-            // Without a window manager nothing maximises the window: give it the screen first.
+            // Without a window manager nothing maximises the window: give it the screen first,
+            // and take it back to the program's place when it is restored.
             window_->setGeometry(window_->screen()->availableGeometry());
+            placed_.reset();
             window_->showMaximized();
             break;
         case platform::WindowState::Normal:

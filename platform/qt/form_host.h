@@ -2,9 +2,11 @@
 
 #include <QMainWindow>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -99,6 +101,8 @@ class FormHost : public QObject, public platform::FormObserver, public FormLink 
     PictureWidget* client_ = nullptr;
     bool realized_ = false;
     bool detached_ = false;
+    // Where the window was last put for the form's place, in pixels.
+    std::optional<QPoint> placed_;
     bool updating_ = false;
     std::unique_ptr<FormMenuBar> menus_;
     std::map<const platform::Control*, std::unique_ptr<ControlAdapter>> adapters_;

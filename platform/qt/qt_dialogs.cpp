@@ -7,17 +7,12 @@
 #include "platform/qt/qt_dialogs.h"
 
 #include "platform/qt/conversions.h"
+#include "platform/qt/dialog_placement.h"
 #include "platform/qt/qt_session.h"
 
 namespace qtdesk {
 
 namespace {
-
-// The capture program's main window stays on top of everything; its boxes must come above it.
-template <typename Dialog>
-void keepOnTop(Dialog& dialog) {
-    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
-}
 
 QMessageBox::Icon qtIcon(platform::Icon icon) {
     switch (icon) {
@@ -85,6 +80,7 @@ bool QtDialogs::refused() const {
 bool QtDialogs::run(QDialog& dialog) {
     if (refused())
         return false;
+    placeAboveTopmost(dialog);
     open_.append(&dialog);
     const int result = dialog.exec();
     open_.removeAll(&dialog);
@@ -106,7 +102,6 @@ platform::Answer QtDialogs::messageBox(const std::string& text, platform::Button
     QMessageBox box(qtIcon(icon), qs(title), qs(text), qtButtons(buttons));
     box.setTextFormat(Qt::PlainText);
     box.setObjectName(QStringLiteral("MessageBox"));
-    keepOnTop(box);
     run(box);
     if (refused())
         return platform::Answer::None;
@@ -130,7 +125,6 @@ std::string QtDialogs::inputBox(const std::string& prompt, const std::string& ti
     dialog.setWindowTitle(qs(title));
     dialog.setLabelText(qs(prompt));
     dialog.setTextValue(qs(defaultText));
-    keepOnTop(dialog);
     if (!run(dialog))
         return "";
     return ss(dialog.textValue());
@@ -156,7 +150,6 @@ platform::FileDialogResult QtDialogs::fileDialog(const platform::FileDialogReque
         dialog.setDirectory(info.absolutePath());
         dialog.selectFile(info.fileName());
     }
-    keepOnTop(dialog);
     // A cancelled dialog gives back the name it was opened with.
     if (!run(dialog) || dialog.selectedFiles().isEmpty()) {
         return {request.fileName};

@@ -145,7 +145,12 @@ void ControlAdapter::applyColours() {
             palette.setColor(role, toQColor(*back));
     }
     widget_->setPalette(palette);
-    widget_->setAutoFillBackground(back.has_value());
+    // Controls paint their own background, the form's colour where they have none of their
+    // own, so that a form's background picture never shows through their captions. Lines and
+    // images are drawn on the form and let it show around them.
+    const platform::ControlKind kind = control_.kind();
+    widget_->setAutoFillBackground(back.has_value() || (kind != platform::ControlKind::Line &&
+                                                        kind != platform::ControlKind::Image));
 }
 
 void ControlAdapter::applyFont() {
