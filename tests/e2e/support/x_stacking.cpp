@@ -19,8 +19,8 @@ std::vector<unsigned long> managedStack(Display* display) {
     unsigned long after = 0;
     unsigned char* data = nullptr;
     std::vector<unsigned long> windows;
-    if (XGetWindowProperty(display, DefaultRootWindow(display), property, 0, 4096, False,
-                           XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+    if (XGetWindowProperty(display, DefaultRootWindow(display), property, 0, 4096, False, XA_WINDOW,
+                           &type, &format, &count, &after, &data) == Success &&
         data && format == 32) {
         // Format 32 comes as longs, whatever their size.
         const auto* ids = reinterpret_cast<const unsigned long*>(data);
