@@ -80,6 +80,15 @@ void OptionsPanel::startViewer() {
     static_cast<void>(context_.wait(0.5));
 }
 
+void OptionsPanel::reportPrintKeyHeld() {
+    context_.message(
+        "Another program holds the Print Screen key: Print and Alt+Print go to it, not to "
+        "Grabbit. Free the key in that program or in the desktop's keyboard settings and start "
+        "Grabbit again, or let that program copy its screenshots to the clipboard: Grabbit "
+        "captures every picture that is put there.",
+        platform::Buttons::Ok, platform::Icon::Information);
+}
+
 void OptionsPanel::DefineATC() {
     // An open window is only brought up again, with what is typed in it.
     if (!definesize_) {

@@ -30,12 +30,14 @@ bool sameGeometry(const Geometry& a, const Geometry& b) {
 
 // A property of a window as xprop prints it.
 QString property(const QString& window, const QString& name) {
-    return QString::fromUtf8(run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, name}).out);
+    return QString::fromUtf8(
+        run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, name}).out);
 }
 
 // "program specified minimum size: 337 by 451" and the like, as "337x451".
 QString sizeHint(const QString& hints, const QString& which) {
-    const QRegularExpression line(QStringLiteral("program specified %1 size: (\\d+) by (\\d+)").arg(which));
+    const QRegularExpression line(
+        QStringLiteral("program specified %1 size: (\\d+) by (\\d+)").arg(which));
     const auto match = line.match(hints);
     return match.hasMatch() ? match.captured(1) + QLatin1Char('x') + match.captured(2) : QString();
 }
@@ -66,9 +68,9 @@ class GrabbitWindowsTest : public DesktopTest {
 
     // The program's window that covers the screen (GRAB2 has no caption to search by).
     static QString fullScreenWindow() {
-        const Output found =
-            run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                            QStringLiteral("--class"), QStringLiteral("^grabbit$")});
+        const Output found = run(QStringLiteral("xdotool"),
+                                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                  QStringLiteral("--class"), QStringLiteral("^grabbit$")});
         for (const QString& id :
              QString::fromUtf8(found.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             const Geometry g = geometry(id);
@@ -83,7 +85,8 @@ class GrabbitWindowsTest : public DesktopTest {
         EXPECT_TRUE(waitUntil([&] {
             return visibleWindows(kTitle).contains(mainWindow) &&
                    sameGeometry(geometry(mainWindow), before);
-        })) << "after " << after << " the main window is at " << geometry(mainWindow).x << ", "
+        })) << "after "
+            << after << " the main window is at " << geometry(mainWindow).x << ", "
             << geometry(mainWindow).y << " instead of " << before.x << ", " << before.y;
     }
 
@@ -141,7 +144,8 @@ TEST_F(GrabbitWindowsTest, TheMainWindowHasAFixedSize) {
         actions = property(mainWindow, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
         return actions.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE"));
     })) << actions.toStdString();
-    EXPECT_FALSE(actions.contains(QStringLiteral("_NET_WM_ACTION_RESIZE"))) << actions.toStdString();
+    EXPECT_FALSE(actions.contains(QStringLiteral("_NET_WM_ACTION_RESIZE")))
+        << actions.toStdString();
     EXPECT_FALSE(actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE")))
         << actions.toStdString();
 }
