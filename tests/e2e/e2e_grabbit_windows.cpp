@@ -249,6 +249,19 @@ TEST_F(GrabbitWindowsTest, ControlsStayReadableOverTheLastCapture) {
         }
         EXPECT_EQ(through, 0) << control->name() << ": the picture shows through";
     }
+    // The blue bar lies over the frame's corner, and the frame's caption on it in white.
+    // Inside the text box's own frame, whose edges may be light.
+    const QRect bar = mainForm.rect("Text4").translated(inner).adjusted(3, 3, -3, -3);
+    bool blue = false;
+    bool white = false;
+    for (int y = bar.top(); y <= bar.bottom(); ++y) {
+        for (int x = bar.left(); x <= bar.right(); ++x) {
+            blue = blue || screen.pixel(x, y) == 0xff0000ff;
+            white = white || (qRed(screen.pixel(x, y)) > 200 && qGreen(screen.pixel(x, y)) > 200);
+        }
+    }
+    EXPECT_TRUE(blue) << "the bar does not show";
+    EXPECT_TRUE(white) << "no caption in white on the bar";
 }
 
 }  // namespace

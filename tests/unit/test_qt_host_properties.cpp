@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/qt/controls/control_adapters.h"
+#include "platform/qt/widgets/frame_widget.h"
 #include "tests/unit/qt_host_fixture.h"
 
 namespace {
@@ -160,9 +161,15 @@ void addCommonCases(std::vector<PropertyCase>& cases, const Kind& k) {
         },
         [line](const Control& c, QWidget& w, int phase) {
             const QPalette& parent = w.parentWidget()->palette();
+            // A frame's colour is its caption's: the controls inside it do not inherit it.
+            const bool frame = c.kind() == ControlKind::Frame;
             for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
                 EXPECT_EQ(w.palette().color(role),
-                          phase < 2 ? qcolor(*c.foreColor()) : parent.color(role));
+                          phase < 2 && !frame ? qcolor(*c.foreColor()) : parent.color(role));
+            }
+            if (frame) {
+                EXPECT_EQ(as<qtdesk::FrameWidget>(w).captionColour(),
+                          phase < 2 ? std::optional<QColor>(qcolor(*c.foreColor())) : std::nullopt);
             }
             if (line) {
                 // A line without a colour of its own is black.
@@ -181,7 +188,16 @@ void addCommonCases(std::vector<PropertyCase>& cases, const Kind& k) {
                                                        ? qcolor(*c.backColor())
                                                        : w.parentWidget()->palette().color(role));
             }
-            EXPECT_EQ(w.autoFillBackground(), phase < 2);
+            // Without a colour of its own a control still paints its background, in its
+            // parent's colour; a frame paints it itself, and lines and images let the form show.
+            const ControlKind kind = c.kind();
+            const bool frame = kind == ControlKind::Frame;
+            const bool onTheForm = kind == ControlKind::Line || kind == ControlKind::Image;
+            EXPECT_EQ(w.autoFillBackground(), !frame && (phase < 2 || !onTheForm));
+            if (frame) {
+                EXPECT_EQ(rendered(w, w.width() - 2, 1),
+                          phase < 2 ? qcolor(*c.backColor()) : qcolor(kFormBack));
+            }
         });
     add(
         ControlProperty::Font, 2,
