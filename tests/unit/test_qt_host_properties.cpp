@@ -599,4 +599,32 @@ TEST_F(QtHostPropertiesTest, AWriteTheKindDoesNotShowIsReportedOnce) {
               "walk.Label1: a label does not show ReadOnly\n");
 }
 
+TEST_F(QtHostPropertiesTest, ALineRunsFromItsStartByItsExtentEitherWay) {
+    struct Case {
+        platform::RectTwips rect;
+        QRect geometry;
+        QPoint inked;  // on the line
+        QPoint blank;  // off it
+    };
+    const Case cases[] = {
+        {{300, 300, 300, 300}, QRect(20, 20, 20, 20), QPoint(5, 5), QPoint(5, 15)},
+        {{300, 600, 300, -300}, QRect(20, 20, 20, 20), QPoint(5, 15), QPoint(5, 5)},
+        {{600, 300, -300, 300}, QRect(20, 20, 20, 20), QPoint(5, 15), QPoint(5, 5)},
+        {{600, 600, -300, -300}, QRect(20, 20, 20, 20), QPoint(5, 5), QPoint(5, 15)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rect.left << ", " << c.rect.top << ", " << c.rect.width
+                                        << ", " << c.rect.height);
+        platform::Form form(desktop, "lines");
+        prepare(form);
+        form.add({ControlKind::Line, "Line1", -1, c.rect});
+        form.show();
+        QWidget* line = widget(form, QStringLiteral("Line1"));
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->geometry(), c.geometry);
+        EXPECT_EQ(rendered(*line, c.inked.x(), c.inked.y()), Qt::black);
+        EXPECT_NE(rendered(*line, c.blank.x(), c.blank.y()), Qt::black);
+    }
+}
+
 }  // namespace
