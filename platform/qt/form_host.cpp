@@ -15,6 +15,7 @@
 #include "platform/qt/conversions.h"
 #include "platform/qt/form_menu_bar.h"
 #include "platform/qt/key_codes.h"
+#include "platform/qt/motif_hints.h"
 #include "platform/qt/widgets/picture_widget.h"
 #include "platform/qt/window_flags.h"
 #include "platform/screen.h"
@@ -249,9 +250,7 @@ void FormHost::applyFormGeometry() {
     const platform::RectTwips& r = form_.rect();
     // The rectangle is the client area the controls are laid out in; the menu bar comes on top.
     const QSize client(px(r.width), py(r.height));
-    const bool fixed = form_.borderStyle() == platform::BorderStyle::FixedSingle ||
-                       form_.borderStyle() == platform::BorderStyle::FixedDialog;
-    if (fixed) {
+    if (fixedBorder()) {
         client_->setFixedSize(client);
         // The whole window too: equal smallest and largest sizes tell a window manager that it
         // can neither be resized nor maximised.
@@ -277,6 +276,11 @@ void FormHost::applyFormGeometry() {
     }
 }
 
+bool FormHost::fixedBorder() const {
+    return form_.borderStyle() == platform::BorderStyle::FixedSingle ||
+           form_.borderStyle() == platform::BorderStyle::FixedDialog;
+}
+
 void FormHost::applyVisibility() {
     if (!form_.visible()) {
         window_->hide();
@@ -298,6 +302,9 @@ void FormHost::applyVisibility() {
             applyFormGeometry();
             break;
     }
+    // Qt writes its own hints as it shows a window: a fixed border is said afterwards.
+    if (fixedBorder())
+        offerNoResizing(*window_);
 }
 
 void FormHost::menuChanged(platform::MenuItem& item) {

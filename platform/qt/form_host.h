@@ -86,6 +86,7 @@ class FormHost : public QObject, public platform::FormObserver, public FormLink 
     // A write the kind does not show is said once per control and property, never dropped
     // unseen.
     void reportUnshown(const platform::Control& control, platform::ControlProperty property);
+    bool fixedBorder() const;
     void applyFormGeometry();
     void applyWindowFlags();
     void applyVisibility();

@@ -135,6 +135,13 @@ TEST_F(GrabbitWindowsTest, TheMainWindowHasAFixedSize) {
     const QString hints = property(mainWindow, QStringLiteral("WM_NORMAL_HINTS"));
     EXPECT_EQ(sizeHint(hints, QStringLiteral("minimum")), size) << hints.toStdString();
     EXPECT_EQ(sizeHint(hints, QStringLiteral("maximum")), size) << hints.toStdString();
+    // The Motif functions say the same: move, minimise and close (4 + 8 + 32), no resize (2)
+    // and no maximise (16).
+    QString motif;
+    EXPECT_TRUE(waitUntil([&] {
+        motif = property(mainWindow, QStringLiteral("_MOTIF_WM_HINTS"));
+        return motif.contains(QStringLiteral("= 0x3, 0x2c,"));
+    })) << motif.toStdString();
     if (!windowManagerOwnsScreen())
         return;
     // What the window manager makes of the hints: it may move and minimise the window, nothing
