@@ -66,20 +66,6 @@ class GrabbitWindowsTest : public DesktopTest {
             << "the Utilities menu did not open";
     }
 
-    // The program's window that covers the screen (GRAB2 has no caption to search by).
-    static QString fullScreenWindow() {
-        const Output found = run(QStringLiteral("xdotool"),
-                                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                  QStringLiteral("--class"), QStringLiteral("^grabbit$")});
-        for (const QString& id :
-             QString::fromUtf8(found.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            const Geometry g = geometry(id);
-            if (g.width == 1280 && g.height == 1024)
-                return id;
-        }
-        return {};
-    }
-
     // Waits until the main window is back, where it was and as large as it was.
     void expectBackAt(const Geometry& before, const char* after) {
         EXPECT_TRUE(waitUntil([&] {
@@ -173,8 +159,9 @@ TEST_F(GrabbitWindowsTest, TheMainWindowComesBackToItsPlace) {
     // The bitmap viewer minimises it too; Esc gives it back.
     chooseUtility("ViewLCB");
     QString viewer;
-    ASSERT_TRUE(waitUntil([&] { return !(viewer = fullScreenWindow()).isEmpty(); }))
-        << "the bitmap viewer did not come up";
+    ASSERT_TRUE(waitUntil([&] {
+        return !(viewer = fullScreenWindow(QStringLiteral("^grabbit$"))).isEmpty();
+    })) << "the bitmap viewer did not come up";
     pressKeys(viewer, {QStringLiteral("Escape")});
     expectBackAt(before, "the bitmap viewer");
 
@@ -191,7 +178,8 @@ TEST_F(GrabbitWindowsTest, TheBitmapViewerIsWhiteWithItsDateLabelBeforeAnyPictur
     ASSERT_FALSE(start().isEmpty());
     chooseUtility("ViewLCB");
     QString viewer;
-    ASSERT_TRUE(waitUntil([&] { return !(viewer = fullScreenWindow()).isEmpty(); }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return !(viewer = fullScreenWindow(QStringLiteral("^grabbit$"))).isEmpty(); }));
     // White all round; in the middle, where the empty picture box lies, the label's caption.
     const auto looksRight = [] {
         const QImage screen = screenshot().convertToFormat(QImage::Format_RGB32);
