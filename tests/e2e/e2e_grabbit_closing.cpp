@@ -142,6 +142,17 @@ TEST_F(GrabbitClosingTest, TerminationSignalsStoreTheSettingsWithoutABox) {
     }
 }
 
+TEST_F(GrabbitClosingTest, ATerminationWhileTheClosingNoticeWaitsEndsCleanly) {
+    const QByteArray values = "0,1,0,0,1,1,1,1";
+    ASSERT_FALSE(start(values).isEmpty());
+    spoilFiles();
+    requestClose(mainWindow);
+    ASSERT_TRUE(waitForNewWindow(kTitle, {mainWindow})) << "no closing notice";
+    ::kill(static_cast<pid_t>(grabbit->processId()), SIGTERM);
+    ASSERT_TRUE(grabbit->waitForFinished(30000)) << "the notice kept grabbit from ending";
+    expectACleanEnd(values);
+}
+
 TEST_F(GrabbitClosingTest, ATerminationDuringTheHelpBoxesKeepsTheStoredSettings) {
     const QByteArray values = "0,0,0,1,0,0,0,0";
     folder.write(QStringLiteral("GRABBIT.sys"), "1\r\n");
