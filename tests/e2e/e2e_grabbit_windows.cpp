@@ -92,6 +92,13 @@ TEST_F(GrabbitWindowsTest, BoxesAndDialogsOfTheTopmostWindowComeAboveIt) {
         {"the hot-key box", QStringLiteral("^grabbit$"),
          [&] { clickInWindow(mainWindow, inMain("Image1")); }},
         {"the printer dialog", QStringLiteral("^Print"), [&] { chooseUtility("PrinterSetup"); }},
+        {"the file dialog", QStringLiteral("^Save As$"), [&] { chooseUtility("ctdd"); }},
+        {"the input box", kTitle,
+         [&] {
+             folder.write(QStringLiteral("bitmpath.txt"), "\"/no/such/paint\"\r\n");
+             clickInWindow(mainWindow, inMain("Option4"));
+             setClipboardText("starts the hand-off");
+         }},
         {"the help viewer", QStringLiteral("^GRABBIT.hlp$"),
          [&] { pressKeys(mainWindow, {QStringLiteral("F1")}); }},
         {"the missing help file's message", QStringLiteral("^Help$"),
