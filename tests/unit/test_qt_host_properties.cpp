@@ -580,25 +580,6 @@ TEST_F(QtHostPropertiesTest, TheWalkChecksExactlyThePropertiesEachKindShows) {
 
 // A write the kind does not show is said once per control and property, whether the form is
 // shown or not; the clipboard watcher, which has no widget, says nothing.
-TEST_F(QtHostPropertiesTest, AWriteTheKindDoesNotShowIsReportedOnce) {
-    platform::Form form(desktop, "walk");
-    prepare(form);
-    Control& image = form.add({ControlKind::Image, "Image1", -1, {0, 0, 300, 300}});
-    Control& label = form.add({ControlKind::Label, "Label1", -1, {0, 300, 300, 300}});
-    Control& watcher = form.add({ControlKind::ClipboardWatcher, "CSForm1"});
-    testing::internal::CaptureStderr();
-    image.setAutoSize(true);
-    image.setAutoSize(false);
-    watcher.setVisible(false);
-    form.show();
-    label.setReadOnly(true);
-    image.setAutoSize(true);
-    label.setCaption("shown");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "walk.Image1: an image does not show AutoSize\n"
-              "walk.Label1: a label does not show ReadOnly\n");
-}
-
 TEST_F(QtHostPropertiesTest, ALineRunsFromItsStartByItsExtentEitherWay) {
     struct Case {
         platform::RectTwips rect;
@@ -625,6 +606,25 @@ TEST_F(QtHostPropertiesTest, ALineRunsFromItsStartByItsExtentEitherWay) {
         EXPECT_EQ(rendered(*line, c.inked.x(), c.inked.y()), Qt::black);
         EXPECT_NE(rendered(*line, c.blank.x(), c.blank.y()), Qt::black);
     }
+}
+
+TEST_F(QtHostPropertiesTest, AWriteTheKindDoesNotShowIsReportedOnce) {
+    platform::Form form(desktop, "walk");
+    prepare(form);
+    Control& image = form.add({ControlKind::Image, "Image1", -1, {0, 0, 300, 300}});
+    Control& label = form.add({ControlKind::Label, "Label1", -1, {0, 300, 300, 300}});
+    Control& watcher = form.add({ControlKind::ClipboardWatcher, "CSForm1"});
+    testing::internal::CaptureStderr();
+    image.setAutoSize(true);
+    image.setAutoSize(false);
+    watcher.setVisible(false);
+    form.show();
+    label.setReadOnly(true);
+    image.setAutoSize(true);
+    label.setCaption("shown");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "walk.Image1: an image does not show AutoSize\n"
+              "walk.Label1: a label does not show ReadOnly\n");
 }
 
 }  // namespace
