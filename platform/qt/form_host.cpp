@@ -198,6 +198,8 @@ void FormHost::formChanged(platform::Form& form, FormProperty property) {
             window_->setWindowTitle(qs(form.caption()));
             break;
         case FormProperty::Rect:
+            // The program moved the form: it goes there, even where it was put before.
+            placed_.reset();
             applyFormGeometry();
             break;
         case FormProperty::WindowState:
@@ -266,9 +268,10 @@ void FormHost::applyFormGeometry() {
                                 window_->menuBar()->sizeHint().height() * !form_.menuBar().empty());
         }
     }
-    // The window goes where the program puts it, once: a window that comes back from being
-    // minimised or hidden stays where it was (the user may have moved it), and placing it
-    // again would shift it by the frame that a window manager added after the first placing.
+    // The window goes where the program puts it, once for each move: a window that comes back
+    // from being minimised or hidden stays where it was (the user may have moved it), and
+    // placing it again would shift it by the frame that a window manager added after the first
+    // placing.
     const QPoint place(px(r.left), py(r.top));
     if (form_.windowState() == platform::WindowState::Normal && placed_ != place) {
         window_->move(place);
