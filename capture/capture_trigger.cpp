@@ -23,6 +23,12 @@ void CaptureTrigger::OnCaptureTrigger(TriggerSource source) {
     // changes nothing.
     if (context_.ending())
         return;
+    // The start-up help boxes keep events flowing before the settings are read: a capture then
+    // would write to no known file under the design options.
+    if (!started_) {
+        pending_ = true;
+        return;
+    }
     root_.viewers().stampDateLabel(context_.desktop().clock().generalDateNow(),
                                    context_.mainWindow().dateLabelBox().value() == 1);
     if (context_.state().clipboardBusy() == 1)
@@ -42,6 +48,12 @@ void CaptureTrigger::OnCaptureTrigger(TriggerSource source) {
     } while ((pending_ || pendingTick_) && !context_.ending() &&
              context_.state().clipboardBusy() == 0);
     running_ = false;
+}
+
+void CaptureTrigger::startupFinished() {
+    started_ = true;
+    if (pending_)
+        OnCaptureTrigger();
 }
 
 void CaptureTrigger::runTrigger() {

@@ -20,6 +20,9 @@ class CaptureTrigger {
     void OnCaptureTrigger(TriggerSource source = TriggerSource::Clipboard);
     // Continuous capture stopped: a tick waiting behind the running capture does not run.
     void dropQueuedTick() { pendingTick_ = false; }
+    // Start-up has read and applied the settings and shown the window: a trigger that came
+    // before runs now, once.
+    void startupFinished();
 
     // lastText and textBuffer, held in the main window's hidden text boxes.
     const std::string& lastText() const;
@@ -37,6 +40,7 @@ class CaptureTrigger {
 
     CaptureProgram& root_;
     CaptureContext& context_;
+    bool started_ = false;
     bool running_ = false;
     bool pending_ = false;
     bool pendingTick_ = false;

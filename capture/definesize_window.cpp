@@ -22,6 +22,7 @@ constexpr double kAreaRight = kAreaLeft + kAreaWidth;
 constexpr double kAreaBottom = kAreaTop + kAreaHeight;
 constexpr double kBoxWidth = 1215;
 constexpr double kBoxHeight = 315;
+constexpr double kHead = 120;
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
@@ -65,10 +66,31 @@ void DefinesizeWindow::addControls() {
     const auto box = [&](const char* name, double left, double top) {
         return &add({ControlKind::TextBox, name, -1, {left, top, kBoxWidth, kBoxHeight}});
     };
+    // An arrow: its shaft, and a head of two short strokes at its end (right or bottom), in
+    // the control array ArrowHead.
+    int heads = 0;
     const auto arrow = [&](const char* name, platform::RectTwips rect) {
         platform::Control& line = add({ControlKind::Line, name, -1, rect});
         line.setLineWidth(2);
+        const double tipX = rect.left + rect.width;
+        const double tipY = rect.top + rect.height;
+        const bool down = rect.width == 0;
+        const platform::RectTwips strokes[] = {
+            {tipX - kHead, tipY - kHead, kHead, kHead},
+            down ? platform::RectTwips{tipX + kHead, tipY - kHead, -kHead, kHead}
+                 : platform::RectTwips{tipX - kHead, tipY + kHead, kHead, -kHead},
+        };
+        for (const platform::RectTwips& stroke : strokes)
+            add({ControlKind::Line, "ArrowHead", heads++, stroke}).setLineWidth(2);
     };
+    // The stand-in for the area comes first: the arrows that reach into it are drawn over it.
+    platform::Control& area = add({ControlKind::Label,
+                                   "Label1",
+                                   -1,
+                                   {kAreaLeft, kAreaTop, kAreaWidth, kAreaHeight},
+                                   "Capture Area"});
+    area.setBorder(true);
+    area.setAlignment(platform::Alignment::Center);
     // Top: an arrow from the window's top edge down to the area's top edge, its box to the left.
     top_ = box("Text1", 1440, 720);
     arrow("Line1", {2880, 0, 0, kAreaTop});
@@ -81,14 +103,6 @@ void DefinesizeWindow::addControls() {
     // Bottom: top right, an arrow from the window's top edge down to the area's bottom edge.
     bottom_ = box("Text4", 5040, 720);
     arrow("Line4", {4440, 0, 0, kAreaBottom});
-
-    platform::Control& area = add({ControlKind::Label,
-                                   "Label1",
-                                   -1,
-                                   {kAreaLeft, kAreaTop, kAreaWidth, kAreaHeight},
-                                   "Capture Area"});
-    area.setBorder(true);
-    area.setAlignment(platform::Alignment::Center);
 
     platform::Control& help =
         add({ControlKind::Label,
@@ -113,22 +127,24 @@ void DefinesizeWindow::showArea(const std::string& title, const CaptureRect& rec
     bottom_->setText(std::to_string(rect.bottom));
 }
 
-CaptureRect DefinesizeWindow::typedRect(const CaptureRect& current,
-                                        platform::Control*& firstBadBox) const {
-    CaptureRect typed = current;
-    firstBadBox = nullptr;
-    const auto take = [&](platform::Control& box, int& field) {
+DefinesizeWindow::TypedArea DefinesizeWindow::typedRect() const {
+    CaptureRect typed;
+    TypedArea area;
+    const auto take = [&](platform::Control& box, int& field, const char* name) {
         if (const auto number = boxNumber(box.text())) {
             field = *number;
-        } else if (!firstBadBox) {
-            firstBadBox = &box;
+        } else if (!area.badBox) {
+            area.badBox = &box;
+            area.badField = name;
         }
     };
-    take(*top_, typed.top);
-    take(*left_, typed.left);
-    take(*right_, typed.right);
-    take(*bottom_, typed.bottom);
-    return typed;
+    take(*top_, typed.top, "top");
+    take(*left_, typed.left, "left");
+    take(*right_, typed.right, "right");
+    take(*bottom_, typed.bottom, "bottom");
+    if (!area.badBox)
+        area.rect = typed;
+    return area;
 }
 
 }  // namespace capture

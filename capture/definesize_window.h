@@ -19,9 +19,13 @@ class DefinesizeWindow : public platform::Form {
 
     // Loading: centred on the screen, captioned, the boxes showing the area.
     void showArea(const std::string& title, const CaptureRect& rect);
-    // The area as typed, each field taken from its box; a box that holds no 32-bit number keeps
-    // the field of `current`. Sets `firstBadBox` to the first such box.
-    CaptureRect typedRect(const CaptureRect& current, platform::Control*& firstBadBox) const;
+    // The area as typed, each field from its box.
+    struct TypedArea {
+        std::optional<CaptureRect> rect;      // nothing when a box holds no 32-bit number
+        platform::Control* badBox = nullptr;  // then the first such box,
+        const char* badField = "";            // and the field it holds: "top", "left", ...
+    };
+    TypedArea typedRect() const;
 
     platform::Control& doneButton() const { return *done_; }  // Command1
 

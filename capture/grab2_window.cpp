@@ -17,10 +17,15 @@ Grab2Window::Grab2Window(platform::Desktop& desktop) : Form(desktop, "GRAB2") {
     setKeyPreview(true);
     setRect({0, 0, desktop.screen().widthTwips(), desktop.screen().heightTwips()});
     setWindowState(platform::WindowState::Maximized);
+    // The system's window colour, on the screen and on the printed page.
+    setBackColor(common::kWhite);
 
-    picture_ = &add({ControlKind::PictureBox, "Picture1", -1, {0, 0, 0, 0}});
+    // Before the first picture the box keeps the size that shows the date label.
+    constexpr platform::RectTwips kLabelRect{0, 0, 1200, 330};
+    picture_ = &add({ControlKind::PictureBox, "Picture1", -1, kLabelRect});
     picture_->setAutoSize(true);
-    dateLabel_ = &add({ControlKind::Label, "Label1", -1, {0, 0, 1200, 330}, "Label1", picture_});
+    picture_->setBackColor(common::kWhite);
+    dateLabel_ = &add({ControlKind::Label, "Label1", -1, kLabelRect, "Label1", picture_});
     dateLabel_->setAutoSize(true);
     dateLabel_->setBackColor(common::kWhite);
     dateLabel_->setFont({"", 12, false});

@@ -63,6 +63,8 @@ void MainWindow::addControls() {
 
     Control& options =
         add({ControlKind::Frame, "Options", -1, {0, 0, 5055, 2415}, "Bitmap Options"});
+    // The caption lies on the blue bar.
+    options.setForeColor(common::kWhite);
     const auto option = [&](SettingsValue value, const char* name, platform::RectTwips rect,
                             const char* caption) {
         Control& button = add({ControlKind::OptionButton, name, -1, rect, caption, &options});

@@ -80,6 +80,15 @@ void OptionsPanel::startViewer() {
     static_cast<void>(context_.wait(0.5));
 }
 
+void OptionsPanel::reportPrintKeyHeld() {
+    context_.message(
+        "Another program holds the Print Screen key: Print and Alt+Print go to it, not to "
+        "Grabbit. Free the key in that program or in the desktop's keyboard settings and start "
+        "Grabbit again, or let that program copy its screenshots to the clipboard: Grabbit "
+        "captures every picture that is put there.",
+        platform::Buttons::Ok, platform::Icon::Information);
+}
+
 void OptionsPanel::DefineATC() {
     // An open window is only brought up again, with what is typed in it.
     if (!definesize_) {
@@ -94,15 +103,22 @@ void OptionsPanel::DefineATC() {
 }
 
 void OptionsPanel::definesizeDone() {
-    platform::Control* badBox = nullptr;
-    context_.state().setCaptureRect(definesize_->typedRect(context_.state().captureRect(), badBox));
-    // A box that holds no usable number keeps its field; the window stays open on that box so
-    // the user can type it again.
-    if (badBox) {
-        badBox->setFocus();
-        badBox->selectAllText();
+    const DefinesizeWindow* window = definesize_.get();
+    const DefinesizeWindow::TypedArea typed = window->typedRect();
+    // A box without a usable number changes nothing of the area in force: the user is told
+    // which box it is, and the window stays open on it to be typed again.
+    if (!typed.rect) {
+        context_.message(std::string("The box for the ") + typed.badField +
+                             " edge does not hold a whole number of pixels. Please type it again.",
+                         platform::Buttons::Ok, platform::Icon::Exclamation);
+        // The window may have been closed, or closed and opened anew, behind the box.
+        if (definesize_.get() != window || context_.ending())
+            return;
+        typed.badBox->setFocus();
+        typed.badBox->selectAllText();
         return;
     }
+    context_.state().setCaptureRect(*typed.rect);
     context_.mainWindow().setWindowState(WindowState::Normal);
     definesize_.unload();
 }

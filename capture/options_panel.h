@@ -18,6 +18,9 @@ class OptionsPanel {
 
     void ShowStartupHelp();
     void ShowHelpContents();
+    // Once a start, when another program holds the Print key: the hot keys of the hot-key box
+    // then reach that program, and the user is told how to have captures again.
+    void reportPrintKeyHeld();
     void DefineATC();
 
     // The about box while it is open; nullptr otherwise.

@@ -20,7 +20,7 @@ constexpr const char* kExitQuestion =
 StartupShutdown::StartupShutdown(CaptureProgram& root) : root_(root), context_(root.context()) {
     MainWindow& main = context_.mainWindow();
     main.exitItem().onClick = [this] { exitCommand(); };
-    main.onClose = [this](platform::CloseReason) { closing(); };
+    main.onClose = [this](platform::CloseReason reason) { closing(reason); };
 }
 
 bool StartupShutdown::start() {
@@ -30,6 +30,7 @@ bool StartupShutdown::start() {
     state.setExitConfirmed(false);
     if (desktop.session().previousInstance("grabbit"))
         return false;
+    desktop.session().setShutdownHandler([this] { platformShutdown(); });
     main.setTopmost(true);
     state.setCaptureRect(CaptureRect{});
     const common::AppIdentity identity = common::identityFor(common::kCaptureProduct).value();
@@ -43,7 +44,23 @@ bool StartupShutdown::start() {
     main.setCaption(identity.title);
     main.show();
     main.repaint();
+    started_ = true;
+    if (shutdownPending_) {
+        main.closeRequested(platform::CloseReason::System);
+        return true;
+    }
+    root_.captureTrigger().startupFinished();
     return true;
+}
+
+void StartupShutdown::platformShutdown() {
+    // Before the settings are read the panel holds the design options: closing then would store
+    // them over the user's. The start-up goes on (its boxes no longer wait) and closes at its end.
+    if (!started_) {
+        shutdownPending_ = true;
+        return;
+    }
+    context_.mainWindow().closeRequested(platform::CloseReason::System);
 }
 
 void StartupShutdown::readHelpFlag() {
@@ -108,10 +125,10 @@ void StartupShutdown::exitCommand() {
     if (context_.ending() || answer != Answer::Yes)
         return;
     context_.state().setExitConfirmed(true);
-    closing();
+    closing(platform::CloseReason::User);
 }
 
-void StartupShutdown::closing() {
+void StartupShutdown::closing(platform::CloseReason reason) {
     CaptureState& state = context_.state();
     if (state.closing())
         return;
@@ -119,7 +136,9 @@ void StartupShutdown::closing() {
     // stops: the notice says that nothing more is sent.
     state.beginClosing();
     writeHelpFlag();
-    if (!state.exitConfirmed())
+    // When the platform shuts down nobody is left to answer a box: the notice would hold the
+    // settings back until the session kills the program.
+    if (!state.exitConfirmed() && reason != platform::CloseReason::System)
         context_.message(kClosingNotice, Buttons::Ok);
     BitmapEngine& engine = root_.bitmaps();
     engine.ReleaseBmp(engine.lastCaptureRecord());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "capture/capture_settings.h"
+#include "platform/form.h"
 
 namespace capture {
 
@@ -20,19 +21,23 @@ class StartupShutdown {
     void SaveCaptureSettings();
 
     // Runs whenever the main window closes; it cannot be cancelled and runs once.
-    void closing();
+    void closing(platform::CloseReason reason);
     // The Exit command: asks first.
     void exitCommand();
     // Closes every window of the program, the main window last, and ends the program.
     void CloseAllWindows();
 
   private:
+    // The platform shuts the program down: the closing steps, once start-up has finished.
+    void platformShutdown();
     void readHelpFlag();
     void writeHelpFlag();
     void applySettingValues(const CaptureSettings& settings);
 
     CaptureProgram& root_;
     CaptureContext& context_;
+    bool started_ = false;
+    bool shutdownPending_ = false;
 };
 
 }  // namespace capture

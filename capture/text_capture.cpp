@@ -12,6 +12,22 @@ bool isContinuationByte(char c) {
 
 }  // namespace
 
+std::string crLfLineEnds(std::string_view text) {
+    std::string converted;
+    converted.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            converted += common::kCrLf;
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            converted += c;
+        }
+    }
+    return converted;
+}
+
 std::string textRecord(std::string_view text, bool stamp, std::string_view dateTime) {
     std::string record;
     if (stamp) {
@@ -19,7 +35,7 @@ std::string textRecord(std::string_view text, bool stamp, std::string_view dateT
         record += dateTime;
         record += common::kCrLf;
     }
-    record += text;
+    record += crLfLineEnds(text);
     record += common::kCrLf;
     return record;
 }

@@ -8,8 +8,12 @@ namespace capture {
 
 inline constexpr std::size_t kTextBufferLimit = 31500;
 
-// What one text capture appends to the text file, its closing CR LF included. A stamped record
-// starts with an empty line and the date line.
+// The text with every line end as CR LF: Linux programs put bare LF on the clipboard, a lone CR
+// comes from old Mac text, and the text file holds CR LF throughout.
+std::string crLfLineEnds(std::string_view text);
+
+// What one text capture appends to the text file, its closing CR LF included, the text's own line
+// ends made CR LF. A stamped record starts with an empty line and the date line.
 std::string textRecord(std::string_view text, bool stamp, std::string_view dateTime);
 
 // Characters, not bytes: the clipboard text is UTF-8.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -18,6 +19,10 @@ class Session {
     // now on waits, boxes and dialogs return at once, and ending() is true.
     virtual void quit() = 0;
     virtual bool ending() const = 0;
+    // The platform shuts the program down (a termination signal, the end of the desktop
+    // session): from then on no box waits for an answer, and the handler runs once, on the event
+    // thread, in place of a user's close. A program that sets none just ends.
+    virtual void setShutdownHandler(std::function<void()> handler) = 0;
 };
 
 }  // namespace platform

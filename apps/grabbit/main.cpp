@@ -18,5 +18,7 @@ int main(int argc, char** argv) {
         [&desktop](bool activeWindow) { desktop.clipboard.copyScreen(activeWindow); });
     if (!program.start())
         return 0;
+    if (!printKeys.grabbed())
+        program.optionsPanel().reportPrintKeyHeld();
     return desktop.exec();
 }

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -16,6 +17,7 @@
 #include "platform/qt/conversions.h"
 #include "platform/qt/form_menu_bar.h"
 #include "platform/qt/key_codes.h"
+#include "platform/qt/motif_hints.h"
 #include "platform/qt/widgets/picture_widget.h"
 #include "platform/qt/window_flags.h"
 #include "platform/qt/x11_queries.h"
@@ -28,6 +30,10 @@ using platform::ControlProperty;
 using platform::FormProperty;
 
 namespace {
+
+// How often, and how many times, a restored window's frame is looked at again.
+constexpr int kRestoreCheck = 100;
+constexpr int kRestoreChecks = 5;
 
 // Guards a model-to-widget update so that the widgets' own signals do not echo back.
 class Updating {
@@ -255,15 +261,14 @@ void FormHost::applyFormGeometry() {
     placed_ = r;
     // The rectangle is the client area the controls are laid out in; the menu bar comes on top.
     const QSize client(px(r.width), py(r.height));
-    const bool fixed = form_.borderStyle() == platform::BorderStyle::FixedSingle ||
-                       form_.borderStyle() == platform::BorderStyle::FixedDialog;
-    // A fixed border fixes the window too, so that the manager offers no resize or maximise.
-    window_->layout()->setSizeConstraint(fixed ? QLayout::SetFixedSize
-                                               : QLayout::SetDefaultConstraint);
-    if (fixed) {
+    if (fixedBorder()) {
         client_->setFixedSize(client);
+        // The whole window too: equal smallest and largest sizes tell a window manager that it
+        // can neither be resized nor maximised.
+        window_->layout()->setSizeConstraint(QLayout::SetFixedSize);
         window_->layout()->activate();
     } else {
+        window_->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
         client_->setMinimumSize(0, 0);
         client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         window_->setMinimumSize(0, 0);
@@ -276,6 +281,11 @@ void FormHost::applyFormGeometry() {
     }
     if (form_.windowState() == platform::WindowState::Normal)
         window_->move(px(r.left), py(r.top));
+}
+
+bool FormHost::fixedBorder() const {
+    return form_.borderStyle() == platform::BorderStyle::FixedSingle ||
+           form_.borderStyle() == platform::BorderStyle::FixedDialog;
 }
 
 void FormHost::applyVisibility() {
@@ -291,16 +301,22 @@ void FormHost::applyVisibility() {
             // A window shown again after a hide is still maximised where the manager put it.
             if (!(window_->windowState() & Qt::WindowMaximized))
                 placeBeforeMaximising();
+            // Taken back to normal by the program, it goes to the form's place again.
+            placed_.reset();
             window_->showMaximized();
             break;
         case platform::WindowState::Normal:
             window_->showNormal();
-            // A window shown again keeps the place the user gave it, unless the program has
-            // moved it meanwhile.
+            // A window shown again (after a hide, or minimised and restored) keeps the place the
+            // user gave it, unless the program has moved it meanwhile; placing it again would
+            // also shift it by the frame that a window manager added after the first placing.
             if (placed_ != form_.rect())
                 applyFormGeometry();
             break;
     }
+    // Qt writes its own hints as it shows a window: a fixed border is said afterwards.
+    if (fixedBorder())
+        offerNoResizing(*window_);
 }
 
 void FormHost::menuChanged(platform::MenuItem& item) {
@@ -337,6 +353,8 @@ void FormHost::windowStateChanged() {
             // resize puts it back once more.
             restoring_ = true;
             window_->setGeometry(restoredFrame());
+            correctRestoredPlace(kRestoreChecks,
+                                 frameExtents(window_->winId()).value_or(QMargins()));
         }
     }
 }
@@ -349,6 +367,21 @@ void FormHost::placeBeforeMaximising() {
         // Without a window manager nothing maximises the window: give it the screen.
         window_->setGeometry(window_->screen()->availableGeometry());
     }
+}
+
+void FormHost::correctRestoredPlace(int checks, const QMargins& extents) {
+    // A manager reports the frame of a restored window only after the restore: while its
+    // report changes, the window is put back at its place with the new frame. A user's resize
+    // meanwhile changes no frame and is left alone.
+    QTimer::singleShot(kRestoreCheck, window_, [this, checks, extents] {
+        if (form_.windowState() != platform::WindowState::Normal)
+            return;
+        const QMargins now = frameExtents(window_->winId()).value_or(QMargins());
+        if (now != extents)
+            window_->setGeometry(restoredFrame());
+        if (checks > 1)
+            correctRestoredPlace(checks - 1, now);
+    });
 }
 
 bool FormHost::hasOwnPlace() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <map>
@@ -85,12 +86,14 @@ class FormHost : public QObject, public platform::FormObserver, public FormLink 
     // A write the kind does not show is said once per control and property, never dropped
     // unseen.
     void reportUnshown(const platform::Control& control, platform::ControlProperty property);
+    bool fixedBorder() const;
     void applyFormGeometry();
     // Where a restored window goes: the form's rectangle as its outer frame, inside the work
     // area, in the coordinates QWidget::setGeometry takes.
     QRect restoredFrame() const;
     // A form without a size of its own (a full-screen one) has no place to be restored to.
     void placeBeforeMaximising();
+    void correctRestoredPlace(int checks, const QMargins& extents);
     bool hasOwnPlace() const;
     void applyWindowFlags();
     void applyVisibility();

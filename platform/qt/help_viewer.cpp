@@ -8,6 +8,7 @@
 #include "common/files.h"
 #include "platform/dialogs.h"
 #include "platform/qt/conversions.h"
+#include "platform/qt/dialog_placement.h"
 #include "platform/qt/help_anchors.h"
 
 namespace qtdesk {
@@ -42,6 +43,7 @@ void HelpViewer::show(const QString& file, const QString& keyword) {
         browser_->setObjectName(QStringLiteral("HelpViewer"));
         browser_->setOpenExternalLinks(false);
         browser_->resize(640, 480);
+        placeAboveTopmost(*browser_);
     }
     browser_->setWindowTitle(QFileInfo(path).fileName());
     browser_->setSearchPaths({QFileInfo(path).absolutePath()});

@@ -7,17 +7,12 @@
 #include "platform/qt/qt_dialogs.h"
 
 #include "platform/qt/conversions.h"
+#include "platform/qt/dialog_placement.h"
 #include "platform/qt/qt_session.h"
 
 namespace qtdesk {
 
 namespace {
-
-// The capture program's main window stays on top of everything; its boxes must come above it.
-template <typename Dialog>
-void keepOnTop(Dialog& dialog) {
-    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
-}
 
 QMessageBox::Icon qtIcon(platform::Icon icon) {
     switch (icon) {
@@ -75,15 +70,21 @@ bool isValidName(const QString& name) {
 
 QtDialogs::QtDialogs(QtSession& session) : session_(session) {
     session_.onEnding([this] { closeAll(); });
+    session_.onShuttingDown([this] { closeAll(); });
+}
+
+bool QtDialogs::refused() const {
+    return session_.ending() || session_.shuttingDown();
 }
 
 bool QtDialogs::run(QDialog& dialog) {
-    if (session_.ending())
+    if (refused())
         return false;
+    placeAboveTopmost(dialog);
     open_.append(&dialog);
     const int result = dialog.exec();
     open_.removeAll(&dialog);
-    return !session_.ending() && result == QDialog::Accepted;
+    return !refused() && result == QDialog::Accepted;
 }
 
 void QtDialogs::closeAll() {
@@ -96,14 +97,13 @@ void QtDialogs::closeAll() {
 
 platform::Answer QtDialogs::messageBox(const std::string& text, platform::Buttons buttons,
                                        platform::Icon icon, const std::string& title) {
-    if (session_.ending())
+    if (refused())
         return platform::Answer::None;
     QMessageBox box(qtIcon(icon), qs(title), qs(text), qtButtons(buttons));
     box.setTextFormat(Qt::PlainText);
     box.setObjectName(QStringLiteral("MessageBox"));
-    keepOnTop(box);
     run(box);
-    if (session_.ending())
+    if (refused())
         return platform::Answer::None;
     switch (box.standardButton(box.clickedButton())) {
         case QMessageBox::Yes:
@@ -125,7 +125,6 @@ std::string QtDialogs::inputBox(const std::string& prompt, const std::string& ti
     dialog.setWindowTitle(qs(title));
     dialog.setLabelText(qs(prompt));
     dialog.setTextValue(qs(defaultText));
-    keepOnTop(dialog);
     if (!run(dialog))
         return "";
     return ss(dialog.textValue());
@@ -151,7 +150,6 @@ platform::FileDialogResult QtDialogs::fileDialog(const platform::FileDialogReque
         dialog.setDirectory(info.absolutePath());
         dialog.selectFile(info.fileName());
     }
-    keepOnTop(dialog);
     // A cancelled dialog gives back the name it was opened with.
     if (!run(dialog) || dialog.selectedFiles().isEmpty()) {
         return {request.fileName};

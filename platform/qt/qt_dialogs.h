@@ -24,10 +24,12 @@ class QtDialogs : public platform::Dialogs {
     platform::FileDialogResult fileDialog(const platform::FileDialogRequest& request) override;
 
     // Runs any modal dialog of the program (the printer dialog too); false, without showing it,
-    // once the program is ending, and when it closed because the program began to end.
+    // once the program is ending or being shut down, and when it closed because of either.
     bool run(QDialog& dialog);
 
   private:
+    // Ending, or shut down by the platform: nobody is left to answer a box.
+    bool refused() const;
     void closeAll();
 
     QtSession& session_;

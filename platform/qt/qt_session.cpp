@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/qt/conversions.h"
+#include "platform/qt/shutdown_watcher.h"
 #include "platform/qt/single_instance.h"
 
 namespace qtdesk {
@@ -34,6 +35,23 @@ void QtSession::quit() {
         hook();
     // Leaves every running event loop: the waits and boxes below return, then the main loop.
     QCoreApplication::exit(0);
+}
+
+void QtSession::setShutdownHandler(std::function<void()> handler) {
+    shutdownHandler_ = std::move(handler);
+    // Only a program that handles the shutdown takes the signals: any other keeps their default,
+    // which ends it.
+    if (!shutdownWatcher_)
+        shutdownWatcher_ = std::make_unique<ShutdownWatcher>([this] { shutDown(); });
+}
+
+void QtSession::shutDown() {
+    if (ending_ || shuttingDown_)
+        return;
+    shuttingDown_ = true;
+    for (const auto& hook : shutdownHooks_)
+        hook();
+    shutdownHandler_();
 }
 
 }  // namespace qtdesk

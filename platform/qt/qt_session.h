@@ -8,6 +8,7 @@
 
 namespace qtdesk {
 
+class ShutdownWatcher;
 class SingleInstance;
 
 // The running program. Ending stops every event loop, nested ones included, and the parts that
@@ -19,17 +20,27 @@ class QtSession : public platform::Session {
 
     // Runs once when the program begins to end.
     void onEnding(std::function<void()> hook) { hooks_.push_back(std::move(hook)); }
+    // Runs once when the platform begins to shut the program down.
+    void onShuttingDown(std::function<void()> hook) { shutdownHooks_.push_back(std::move(hook)); }
+    bool shuttingDown() const { return shuttingDown_; }
 
     std::string executableFolder() override;
     bool previousInstance(const std::string& programName) override;
     [[noreturn]] void endProgram() override;
     void quit() override;
     bool ending() const override { return ending_; }
+    void setShutdownHandler(std::function<void()> handler) override;
 
   private:
+    void shutDown();
+
     std::unique_ptr<SingleInstance> instance_;
+    std::unique_ptr<ShutdownWatcher> shutdownWatcher_;
+    std::function<void()> shutdownHandler_;
     std::vector<std::function<void()>> hooks_;
+    std::vector<std::function<void()>> shutdownHooks_;
     bool ending_ = false;
+    bool shuttingDown_ = false;
 };
 
 }  // namespace qtdesk

@@ -129,4 +129,41 @@ TEST_F(GrabbitClosingTest, ClosingWhileTheHandOffWaitsForTheProgramWindowEndsCle
     expectACleanEnd(values);
 }
 
+TEST_F(GrabbitClosingTest, TerminationSignalsStoreTheSettingsWithoutABox) {
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        const QByteArray values = "1,0,0,0,1,0,1,1";
+        ASSERT_FALSE(start(values).isEmpty());
+        spoilFiles();
+        ::kill(static_cast<pid_t>(grabbit->processId()), signal);
+        // Nobody answers anything: a box that waited would keep the program from ending.
+        ASSERT_TRUE(grabbit->waitForFinished(30000)) << "grabbit did not end";
+        expectACleanEnd(values);
+    }
+}
+
+TEST_F(GrabbitClosingTest, ATerminationWhileTheClosingNoticeWaitsEndsCleanly) {
+    const QByteArray values = "0,1,0,0,1,1,1,1";
+    ASSERT_FALSE(start(values).isEmpty());
+    spoilFiles();
+    requestClose(mainWindow);
+    ASSERT_TRUE(waitForNewWindow(kTitle, {mainWindow})) << "no closing notice";
+    ::kill(static_cast<pid_t>(grabbit->processId()), SIGTERM);
+    ASSERT_TRUE(grabbit->waitForFinished(30000)) << "the notice kept grabbit from ending";
+    expectACleanEnd(values);
+}
+
+TEST_F(GrabbitClosingTest, ATerminationDuringTheHelpBoxesKeepsTheStoredSettings) {
+    const QByteArray values = "0,0,0,1,0,0,0,0";
+    folder.write(QStringLiteral("GRABBIT.sys"), "1\r\n");
+    folder.write(QStringLiteral("GRABBIT.INI"), settings(values));
+    grabbit = folder.start(QStringLiteral("grabbit"), errorFile());
+    ASSERT_TRUE(waitForWindow(QStringLiteral("^grabbit$"))) << "no help box came up";
+    ::kill(static_cast<pid_t>(grabbit->processId()), SIGTERM);
+    ASSERT_TRUE(grabbit->waitForFinished(30000)) << "grabbit did not end";
+    EXPECT_EQ(grabbit->exitCode(), 0);
+    EXPECT_EQ(folder.read(QStringLiteral("GRABBIT.INI")), settings(values));
+    EXPECT_EQ(folder.read(QStringLiteral("GRABBIT.sys")), QByteArray("1\r\n"));
+}
+
 }  // namespace

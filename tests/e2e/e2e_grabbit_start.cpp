@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <functional>
 
 #include "common/identity.h"
 #include "platform/about_box.h"
@@ -17,8 +18,9 @@ const QString kAppTitle = QStringLiteral("^grabbit$");
 
 class GrabbitStartTest : public DesktopTest {
   protected:
-    // Starts grabbit and answers the five start-up help boxes; returns the main window.
-    QString startWithHelp() {
+    // Starts grabbit and answers the five start-up help boxes, running `whileUp` as each shows;
+    // returns the main window.
+    QString startWithHelp(const std::function<void(int box)>& whileUp = {}) {
         grabbit = folder.start(QStringLiteral("grabbit"));
         QStringList answered;
         for (int box = 0; box < 5; ++box) {
@@ -26,6 +28,8 @@ class GrabbitStartTest : public DesktopTest {
             EXPECT_TRUE(help) << "help box " << box + 1 << " did not come up";
             if (!help)
                 return {};
+            if (whileUp)
+                whileUp(box);
             pressKeys(*help, {QStringLiteral("Return")});
             EXPECT_TRUE(waitUntil([&] { return windowGone(*help); })) << "box " << box + 1;
             answered << *help;
@@ -65,6 +69,21 @@ TEST_F(GrabbitStartTest, CopiedTextLandsStampedOncePerDistinctText) {
     static const QRegularExpression records(
         QStringLiteral("^\r\n[^\r\n]+\r\nalpha\r\n\r\n[^\r\n]+\r\nbeta\r\n$"));
     EXPECT_TRUE(records.match(content).hasMatch()) << content.toStdString();
+}
+
+TEST_F(GrabbitStartTest, TextCopiedWhileTheHelpBoxesAreUpGoesToTheStoredFileAfterwards) {
+    const QByteArray p = folder.path().toUtf8();
+    folder.write(QStringLiteral("GRABBIT.INI"),
+                 p + "/shot\r\n" + p + "/notes.txt\r\n0,1,0,0,1,1,1,0\r\n");
+    const QString main = startWithHelp([&](int box) {
+        if (box == 1)
+            setClipboardText("copied during the help");
+    });
+    ASSERT_FALSE(main.isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return folder.exists(QStringLiteral("notes.txt")); }));
+    EXPECT_EQ(folder.read(QStringLiteral("notes.txt")), QByteArray("copied during the help\r\n"));
+    EXPECT_EQ(visibleWindows(kTitle), QStringList{main}) << "a box came up after the start";
+    EXPECT_FALSE(folder.exists(QStringLiteral("screen.TXT")));
 }
 
 TEST_F(GrabbitStartTest, F1OpensTheHelpFileAtItsContents) {

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <optional>
 
 #include "capture/main_window.h"
 #include "tests/e2e/support/form_pixels.h"
@@ -24,10 +25,24 @@ TEST(PrintKeyHeldTest, GrabbitRunsWithoutTheKeyAndAnotherProgramsPictureStillTri
     ProgramFolder folder;
     folder.write(QStringLiteral("GRABBIT.sys"), "0\r\n");
     auto grabbit = folder.start(QStringLiteral("grabbit"));
-    const auto main = waitForWindow(QStringLiteral("^GRABBIT W95 and NT$"));
-    ASSERT_TRUE(main) << "grabbit did not come up";
-    // "Capture Predefined Screen Area".
+    // The start says so, once, in a box of the main window's title.
+    const QString title = QStringLiteral("^GRABBIT W95 and NT$");
     const FormModel<capture::MainWindow> form;
+    QStringList shown;
+    ASSERT_TRUE(waitUntil([&] { return (shown = visibleWindows(title)).size() == 2; }))
+        << "nothing said that the key is held";
+    std::optional<QString> main;
+    for (const QString& window : shown) {
+        if (geometry(window).width == form.size().width())
+            main = window;
+    }
+    ASSERT_TRUE(main) << "grabbit did not come up";
+    shown.removeAll(*main);
+    const QString notice = shown.front();
+    pressKeys(notice, {QStringLiteral("Return")});
+    ASSERT_TRUE(waitUntil([&] { return windowGone(notice); }));
+    EXPECT_EQ(visibleWindows(title), QStringList{*main});
+    // "Capture Predefined Screen Area".
     clickInWindow(*main, innerOrigin(*main, form.form()) + form.centre("Option6"));
     QImage picture(8, 8, QImage::Format_RGB32);
     picture.fill(Qt::red);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -21,8 +22,19 @@ class FakeSession : public platform::Session {
     [[noreturn]] void endProgram() override { throw ProgramEnded{}; }
     void quit() override { ending_ = true; }
     bool ending() const override { return ending_; }
+    void setShutdownHandler(std::function<void()> handler) override {
+        shutdownHandler_ = std::move(handler);
+    }
+    // The platform shuts the program down, as a termination signal does; a program that set no
+    // handler just ends.
+    void shutDown() {
+        if (!shutdownHandler_)
+            throw ProgramEnded{};
+        shutdownHandler_();
+    }
 
   private:
+    std::function<void()> shutdownHandler_;
     std::string executableFolder_ = "/tmp";
     bool previousInstance_ = false;
     bool ending_ = false;

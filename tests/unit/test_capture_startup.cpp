@@ -2,6 +2,7 @@
 
 #include "common/files.h"
 #include "tests/support/capture_fixture.h"
+#include "tests/support/capture_pictures.h"
 
 namespace {
 
@@ -99,6 +100,76 @@ TEST_F(CaptureStartupTest, BadSettingsFilesGiveTheDefaults) {
         EXPECT_EQ(folder.read("GRABBIT.INI"), defaults);
         EXPECT_EQ(program->state().bitmapBase(), folder.path() + "/screen");
     }
+}
+
+TEST_F(CaptureStartupTest, TriggersDuringTheHelpBoxesRunOnceOnTheLoadedSettings) {
+    const std::string p = folder.path();
+    folder.write("GRABBIT.INI", p + "/shot\r\n" + p + "/notes.txt\r\n0,0,1,0,1,1,1,0\r\n");
+    const auto texts = capture::startupHelpTexts();
+    desktop.dialogs.expectMessage(texts[0], Answer::Ok,
+                                  [&] { desktop.clipboard.copyText("early text"); });
+    desktop.dialogs.expectMessage(texts[1]);
+    desktop.dialogs.expectMessage(texts[2], Answer::Ok, [&] {
+        desktop.clipboard.copyText("later text");
+        desktop.clipboard.copyPicture(fake::patternPicture(2, 2));
+    });
+    desktop.dialogs.expectMessage(texts[3]);
+    desktop.dialogs.expectMessage(texts[4]);
+    program = std::make_unique<capture::CaptureProgram>(desktop);
+    ASSERT_TRUE(program->start());
+    // One capture, after the start, of the clipboard as it then was: the picture, saved under
+    // the stored base name and printed; no text was on the clipboard any more.
+    EXPECT_TRUE(folder.exists("shot1.BMP"));
+    EXPECT_FALSE(folder.exists("shot2.BMP"));
+    EXPECT_EQ(desktop.printing.printed().size(), 1u);
+    EXPECT_FALSE(folder.exists("notes.txt"));
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
+}
+
+TEST_F(CaptureStartupTest, TextCopiedDuringTheHelpBoxesGoesToTheStoredTextFile) {
+    const std::string p = folder.path();
+    folder.write("GRABBIT.INI", p + "/shot\r\n" + p + "/notes.txt\r\n0,1,0,0,1,1,1,0\r\n");
+    const auto texts = capture::startupHelpTexts();
+    desktop.dialogs.expectMessage(texts[0]);
+    desktop.dialogs.expectMessage(texts[1], Answer::Ok,
+                                  [&] { desktop.clipboard.copyText("early text"); });
+    for (std::size_t box = 2; box < texts.size(); ++box)
+        desktop.dialogs.expectMessage(texts[box]);
+    program = std::make_unique<capture::CaptureProgram>(desktop);
+    ASSERT_TRUE(program->start());
+    EXPECT_EQ(folder.read("notes.txt"), "early text\r\n");
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
+}
+
+TEST_F(CaptureStartupTest, ThePlatformShuttingDownStoresEverythingWithoutTheNotice) {
+    helpOff();
+    start(false);
+    control("Option1").click();
+    program->mainWindow().menu("OnlineHelp").click();
+    desktop.session.shutDown();
+    EXPECT_TRUE(desktop.session.quitCalled());
+    EXPECT_TRUE(desktop.dialogs.messages().empty());
+    EXPECT_EQ(common::splitLines(folder.read("GRABBIT.INI"))[2], "1,0,0,0,1,1,1,1");
+    EXPECT_EQ(folder.read("GRABBIT.sys"), "1\r\n");
+}
+
+TEST_F(CaptureStartupTest, AShutdownDuringTheHelpBoxesClosesOnTheLoadedSettings) {
+    const std::string settings = "/x/shot\r\n/x/notes.txt\r\n1,0,0,0,0,0,0,0\r\n";
+    folder.write("GRABBIT.INI", settings);
+    const auto texts = capture::startupHelpTexts();
+    desktop.dialogs.expectMessage(texts[0], Answer::Ok, [&] {
+        desktop.session.shutDown();
+        EXPECT_FALSE(desktop.session.quitCalled());
+        desktop.clipboard.copyPicture(fake::patternPicture(2, 2));
+    });
+    for (std::size_t box = 1; box < texts.size(); ++box)
+        desktop.dialogs.expectMessage(texts[box]);
+    program = std::make_unique<capture::CaptureProgram>(desktop);
+    ASSERT_TRUE(program->start());
+    EXPECT_TRUE(desktop.session.quitCalled());
+    EXPECT_EQ(folder.read("GRABBIT.INI"), settings);
+    EXPECT_TRUE(desktop.printing.printed().empty()) << "a capture ran after the shutdown";
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
 }
 
 TEST_F(CaptureStartupTest, HelpFlagValues) {

@@ -68,7 +68,7 @@ TEST_F(DefinesizeTest, DoneStoresEachBoxInItsFieldRoundingHalvesToEven) {
     EXPECT_EQ(program->state().captureRect(), (CaptureRect{100, 0, 0, 0}));
 }
 
-TEST_F(DefinesizeTest, ABoxWithoutAUsableNumberKeepsItsFieldAndStaysSelected) {
+TEST_F(DefinesizeTest, ADoneThatFailsChangesNothingAndNamesTheBadBox) {
     for (const char* bad :
          {"", "abc", "12abc", "1.5.2", "2147483648", "-2147483649", "inf", "nan", "0x10"}) {
         SCOPED_TRACE(bad);
@@ -77,19 +77,37 @@ TEST_F(DefinesizeTest, ABoxWithoutAUsableNumberKeepsItsFieldAndStaysSelected) {
         box("Text1").userEdited("5");
         box("Text3").userEdited(bad);
         box("Text4").userEdited(bad);
+        desktop.dialogs.expectMessage(
+            "The box for the right edge does not hold a whole number "
+            "of pixels. Please type it again.");
         done();
-        // The good boxes are taken; the window stays open on the first bad one.
-        EXPECT_EQ(program->state().captureRect(), (CaptureRect{100, 5, 200, 175}));
+        // Not even the good boxes are taken; the window stays open on the first bad one.
+        EXPECT_EQ(program->state().captureRect(), CaptureRect{});
         ASSERT_NE(program->optionsPanel().definesize(), nullptr);
         EXPECT_EQ(program->optionsPanel().definesize()->focused(), &box("Text3"));
         EXPECT_TRUE(box("Text3").textSelected());
         EXPECT_EQ(mainState(), WindowState::Minimized);
         box("Text3").userEdited("7");
+        desktop.dialogs.expectMessage("The box for the bottom edge*");
+        done();
+        EXPECT_EQ(program->optionsPanel().definesize()->focused(), &box("Text4"));
         box("Text4").userEdited("8");
         done();
         EXPECT_EQ(program->state().captureRect(), (CaptureRect{100, 5, 7, 8}));
         EXPECT_EQ(program->optionsPanel().definesize(), nullptr);
+        EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
     }
+}
+
+TEST_F(DefinesizeTest, ClosingTheWindowBehindTheMessageLeavesItClosed) {
+    open();
+    box("Text2").userEdited("x");
+    desktop.dialogs.expectMessage("The box for the left edge*", platform::Answer::Ok, [&] {
+        program->optionsPanel().definesize()->closeRequested(platform::CloseReason::User);
+    });
+    done();
+    EXPECT_EQ(program->optionsPanel().definesize(), nullptr);
+    EXPECT_EQ(program->state().captureRect(), CaptureRect{});
 }
 
 TEST_F(DefinesizeTest, TheMenuBringsAnOpenWindowBackWithWhatIsTyped) {

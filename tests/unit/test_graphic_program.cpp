@@ -29,6 +29,24 @@ TEST_F(GraphicProgramTest, WithoutAPathFileTheDefaultIsStoredStartedAndPastedInt
     EXPECT_FALSE(folder.exists("screen1.BMP"));
 }
 
+TEST_F(GraphicProgramTest, AnEmptyOrPathlessFileGivesTheDefaultWithoutAsking) {
+    desktop.processes.addProgram("/usr/bin/kolourpaint");
+    const char* contents[] = {"", "\r\n", "\"\"\r\n", "   \r\n"};
+    std::size_t round = 0;
+    for (const char* content : contents) {
+        SCOPED_TRACE(testing::PrintToString(content));
+        folder.write("Bitmpath.txt", content);
+        desktop.clipboard.copyPicture(
+            fake::patternPicture(2, 2, static_cast<std::uint32_t>(round)));
+        ++round;
+        // The file is the user's: it stays as it is, and the default stands in for it.
+        EXPECT_EQ(folder.read("Bitmpath.txt"), content);
+        ASSERT_EQ(desktop.processes.started().size(), round);
+        EXPECT_EQ(desktop.processes.started().back(), "/usr/bin/kolourpaint");
+    }
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
+}
+
 TEST_F(GraphicProgramTest, ThePathFileIsFoundWhateverItsCaseAndTextAlsoStartsTheProgram) {
     folder.write("BITMPATH.TXT", "\"/opt/paint --new\"\r\n");
     desktop.processes.addProgram("/opt/paint --new");

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/qt/controls/control_adapters.h"
+#include "platform/qt/widgets/frame_widget.h"
 #include "tests/unit/qt_host_fixture.h"
 
 namespace {
@@ -160,9 +161,15 @@ void addCommonCases(std::vector<PropertyCase>& cases, const Kind& k) {
         },
         [line](const Control& c, QWidget& w, int phase) {
             const QPalette& parent = w.parentWidget()->palette();
+            // A frame's colour is its caption's: the controls inside it do not inherit it.
+            const bool frame = c.kind() == ControlKind::Frame;
             for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
                 EXPECT_EQ(w.palette().color(role),
-                          phase < 2 ? qcolor(*c.foreColor()) : parent.color(role));
+                          phase < 2 && !frame ? qcolor(*c.foreColor()) : parent.color(role));
+            }
+            if (frame) {
+                EXPECT_EQ(as<qtdesk::FrameWidget>(w).captionColour(),
+                          phase < 2 ? std::optional<QColor>(qcolor(*c.foreColor())) : std::nullopt);
             }
             if (line) {
                 // A line without a colour of its own is black.
@@ -181,7 +188,16 @@ void addCommonCases(std::vector<PropertyCase>& cases, const Kind& k) {
                                                        ? qcolor(*c.backColor())
                                                        : w.parentWidget()->palette().color(role));
             }
-            EXPECT_EQ(w.autoFillBackground(), phase < 2);
+            // Without a colour of its own a control still paints its background, in its
+            // parent's colour; a frame paints it itself, and lines and images let the form show.
+            const ControlKind kind = c.kind();
+            const bool frame = kind == ControlKind::Frame;
+            const bool onTheForm = kind == ControlKind::Line || kind == ControlKind::Image;
+            EXPECT_EQ(w.autoFillBackground(), !frame && (phase < 2 || !onTheForm));
+            if (frame) {
+                EXPECT_EQ(rendered(w, w.width() - 2, 1),
+                          phase < 2 ? qcolor(*c.backColor()) : qcolor(kFormBack));
+            }
         });
     add(
         ControlProperty::Font, 2,
@@ -569,6 +585,34 @@ TEST_F(QtHostPropertiesTest, TheWalkChecksExactlyThePropertiesEachKindShows) {
 
 // A write the kind does not show is said once per control and property, whether the form is
 // shown or not; the clipboard watcher, which has no widget, says nothing.
+TEST_F(QtHostPropertiesTest, ALineRunsFromItsStartByItsExtentEitherWay) {
+    struct Case {
+        platform::RectTwips rect;
+        QRect geometry;
+        QPoint inked;  // on the line
+        QPoint blank;  // off it
+    };
+    const Case cases[] = {
+        {{300, 300, 300, 300}, QRect(20, 20, 20, 20), QPoint(5, 5), QPoint(5, 15)},
+        {{300, 600, 300, -300}, QRect(20, 20, 20, 20), QPoint(5, 15), QPoint(5, 5)},
+        {{600, 300, -300, 300}, QRect(20, 20, 20, 20), QPoint(5, 15), QPoint(5, 5)},
+        {{600, 600, -300, -300}, QRect(20, 20, 20, 20), QPoint(5, 5), QPoint(5, 15)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rect.left << ", " << c.rect.top << ", " << c.rect.width
+                                        << ", " << c.rect.height);
+        platform::Form form(desktop, "lines");
+        prepare(form);
+        form.add({ControlKind::Line, "Line1", -1, c.rect});
+        form.show();
+        QWidget* line = widget(form, QStringLiteral("Line1"));
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->geometry(), c.geometry);
+        EXPECT_EQ(rendered(*line, c.inked.x(), c.inked.y()), Qt::black);
+        EXPECT_NE(rendered(*line, c.blank.x(), c.blank.y()), Qt::black);
+    }
+}
+
 TEST_F(QtHostPropertiesTest, AWriteTheKindDoesNotShowIsReportedOnce) {
     platform::Form form(desktop, "walk");
     prepare(form);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "capture/text_capture.h"
 #include "tests/support/capture_fixture.h"
 
@@ -30,7 +32,29 @@ TEST_F(TextCaptureTest, DistinctTextsAreAppendedOnce) {
 TEST_F(TextCaptureTest, StampedRecordsStartWithAnEmptyLineAndTheDate) {
     control("Check4").setValue(1);
     desktop.clipboard.copyText("line one\nline two");
-    EXPECT_EQ(textFile(), "\r\n22/12/2026 10:00:00\r\nline one\nline two\r\n");
+    EXPECT_EQ(textFile(), "\r\n22/12/2026 10:00:00\r\nline one\r\nline two\r\n");
+}
+
+TEST(TextLineEnds, EveryLineEndBecomesCrLf) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a\nb", "a\r\nb"},       {"a\r\nb", "a\r\nb"},
+        {"a\rb", "a\r\nb"},       {"a\n\nb\n", "a\r\n\r\nb\r\n"},
+        {"a\r\rb", "a\r\n\r\nb"}, {"\n\r", "\r\n\r\n"},
+        {"plain", "plain"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(capture::crLfLineEnds(text), expected) << text;
+}
+
+TEST_F(TextCaptureTest, RecordsHoldCrLfWhileTheLastTextStaysAsCopied) {
+    desktop.clipboard.copyText("one\ntwo");
+    desktop.clipboard.copyText("one\ntwo");
+    EXPECT_EQ(textFile(), "one\r\ntwo\r\n");
+    EXPECT_EQ(program->captureTrigger().lastText(), "one\ntwo");
+    EXPECT_EQ(program->captureTrigger().textBuffer(), "one\r\ntwo\r\n");
+    // The same words with other line ends are another text, as they came.
+    desktop.clipboard.copyText("one\r\ntwo");
+    EXPECT_EQ(textFile(), "one\r\ntwo\r\none\r\ntwo\r\n");
 }
 
 TEST_F(TextCaptureTest, UntickedTextCaptureTakesNothingAndForgetsNothing) {

@@ -132,20 +132,30 @@ void ControlAdapter::place() {
     widget_->setGeometry(px(r.left), py(r.top), px(r.width), py(r.height));
 }
 
-void ControlAdapter::applyColours() {
+QPalette ControlAdapter::backPalette() const {
     // Colours the model leaves unset come from the parent, as Qt's palettes inherit.
     QPalette palette;
+    if (const auto back = control_.backColor()) {
+        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            palette.setColor(role, toQColor(*back));
+    }
+    return palette;
+}
+
+void ControlAdapter::applyColours() {
+    QPalette palette = backPalette();
     if (const auto fore = control_.foreColor()) {
         for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
             palette.setColor(role, toQColor(*fore));
     }
-    const auto back = control_.backColor();
-    if (back) {
-        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-            palette.setColor(role, toQColor(*back));
-    }
     widget_->setPalette(palette);
-    widget_->setAutoFillBackground(back.has_value());
+    // Controls paint their own background, the form's colour where they have none of their
+    // own, so that a form's background picture never shows through their captions. Lines and
+    // images are drawn on the form and let it show around them.
+    const platform::ControlKind kind = control_.kind();
+    widget_->setAutoFillBackground(
+        control_.backColor().has_value() ||
+        (kind != platform::ControlKind::Line && kind != platform::ControlKind::Image));
 }
 
 void ControlAdapter::applyFont() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPalette>
 #include <functional>
 #include <span>
 #include <vector>
@@ -46,6 +47,8 @@ class ControlAdapter : public QObject {
     // Places the widget at the control's rectangle.
     virtual void place();
     virtual void applyColours();
+    // The control's back colour where it has one, in the roles that widgets fill with.
+    QPalette backPalette() const;
     // Labels, pictures and frames have no click of their own: a left button released over them
     // is their click.
     virtual bool clicksOnRelease() const { return false; }

@@ -2,9 +2,9 @@
 
 #include "platform/qt/controls/control_adapter.h"
 
-class QGroupBox;
-
 namespace qtdesk {
+
+class FrameWidget;
 
 // A frame: a titled box that holds other controls.
 class FrameAdapter : public ControlAdapter {
@@ -15,10 +15,12 @@ class FrameAdapter : public ControlAdapter {
 
   protected:
     void applyOwn(platform::ControlProperty property) override;
+    // A frame's fore colour is its caption's alone: the controls inside keep their own.
+    void applyColours() override;
     bool clicksOnRelease() const override { return true; }
 
   private:
-    QGroupBox* box_;
+    FrameWidget* box_;
 };
 
 }  // namespace qtdesk

@@ -1,6 +1,7 @@
 #include "platform/qt/controls/line_adapter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/qt/conversions.h"
 #include "platform/qt/widgets/picture_widget.h"
@@ -28,11 +29,15 @@ void LineAdapter::applyPen() {
 }
 
 void LineAdapter::place() {
-    // A line's rectangle runs from one end to the other: the widget must hold its width too.
+    // A line's rectangle runs from one end (left, top) to the other (left + width, top +
+    // height); a negative extent goes left or up. The widget must hold the line's width too.
     const platform::RectTwips& r = control().rect();
     const int width = std::max(1, control().lineWidth());
-    line_->setGeometry(px(r.left), py(r.top) - width / 2, std::max(px(r.width), width),
-                       std::max(py(r.height), width));
+    const int left = px(std::min(r.left, r.left + r.width));
+    const int top = py(std::min(r.top, r.top + r.height));
+    line_->setRising((r.width < 0) != (r.height < 0));
+    line_->setGeometry(left, top - width / 2, std::max(px(std::abs(r.width)), width),
+                       std::max(py(std::abs(r.height)), width));
 }
 
 }  // namespace qtdesk

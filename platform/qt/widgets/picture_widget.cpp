@@ -52,6 +52,11 @@ void LineWidget::setPen(QColor colour, int width) {
     update();
 }
 
+void LineWidget::setRising(bool rising) {
+    rising_ = rising;
+    update();
+}
+
 void LineWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(QPen(colour_, width_));
@@ -60,6 +65,8 @@ void LineWidget::paintEvent(QPaintEvent*) {
         painter.drawLine(0, half, width(), half);
     } else if (width() <= width_) {
         painter.drawLine(half, 0, half, height());
+    } else if (rising_) {
+        painter.drawLine(0, height(), width(), 0);
     } else {
         painter.drawLine(0, 0, width(), height());
     }

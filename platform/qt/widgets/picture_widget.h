@@ -25,13 +25,16 @@ class PictureWidget : public QWidget {
     bool framed_ = false;
 };
 
-// A straight line across the control's rectangle, from its top-left to its bottom-right corner.
+// A straight line across the control's rectangle: along it when it is thin, else corner to corner.
 class LineWidget : public QWidget {
     Q_OBJECT
 
   public:
     explicit LineWidget(QWidget* parent = nullptr);
     void setPen(QColor colour, int width);
+    // A slanting line runs from the bottom left to the top right instead of from the top left
+    // to the bottom right.
+    void setRising(bool rising);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -39,6 +42,7 @@ class LineWidget : public QWidget {
   private:
     QColor colour_ = Qt::black;
     int width_ = 1;
+    bool rising_ = false;
 };
 
 }  // namespace qtdesk

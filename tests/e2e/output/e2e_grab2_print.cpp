@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <algorithm>
 
 #include "capture/grab2_window.h"
 #include "tests/e2e/output/printed_page.h"
@@ -57,9 +58,12 @@ TEST(Grab2PrintTest, ThePageShowsTheCentredPictureWithTheDateLabelOnItsCorner) {
     EXPECT_TRUE(near(at(440 + 300, 362 + 75), Qt::green));
     EXPECT_TRUE(near(at(440 + 100, 362 + 225), Qt::blue));
     EXPECT_TRUE(near(at(440 + 300, 362 + 225), Qt::yellow));
-    // Outside the picture: the window's own colour, not the picture.
-    EXPECT_FALSE(near(at(400, 500), Qt::red));
-    EXPECT_FALSE(near(at(400, 500), Qt::blue));
+    // Outside the picture: the window's own colour, white, not the picture nor a grey.
+    for (const QPointF outside : {QPointF(400, 500), QPointF(20, 20), QPointF(1260, 1000)}) {
+        const QColor colour = at(outside.x(), outside.y());
+        EXPECT_GE(std::min({colour.red(), colour.green(), colour.blue()}), 250)
+            << colour.name().toStdString();
+    }
     // The label's white box sits on the picture's top-left corner.
     EXPECT_TRUE(near(at(440 + 3, 362 + 3), Qt::white) || near(at(440 + 3, 362 + 3), Qt::black))
         << at(443, 365).name().toStdString();

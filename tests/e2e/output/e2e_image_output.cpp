@@ -164,19 +164,6 @@ class BitmapViewerTest : public ImageOutputTest {
         EXPECT_TRUE(chooseFromFirstMenu(main, model.form(), item))
             << "the Utilities menu did not open";
     }
-    // The program's window that covers the screen (GRAB2 has no caption to search by).
-    static QString fullScreenWindow() {
-        const Output found =
-            run(QStringLiteral("xdotool"),
-                {QStringLiteral("search"), QStringLiteral("--class"), QStringLiteral("^grabbit$")});
-        for (const QString& id :
-             QString::fromUtf8(found.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            const Geometry g = geometry(id);
-            if (g.width == 1280 && g.height == 1024)
-                return id;
-        }
-        return {};
-    }
     // The picture shows centred on the screen (its lower right part: the date label covers the
     // upper left corner).
     static bool centredOnScreen(const QImage& source) {
@@ -215,7 +202,7 @@ TEST_F(BitmapViewerTest, ViewLastCaptureBitmapShowsThePictureCentredUntilDoubleC
     openUtilitiesItem(main, "ViewLCB");
     ASSERT_TRUE(waitUntil([&] { return centredOnScreen(source); }, 10s));
     // Focusing the viewer stands in for the window manager, which gives a new window the keyboard.
-    const QString viewer = fullScreenWindow();
+    const QString viewer = fullScreenWindow(QStringLiteral("^grabbit$"));
     ASSERT_FALSE(viewer.isEmpty());
     pressKeys(viewer, {QStringLiteral("Escape")});
     EXPECT_TRUE(waitUntil([&] { return !centredOnScreen(source); })) << "Esc did not close it";

@@ -12,12 +12,14 @@ namespace e2e {
 namespace {
 
 // Openbox's usual mouse bindings, so that a click focuses and raises a window and the frame's
-// buttons work; no keyboard section, so no key is bound.
+// buttons work; no keyboard section, so no key is bound. No animation of minimising: a restored
+// window slides back to its place for a while, and a click meanwhile misses what it aims at.
 constexpr char kConfig[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
   <placement><policy>Smart</policy></placement>
   <desktops><number>1</number></desktops>
+  <theme><animateIconify>no</animateIconify></theme>
   <mouse>
     <context name="Frame">
       <mousebind button="A-Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>

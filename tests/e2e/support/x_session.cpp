@@ -151,6 +151,16 @@ bool windowGone(const QString& id) {
            !visibleWindows(QStringLiteral(".")).contains(id);
 }
 
+QString fullScreenWindow(const QString& classRegex) {
+    const QSize screen = guiApplication().primaryScreen()->size();
+    for (const QString& id : searchVisible(QStringLiteral("--class"), classRegex)) {
+        const Geometry g = geometry(id);
+        if (g.width == screen.width() && g.height == screen.height())
+            return id;
+    }
+    return {};
+}
+
 void pressKeys(const QString& window, const QStringList& keys) {
     run(QStringLiteral("xdotool"),
         {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});

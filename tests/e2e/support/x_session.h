@@ -63,6 +63,9 @@ std::optional<QString> waitForNewWindow(const QString& nameRegex, const QStringL
 std::optional<QString> waitForNewWindowOfClass(const QString& classRegex, const QStringList& except,
                                                std::chrono::milliseconds timeout = 20s);
 bool windowGone(const QString& id);
+// A shown window of that class that covers the whole screen (one without a caption has no name to
+// search by); empty when there is none.
+QString fullScreenWindow(const QString& classRegex);
 // Gives the window the keyboard focus and types the keys there (xdotool key names).
 void pressKeys(const QString& window, const QStringList& keys);
 // Types the keys where the keyboard is now, in an open menu for example.
