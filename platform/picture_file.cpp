@@ -1,7 +1,7 @@
 #include "platform/picture_file.h"
 
 #include "common/bmp_file.h"
-#include "common/files.h"
+#include "common/file_replace.h"
 
 namespace platform {
 

@@ -1,35 +1,14 @@
 #include "platform/qt/help_viewer.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTextBrowser>
-#include <QUrl>
 
 #include "common/files.h"
 #include "platform/dialogs.h"
 #include "platform/qt/conversions.h"
+#include "platform/qt/help_file.h"
 
 namespace qtdesk {
-
-namespace {
-
-constexpr qint64 kLargestHelpFile = 8 << 20;
-
-// The anchor of the file that the keyword names, in the file's own spelling.
-QString anchorFor(const QString& html, const QString& keyword) {
-    static const QRegularExpression anchors(
-        QStringLiteral("<a\\s[^>]*(?:name|id)\\s*=\\s*[\"']?([^\"'\\s>]+)"),
-        QRegularExpression::CaseInsensitiveOption);
-    for (auto it = anchors.globalMatch(html); it.hasNext();) {
-        const QString name = it.next().captured(1);
-        if (name.compare(keyword, Qt::CaseInsensitive) == 0)
-            return name;
-    }
-    return {};
-}
-
-}  // namespace
 
 HelpViewer::HelpViewer(platform::Dialogs& dialogs) : dialogs_(dialogs) {}
 
@@ -43,13 +22,12 @@ void HelpViewer::showHelp(const std::string& file, int, const std::string& keywo
 
 void HelpViewer::show(const QString& file, const QString& keyword) {
     const QString path = qs(common::resolveName(ss(file)));
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly) || in.size() > kLargestHelpFile) {
+    const auto html = readHelpFile(path);
+    if (!html) {
         dialogs_.messageBox("Cannot open the help file " + ss(file) + ".", platform::Buttons::Ok,
                             platform::Icon::Exclamation, "Help");
         return;
     }
-    const QString html = QString::fromUtf8(in.readAll());
     if (!browser_) {
         browser_ = new QTextBrowser();
         browser_->setObjectName(QStringLiteral("HelpViewer"));
@@ -58,11 +36,11 @@ void HelpViewer::show(const QString& file, const QString& keyword) {
     }
     browser_->setWindowTitle(QFileInfo(path).fileName());
     browser_->setSearchPaths({QFileInfo(path).absolutePath()});
-    browser_->setHtml(html);
+    browser_->setHtml(*html);
     browser_->show();
     browser_->raise();
     browser_->activateWindow();
-    const QString anchor = anchorFor(html, keyword);
+    const QString anchor = helpAnchor(*html, keyword);
     if (!anchor.isEmpty())
         browser_->scrollToAnchor(anchor);
 }
