@@ -42,9 +42,8 @@ bool isSeriesFileName(std::string_view name, const std::string& bitmapBase) {
 }
 
 void removeStaleTemporaries(const common::ProgramPaths& paths, const std::string& bitmapBase) {
-    const std::array<std::string, 4> ownFiles{fileName(paths.settingsFile),
-                                              fileName(paths.helpFlagFile), "bitmpath.txt",
-                                              "wordpath.txt"};
+    const std::array<std::string, 4> ownFiles{
+        fileName(paths.settingsFile), fileName(paths.helpFlagFile), "bitmpath.txt", "wordpath.txt"};
     common::removeStaleTemporaries(paths.programFolder, [&ownFiles](std::string_view target) {
         return std::any_of(ownFiles.begin(), ownFiles.end(), [target](const std::string& own) {
             return common::equalIgnoringCase(target, own);

@@ -25,8 +25,8 @@ bool appendRecord(const std::string& path, std::string_view record) {
     if (::stat(name.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
         return false;
     // O_NONBLOCK: should a FIFO take the name's place meanwhile, the open does not wait on it.
-    FileDescriptor fd(
-        ::open(name.c_str(), O_RDWR | O_CREAT | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+    FileDescriptor fd(::open(
+        name.c_str(), O_RDWR | O_CREAT | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
     if (!fd.valid() || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
         return false;
     const off_t before = status.st_size;

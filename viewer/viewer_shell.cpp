@@ -4,8 +4,8 @@
 
 #include "common/file_replace.h"
 #include "common/files.h"
-#include "common/text_case.h"
 #include "common/palette.h"
+#include "common/text_case.h"
 #include "viewer/viewer_icon.h"
 #include "viewer/viewer_program.h"
 
