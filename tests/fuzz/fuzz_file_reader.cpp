@@ -41,25 +41,25 @@ void put(const fs::path& path, const std::string& content) {
 std::optional<std::string> make(Kind kind, const fs::path& name, const std::string& content) {
     const fs::path target = folder() / "target";
     switch (kind) {
-    case Kind::Regular:
-        put(name, content);
-        return content;
-    case Kind::Fifo:
-        ::mkfifo(name.c_str(), 0600);
-        return std::nullopt;
-    case Kind::Folder:
-        fs::create_directory(name);
-        return std::nullopt;
-    case Kind::LinkToFifo:
-        ::mkfifo(target.c_str(), 0600);
-        fs::create_symlink(target, name);
-        return std::nullopt;
-    case Kind::LinkToRegular:
-        put(target, content);
-        fs::create_symlink(target, name);
-        return content;
-    case Kind::Missing:
-        return std::nullopt;
+        case Kind::Regular:
+            put(name, content);
+            return content;
+        case Kind::Fifo:
+            ::mkfifo(name.c_str(), 0600);
+            return std::nullopt;
+        case Kind::Folder:
+            fs::create_directory(name);
+            return std::nullopt;
+        case Kind::LinkToFifo:
+            ::mkfifo(target.c_str(), 0600);
+            fs::create_symlink(target, name);
+            return std::nullopt;
+        case Kind::LinkToRegular:
+            put(target, content);
+            fs::create_symlink(target, name);
+            return content;
+        case Kind::Missing:
+            return std::nullopt;
     }
     return std::nullopt;
 }
