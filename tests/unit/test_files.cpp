@@ -41,10 +41,10 @@ TEST_F(FilesTest, AReaderTakesARegularFileWithinItsCapAndNeverWaitsOnAFifo) {
         const char* name;
         std::optional<std::string> read;
     };
-    for (const Case& c : {Case{"small", "0,1,0\r\n"}, Case{"SMALL", "0,1,0\r\n"},
-                          Case{"large", std::nullopt}, Case{"folder", std::nullopt},
-                          Case{"fifo", std::nullopt}, Case{"link_to_fifo", std::nullopt},
-                          Case{"missing", std::nullopt}}) {
+    for (const Case& c :
+         {Case{"small", "0,1,0\r\n"}, Case{"SMALL", "0,1,0\r\n"}, Case{"large", std::nullopt},
+          Case{"folder", std::nullopt}, Case{"fifo", std::nullopt},
+          Case{"link_to_fifo", std::nullopt}, Case{"missing", std::nullopt}}) {
         EXPECT_EQ(common::readFile(folder.file(c.name), 99), c.read) << c.name;
     }
 }
@@ -72,13 +72,11 @@ TEST_F(FilesTest, TheTemporariesOfAReplaceAreKnownByTheirExactPattern) {
         const char* entry;
         std::optional<std::string_view> target;
     };
-    for (const Case& c : {Case{".GRABBIT.INI.a1B2c3", "GRABBIT.INI"},
-                          Case{".screen12.BMP.XXXXXX", "screen12.BMP"}, Case{".a.abcdef", "a"},
-                          Case{"GRABBIT.INI.a1B2c3", std::nullopt},
-                          Case{".GRABBIT.INI.a1B2c", std::nullopt},
-                          Case{".GRABBIT.INI.a1-2c3", std::nullopt},
-                          Case{".GRABBIT.INI-a1B2c3", std::nullopt},
-                          Case{"..abcdef", std::nullopt}}) {
+    for (const Case& c :
+         {Case{".GRABBIT.INI.a1B2c3", "GRABBIT.INI"}, Case{".screen12.BMP.XXXXXX", "screen12.BMP"},
+          Case{".a.abcdef", "a"}, Case{"GRABBIT.INI.a1B2c3", std::nullopt},
+          Case{".GRABBIT.INI.a1B2c", std::nullopt}, Case{".GRABBIT.INI.a1-2c3", std::nullopt},
+          Case{".GRABBIT.INI-a1B2c3", std::nullopt}, Case{"..abcdef", std::nullopt}}) {
         EXPECT_EQ(common::temporaryTarget(c.entry), c.target) << c.entry;
     }
 }
@@ -87,9 +85,8 @@ TEST_F(FilesTest, OnlyOurOwnRegularTemporariesAreRemoved) {
     for (const char* name : {".GRABBIT.INI.a1B2c3", ".notes.txt.a1B2c3", "GRABBIT.INI.a1B2c3"})
         folder.write(name, "left");
     fs::create_directory(folder.file(".GRABBIT.INI.Folder"));
-    common::removeStaleTemporaries(folder.path(), [](std::string_view target) {
-        return target == "GRABBIT.INI";
-    });
+    common::removeStaleTemporaries(folder.path(),
+                                   [](std::string_view target) { return target == "GRABBIT.INI"; });
     EXPECT_EQ(entries(), (std::vector<std::string>{".GRABBIT.INI.Folder", ".notes.txt.a1B2c3",
                                                    "GRABBIT.INI.a1B2c3"}));
 }

@@ -5,7 +5,10 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 
 #include "capture/main_window.h"
 #include "tests/e2e/support/desktop_test.h"
@@ -146,6 +149,43 @@ TEST_F(ImageOutputTest, AMissingProgramLeadsThroughTheInputBoxStoringEachTypedPa
     EXPECT_EQ(
         QImage(folder.file(QStringLiteral("pasted.png"))).convertToFormat(QImage::Format_RGB32),
         source);
+}
+
+TEST_F(ImageOutputTest, APathTypedWithBlanksAndQuotesIsStoredAndStartsItsProgram) {
+    // The paint program lies in a folder whose name has a blank, under a name with one.
+    QDir(folder.path()).mkdir(QStringLiteral("my paint"));
+    const QString paint = folder.file(QStringLiteral("my paint/fake paint"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TEST_PAINT_PROGRAM), paint));
+    folder.write(QStringLiteral("bitmpath.txt"), "\"/no/such/paint\"\r\n");
+    const QString main = start("0,0,0,1,1,1,1,1");
+    ASSERT_FALSE(main.isEmpty());
+    const QImage source = pattern(50, 40, 9);
+    copyImage(source);
+    const auto box = waitForNewWindow(kTitle, {main});
+    ASSERT_TRUE(box) << "no input box";
+    const QString typed = QLatin1Char('"') + paint + QStringLiteral("\" ") +
+                          folder.file(QStringLiteral("pasted.png"));
+    answer(*box, typed);
+    ASSERT_TRUE(waitForFile(QStringLiteral("pasted.png"))) << "the typed program did not start";
+    EXPECT_EQ(folder.read(QStringLiteral("bitmpath.txt")), "\"" + typed.toUtf8() + "\"\r\n");
+}
+
+TEST_F(ImageOutputTest, APictureOf6000By6000IsSavedWhole) {
+    ASSERT_FALSE(start("0,1,0,0,1,1,1,1").isEmpty());
+    // Larger than Qt decodes by default (128 MB), well within the capture's 100 megapixels.
+    QImage source(6000, 6000, QImage::Format_RGB32);
+    source.fill(qRgb(10, 200, 30));
+    source.setPixel(0, 0, qRgb(255, 0, 0));
+    source.setPixel(5999, 5999, qRgb(0, 0, 255));
+    copyImage(source);
+    // The whole file: 54 bytes of headers, 18000 bytes a row.
+    const qint64 size = 54 + 6000LL * 18000;
+    ASSERT_TRUE(waitUntil(
+        [&] { return QFileInfo(folder.file(QStringLiteral("screen1.BMP"))).size() == size; }, 120s))
+        << "the picture was not saved";
+    // The test reads it back past Qt's default limit too.
+    QImageReader::setAllocationLimit(512);
+    EXPECT_EQ(series(1), source);
 }
 
 }  // namespace
