@@ -15,6 +15,7 @@
 #include "common/file_replace.h"
 #include "common/files.h"
 #include "common/record_file.h"
+#include "tests/fuzz/fuzz_folder.h"
 
 namespace {
 
@@ -26,11 +27,8 @@ constexpr std::size_t kLargest = 1 << 20;
 enum class Kind { Regular, Fifo, Folder, LinkToFifo, LinkToRegular, Missing, kMaxValue = Missing };
 
 const fs::path& folder() {
-    static const fs::path path = [] {
-        std::string pattern = (fs::temp_directory_path() / "fuzz_file_reader.XXXXXX").string();
-        return fs::path(::mkdtemp(pattern.data()));
-    }();
-    return path;
+    static const FuzzFolder folder("fuzz_file_reader");
+    return folder.path();
 }
 
 void put(const fs::path& path, const std::string& content) {

@@ -1,24 +1,19 @@
 // The help files beside the programs are HTML that anyone may have edited: read within its cap,
 // decoded, and searched for the keyword's anchor.
 #include <fuzzer/FuzzedDataProvider.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "platform/qt/help_file.h"
+#include "tests/fuzz/fuzz_folder.h"
 
 namespace {
 
 const std::string& helpFile() {
-    static const std::string path = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "fuzz_help_file.XXXXXX").string();
-        return std::string(::mkdtemp(pattern.data())) + "/GRABBIT.hlp";
-    }();
+    static const FuzzFolder folder("fuzz_help_file");
+    static const std::string path = (folder.path() / "GRABBIT.hlp").string();
     return path;
 }
 
