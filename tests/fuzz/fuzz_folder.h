@@ -10,7 +10,8 @@
 class FuzzFolder {
   public:
     explicit FuzzFolder(const std::string& name) {
-        std::string pattern = (std::filesystem::temp_directory_path() / (name + ".XXXXXX")).string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / (name + ".XXXXXX")).string();
         path_ = ::mkdtemp(pattern.data());
     }
     ~FuzzFolder() {

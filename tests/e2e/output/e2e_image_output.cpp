@@ -3,7 +3,6 @@
 // program that the typed paths lead to.
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,18 +29,6 @@ QImage pattern(int width, int height, int seed) {
         }
     }
     return image;
-}
-
-QByteArray png(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-void copyImage(const QImage& image) {
-    setClipboard(png(image), QStringLiteral("image/png"));
 }
 
 class ImageOutputTest : public DesktopTest {
@@ -88,7 +75,7 @@ TEST_F(ImageOutputTest, ClipboardPicturesBecomeTheNumberedSeriesPixelForPixel) {
     ASSERT_FALSE(start("0,1,0,0,1,1,1,1").isEmpty());
     for (int number = 1; number <= 10; ++number) {
         const QImage source = pattern(97 + number, 61, number);
-        copyImage(source);
+        setClipboardImage(source);
         const QString name = QStringLiteral("screen%1.BMP").arg(number);
         ASSERT_TRUE(waitForFile(name)) << name.toStdString() << " was not saved";
         EXPECT_EQ(series(number), source) << name.toStdString();
@@ -100,7 +87,7 @@ TEST_F(ImageOutputTest, BothSavesFirstThenPrintsAndSaysSoWhenNoPrinterIsThere) {
     const QString main = start("0,0,1,0,1,1,1,1");
     ASSERT_FALSE(main.isEmpty());
     const QImage source = pattern(120, 80, 3);
-    copyImage(source);
+    setClipboardImage(source);
     // This machine has no printer: the print step reports it, after the file is on disk.
     const auto box = waitForNewWindow(kTitle, {main});
     ASSERT_TRUE(box) << "no print failure message";
@@ -114,7 +101,7 @@ TEST_F(ImageOutputTest, TheGraphicProgramIsStartedActivatedAndPastedInto) {
     folder.write(QStringLiteral("bitmpath.txt"), "\"" + paintCommand().toUtf8() + "\"\r\n");
     ASSERT_FALSE(start("0,0,0,1,1,1,1,1").isEmpty());
     const QImage source = pattern(90, 70, 5);
-    copyImage(source);
+    setClipboardImage(source);
     ASSERT_TRUE(waitForFile(QStringLiteral("pasted.png"))) << "nothing was pasted";
     ASSERT_TRUE(waitUntil(
         [&] { return QImage(folder.file(QStringLiteral("pasted.png"))).size() == source.size(); }));
@@ -129,7 +116,7 @@ TEST_F(ImageOutputTest, AMissingProgramLeadsThroughTheInputBoxStoringEachTypedPa
     const QString main = start("0,0,0,1,1,1,1,1");
     ASSERT_FALSE(main.isEmpty());
     const QImage source = pattern(64, 64, 7);
-    copyImage(source);
+    setClipboardImage(source);
 
     const auto first = waitForNewWindow(kTitle, {main});
     ASSERT_TRUE(first) << "no input box";
@@ -160,7 +147,7 @@ TEST_F(ImageOutputTest, APathTypedWithBlanksAndQuotesIsStoredAndStartsItsProgram
     const QString main = start("0,0,0,1,1,1,1,1");
     ASSERT_FALSE(main.isEmpty());
     const QImage source = pattern(50, 40, 9);
-    copyImage(source);
+    setClipboardImage(source);
     const auto box = waitForNewWindow(kTitle, {main});
     ASSERT_TRUE(box) << "no input box";
     const QString typed = QLatin1Char('"') + paint + QStringLiteral("\" ") +
@@ -177,7 +164,7 @@ TEST_F(ImageOutputTest, APictureOf6000By6000IsSavedWhole) {
     source.fill(qRgb(10, 200, 30));
     source.setPixel(0, 0, qRgb(255, 0, 0));
     source.setPixel(5999, 5999, qRgb(0, 0, 255));
-    copyImage(source);
+    setClipboardImage(source);
     // The whole file: 54 bytes of headers, 18000 bytes a row.
     const qint64 size = 54 + 6000LL * 18000;
     ASSERT_TRUE(waitUntil(
@@ -237,7 +224,7 @@ TEST_F(BitmapViewerTest, ViewLastCaptureBitmapShowsThePictureCentredUntilDoubleC
     const QString main = start("0,1,0,0,1,1,1,1");
     ASSERT_FALSE(main.isEmpty());
     const QImage source = pattern(300, 200, 9);
-    copyImage(source);
+    setClipboardImage(source);
     ASSERT_TRUE(waitForFile(QStringLiteral("screen1.BMP")));
 
     openUtilitiesItem(main, "ViewLCB");
@@ -292,7 +279,7 @@ TEST_F(NameCommandTest, TheBitmapCommandRejectsADigitThenTakesTheNewSeries) {
             .startsWith((caps + QStringLiteral("/shot\r\n")).toUtf8());
     })) << folder.read(QStringLiteral("GRABBIT.INI")).toStdString();
     const QImage source = pattern(50, 40, 11);
-    copyImage(source);
+    setClipboardImage(source);
     ASSERT_TRUE(waitForFile(QStringLiteral("caps/shot1.BMP")));
     EXPECT_EQ(QImage(caps + QStringLiteral("/shot1.BMP")).convertToFormat(QImage::Format_RGB32),
               source);
