@@ -1,12 +1,12 @@
 #include "platform/qt/help_viewer.h"
 
 #include <QFileInfo>
-#include <QTextBrowser>
 
 #include "common/files.h"
 #include "platform/dialogs.h"
 #include "platform/qt/conversions.h"
 #include "platform/qt/help_file.h"
+#include "platform/qt/widgets/help_browser.h"
 
 namespace qtdesk {
 
@@ -28,14 +28,15 @@ void HelpViewer::show(const QString& file, const QString& keyword) {
                             platform::Icon::Exclamation, "Help");
         return;
     }
+    const QString folder = QFileInfo(path).absolutePath();
     if (!browser_) {
-        browser_ = new QTextBrowser();
+        browser_ = new HelpBrowser(folder);
         browser_->setObjectName(QStringLiteral("HelpViewer"));
         browser_->setOpenExternalLinks(false);
         browser_->resize(640, 480);
     }
     browser_->setWindowTitle(QFileInfo(path).fileName());
-    browser_->setSearchPaths({QFileInfo(path).absolutePath()});
+    browser_->setFolder(folder);
     browser_->setHtml(*html);
     browser_->show();
     browser_->raise();

@@ -82,7 +82,8 @@ class FaultRecoveryTest : public DesktopTest {
     QStringList strays() const {
         QStringList left;
         for (const QString& name :
-             QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+             QDir(folder.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
             if (common::temporaryTarget(name.toStdString()))
                 left << name;
         }
@@ -128,8 +129,8 @@ TEST_F(FaultRecoveryTest, KillsDuringPictureSavesLeaveWholeFilesAndNoTemporaries
         killWhileWritingAndRestart();
     }
     EXPECT_EQ(strays().join(QStringLiteral(", ")).toStdString(), "");
-    const QImage left = QImage(folder.file(QStringLiteral("screen1.BMP")))
-                            .convertToFormat(QImage::Format_RGB32);
+    const QImage left =
+        QImage(folder.file(QStringLiteral("screen1.BMP"))).convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(std::find(saved.begin(), saved.end(), left) != saved.end())
         << "screen1.BMP is no picture that was saved";
 }
@@ -145,14 +146,18 @@ TEST_F(FaultRecoveryTest, KillsDuringLargeAppendsLeaveNoRecordGluedToACutOne) {
     }
     setClipboardText("R9:after the restarts");
     ASSERT_TRUE(waitUntil(
-        [&] { return folder.read(QStringLiteral("screen.TXT")).endsWith("R9:after the restarts\r\n"); },
+        [&] {
+            return folder.read(QStringLiteral("screen.TXT")).endsWith("R9:after the restarts\r\n");
+        },
         60s));
     // Each line is one record, whole or cut, never the start of the next glued on.
     static const QRegularExpression record(QStringLiteral("^R\\d:[^R]*$"));
     const QList<QByteArray> lines = folder.read(QStringLiteral("screen.TXT")).split('\n');
     for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
         const QString line = QString::fromLatin1(lines[i]).chopped(lines[i].endsWith('\r') ? 1 : 0);
-        EXPECT_TRUE(record.match(line).hasMatch()) << "line " << i + 1 << ": " << line.left(20).toStdString() << "…" << line.right(20).toStdString();
+        EXPECT_TRUE(record.match(line).hasMatch())
+            << "line " << i + 1 << ": " << line.left(20).toStdString() << "…"
+            << line.right(20).toStdString();
     }
 }
 
