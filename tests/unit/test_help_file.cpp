@@ -35,10 +35,12 @@ class HelpFileTest : public ::testing::Test {
 
 TEST_F(HelpFileTest, TheFileIsFoundWhateverItsCaseAndAFifoIsNoHelpFile) {
     folder.write("GRABBIT.hlp", "<a name=\"Contents\">x</a>");
-    EXPECT_EQ(qtdesk::readHelpFile(file("grabbit.HLP")), QStringLiteral("<a name=\"Contents\">x</a>"));
+    EXPECT_EQ(qtdesk::readHelpFile(file("grabbit.HLP")),
+              QStringLiteral("<a name=\"Contents\">x</a>"));
     makeFifo("LUMORA.hlp");
     EXPECT_FALSE(qtdesk::readHelpFile(file("LUMORA.hlp")));
-    EXPECT_EQ(qtdesk::helpAnchor(QStringLiteral("<a name=\"Contents\">x</a>"), QStringLiteral("contents")),
+    EXPECT_EQ(qtdesk::helpAnchor(QStringLiteral("<a name=\"Contents\">x</a>"),
+                                 QStringLiteral("contents")),
               QStringLiteral("Contents"));
 }
 
@@ -57,8 +59,8 @@ TEST_F(HelpFileTest, APictureOfTheHelpIsReadAndAFifoInItsPlaceIsSkipped) {
     const QVariant shown =
         document.resource(QTextDocument::ImageResource, QUrl(QStringLiteral("picture.png")));
     EXPECT_EQ(shown.value<QPixmap>().toImage().convertToFormat(QImage::Format_RGB32), picture);
-    EXPECT_FALSE(
-        document.resource(QTextDocument::ImageResource, QUrl(QStringLiteral("fifo.png"))).isValid());
+    EXPECT_FALSE(document.resource(QTextDocument::ImageResource, QUrl(QStringLiteral("fifo.png")))
+                     .isValid());
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ HelpBrowser::HelpBrowser(QString folder) : folder_(std::move(folder)) {}
 QVariant HelpBrowser::loadResource(int, const QUrl& name) {
     if (!name.isLocalFile() && !name.isRelative())
         return {};
-    const QString path = name.isLocalFile() ? name.toLocalFile()
-                                            : QDir(folder_).filePath(name.path());
+    const QString path =
+        name.isLocalFile() ? name.toLocalFile() : QDir(folder_).filePath(name.path());
     const auto bytes = common::readFile(ss(path), kLargestHelpFile);
     if (!bytes)
         return {};

@@ -63,6 +63,17 @@ class ImageOutputTest : public DesktopTest {
         pressKeys(box, {QStringLiteral("Return")});
     }
 
+    // Starts the hand-off with a program that does not exist and copies the picture; the box
+    // that asks for the path, after the main window.
+    std::optional<QString> pathQuestion(const QImage& source, QString& main) {
+        folder.write(QStringLiteral("bitmpath.txt"), "\"/no/such/paint\"\r\n");
+        main = start("0,0,0,1,1,1,1,1");
+        if (main.isEmpty())
+            return std::nullopt;
+        setClipboardImage(source);
+        return waitForNewWindow(kTitle, {main});
+    }
+
     QString paintCommand() const {
         return QStringLiteral(TEST_PAINT_PROGRAM) + QLatin1Char(' ') +
                folder.file(QStringLiteral("pasted.png"));
@@ -112,13 +123,9 @@ TEST_F(ImageOutputTest, TheGraphicProgramIsStartedActivatedAndPastedInto) {
 }
 
 TEST_F(ImageOutputTest, AMissingProgramLeadsThroughTheInputBoxStoringEachTypedPath) {
-    folder.write(QStringLiteral("bitmpath.txt"), "\"/no/such/paint\"\r\n");
-    const QString main = start("0,0,0,1,1,1,1,1");
-    ASSERT_FALSE(main.isEmpty());
     const QImage source = pattern(64, 64, 7);
-    setClipboardImage(source);
-
-    const auto first = waitForNewWindow(kTitle, {main});
+    QString main;
+    const auto first = pathQuestion(source, main);
     ASSERT_TRUE(first) << "no input box";
     answer(*first, QStringLiteral("/no/other/paint"));
     EXPECT_TRUE(waitUntil(
@@ -143,12 +150,8 @@ TEST_F(ImageOutputTest, APathTypedWithBlanksAndQuotesIsStoredAndStartsItsProgram
     QDir(folder.path()).mkdir(QStringLiteral("my paint"));
     const QString paint = folder.file(QStringLiteral("my paint/fake paint"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(TEST_PAINT_PROGRAM), paint));
-    folder.write(QStringLiteral("bitmpath.txt"), "\"/no/such/paint\"\r\n");
-    const QString main = start("0,0,0,1,1,1,1,1");
-    ASSERT_FALSE(main.isEmpty());
-    const QImage source = pattern(50, 40, 9);
-    setClipboardImage(source);
-    const auto box = waitForNewWindow(kTitle, {main});
+    QString main;
+    const auto box = pathQuestion(pattern(50, 40, 9), main);
     ASSERT_TRUE(box) << "no input box";
     const QString typed = QLatin1Char('"') + paint + QStringLiteral("\" ") +
                           folder.file(QStringLiteral("pasted.png"));
