@@ -2,7 +2,7 @@
 
 #include "capture/capture_program.h"
 #include "capture/text_capture.h"
-#include "common/files.h"
+#include "common/record_file.h"
 
 namespace capture {
 
@@ -119,7 +119,7 @@ bool CaptureTrigger::textStep() {
     const bool stamp = main.stampTextBox().value() == 1;
     const std::string record =
         textRecord(text, stamp, stamp ? context_.desktop().clock().generalDateNow() : "");
-    if (!common::appendToFile(context_.state().textFile(), record)) {
+    if (!common::appendRecord(context_.state().textFile(), record)) {
         textFileFailurePrompt();
         return false;
     }

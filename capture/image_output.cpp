@@ -25,6 +25,7 @@ void ImageOutput::run() {
         return main.settingControl(option).value() == 1;
     };
     const bool both = selected(kOutBoth);
+    tooLargeReported_ = false;
     if ((selected(kOutSave) || both) && !SaveNextBitmap())
         return;
     if ((selected(kOutPrint) || both) && !PrintCapture())
@@ -35,7 +36,23 @@ void ImageOutput::run() {
 
 platform::Picture ImageOutput::clipboardPicture() {
     platform::Clipboard& clipboard = context_.desktop().clipboard();
-    return clipboard.hasPicture() ? clipboard.picture() : nullptr;
+    const platform::Picture picture = clipboard.hasPicture() ? clipboard.picture() : nullptr;
+    if (picture && std::int64_t{picture->width} * picture->height > kLargestCapturePixels) {
+        reportTooLarge(*picture);
+        return nullptr;
+    }
+    return picture;
+}
+
+void ImageOutput::reportTooLarge(const platform::PictureData& picture) {
+    if (tooLargeReported_)
+        return;
+    tooLargeReported_ = true;
+    context_.message("The picture on the clipboard is " + std::to_string(picture.width) + " x " +
+                         std::to_string(picture.height) + " pixels, more than the " +
+                         std::to_string(kLargestCapturePixels / 1'000'000) +
+                         " megapixels Grabbit takes. It is not saved or printed.",
+                     Buttons::Ok, Icon::Exclamation);
 }
 
 void ImageOutput::takeClipboardPicture(const platform::Picture& picture) {
@@ -44,10 +61,11 @@ void ImageOutput::takeClipboardPicture(const platform::Picture& picture) {
 }
 
 bool ImageOutput::SaveNextBitmap() {
-    // A picture the clipboard no longer gives out is no capture.
+    // A picture the clipboard no longer gives out is no capture; the program may have begun to
+    // end behind the report of one too large.
     const platform::Picture picture = clipboardPicture();
     if (!picture)
-        return true;
+        return !context_.ending();
     CaptureState& state = context_.state();
     MainWindow& main = context_.mainWindow();
     state.setPictureCounter(nextPictureNumber(state.pictureCounter()));
@@ -98,7 +116,7 @@ void ImageOutput::bitmapFailurePrompt() {
 bool ImageOutput::PrintCapture() {
     const platform::Picture picture = clipboardPicture();
     if (!picture)
-        return true;
+        return !context_.ending();
     Grab2Window& viewer = root_.viewers().grab2();
     viewer.hideTimer().setEnabled(true);
     takeClipboardPicture(picture);

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/picture.h"
 
 namespace capture {
+
+// The largest picture the capture takes: 100 megapixels, 400 MB of pixels in memory.
+inline constexpr std::int64_t kLargestCapturePixels = 100'000'000;
 
 class CaptureContext;
 class CaptureProgram;
@@ -25,12 +30,15 @@ class ImageOutput {
   private:
     // The current picture: the main window's background and GRAB2's picture box.
     void takeClipboardPicture(const platform::Picture& picture);
-    // The clipboard's picture; nullptr when it gives none out.
+    // The clipboard's picture; nullptr when it gives none out, or one too large to take, which
+    // is reported once for the trigger.
     platform::Picture clipboardPicture();
+    void reportTooLarge(const platform::PictureData& picture);
     void bitmapFailurePrompt();
 
     CaptureProgram& root_;
     CaptureContext& context_;
+    bool tooLargeReported_ = false;
 };
 
 }  // namespace capture

@@ -1,19 +1,36 @@
 #include "capture/path_file.h"
 
+#include <vector>
+
 #include "common/fields.h"
 #include "common/files.h"
 
 namespace capture {
 
+namespace {
+
+std::string_view trimmedLine(std::string_view line) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return line.substr(first, line.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
+
 std::string parsePathFile(std::string_view content) {
     const std::vector<std::string> lines = common::splitLines(content);
     if (lines.empty())
         return "";
+    const std::string_view line = trimmedLine(lines.front());
+    // Written with no escape inside, as the file always was: the outer quotes frame the text.
+    if (line.size() >= 2 && line.front() == '"' && line.back() == '"')
+        return std::string(line.substr(1, line.size() - 2));
     return common::firstField(lines.front());
 }
 
 std::string formatPathFile(std::string_view commandLine) {
-    return common::quoted(commandLine) + common::kCrLf;
+    return common::quoted(commandLine.substr(0, commandLine.find('\n'))) + common::kCrLf;
 }
 
 }  // namespace capture

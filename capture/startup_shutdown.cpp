@@ -1,6 +1,7 @@
 #include "capture/startup_shutdown.h"
 
 #include "capture/capture_program.h"
+#include "capture/stale_temporaries.h"
 #include "common/files.h"
 
 namespace capture {
@@ -38,6 +39,9 @@ bool StartupShutdown::start() {
                          common::computePaths(desktop.session().executableFolder(), identity));
     readHelpFlag();
     LoadCaptureSettings();
+    // One grabbit runs at a time, and no save is under way here: the temporaries there are, a
+    // crash left behind.
+    removeStaleTemporaries(context_.paths(), state.bitmapBase());
     const platform::RectTwips rect = main.rect();
     main.move((desktop.screen().widthTwips() - rect.width) / 2,
               (desktop.screen().heightTwips() - rect.height) / 2);

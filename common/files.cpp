@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
+#include "common/file_descriptor.h"
 #include "common/text_case.h"
 
 namespace common {
@@ -29,17 +31,8 @@ std::string matchInFolder(const fs::path& folder, const std::string& name) {
     return name;
 }
 
-bool writeAll(int fd, std::string_view content) {
-    while (!content.empty()) {
-        const ssize_t n = ::write(fd, content.data(), content.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        content.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
+bool isRegular(const struct stat& status) {
+    return S_ISREG(status.st_mode);
 }
 
 }  // namespace
@@ -62,30 +55,33 @@ std::string resolveName(const std::string& path) {
 }
 
 std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes) {
-    // Only regular files, opened without blocking: a FIFO or a device never hangs the reader.
-    const int fd = ::open(resolveName(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    const std::string name = resolveName(path);
+    // Looked at before the open, so that no device is opened (opening some has effects), and
+    // again after it, since the name may have changed in between. O_NONBLOCK keeps the open of a
+    // FIFO from waiting for a writer that never comes.
+    struct stat status {};
+    if (::stat(name.c_str(), &status) != 0 || !isRegular(status))
         return std::nullopt;
-    struct stat info {};
-    std::optional<std::string> content;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        content.emplace();
-        char buffer[8192];
-        while (true) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0 || content->size() + static_cast<std::size_t>(n) > maxBytes) {
-                content.reset();
-                break;
-            }
-            if (n == 0)
-                break;
-            content->append(buffer, static_cast<std::size_t>(n));
-        }
+    FileDescriptor fd(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.valid() || ::fstat(fd.get(), &status) != 0 || !isRegular(status) ||
+        static_cast<std::uint64_t>(status.st_size) > maxBytes) {
+        return std::nullopt;
     }
-    ::close(fd);
-    return content;
+    std::string content;
+    char buffer[65536];
+    while (true) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            return content;
+        content.append(buffer, static_cast<std::size_t>(n));
+        // The file may grow while it is read.
+        if (content.size() > maxBytes)
+            return std::nullopt;
+    }
 }
 
 std::vector<std::string> splitLines(std::string_view text) {
@@ -101,42 +97,6 @@ std::vector<std::string> splitLines(std::string_view text) {
         text.remove_prefix(lf + 1);
     }
     return lines;
-}
-
-bool replaceFile(const std::string& path, std::string_view content) {
-    const fs::path target(resolveName(path));
-    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0)
-        return false;
-    // mkstemp creates the file for its owner only; keep the old file's mode, or the usual one.
-    struct stat old {};
-    mode_t mode = 0;
-    if (::stat(target.c_str(), &old) == 0) {
-        mode = old.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    const bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, content) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(pattern.c_str(), target.c_str()) != 0) {
-        ::unlink(pattern.c_str());
-        return false;
-    }
-    return true;
-}
-
-bool appendToFile(const std::string& path, std::string_view content) {
-    const int fd =
-        ::open(resolveName(path).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return false;
-    const bool written = writeAll(fd, content);
-    const bool closed = ::close(fd) == 0;
-    return written && closed;
 }
 
 std::optional<std::uint64_t> fileSize(const std::string& path) {

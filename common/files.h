@@ -16,19 +16,12 @@ inline constexpr const char* kCrLf = "\r\n";
 std::string resolveName(const std::string& path);
 
 // Reads a whole regular file of at most maxBytes; nothing when it cannot be read, is larger, or
-// is no regular file.
+// is no regular file. A FIFO, a device or a folder of that name is never opened for reading, so
+// no reader waits on one.
 std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes = 1 << 20);
 
 // Splits text into lines ended by LF or CR LF; a last line without an end is kept.
 std::vector<std::string> splitLines(std::string_view text);
-
-// Writes a file in full through a temporary file in the same folder and a rename, so a failure
-// never leaves a half-written file. An existing file keeps its spelling.
-bool replaceFile(const std::string& path, std::string_view content);
-
-// Appends in one write, creating the file when missing; false if opening, writing or closing
-// fails.
-bool appendToFile(const std::string& path, std::string_view content);
 
 // The size of a file, or nothing when it cannot be read.
 std::optional<std::uint64_t> fileSize(const std::string& path);

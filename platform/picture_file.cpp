@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 
 #include "common/bmp_file.h"
-#include "common/files.h"
+#include "common/file_replace.h"
 
 namespace platform {
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/file_replace.h"
 #include "common/files.h"
 
 namespace platform {
@@ -18,7 +19,12 @@ void ProgramFiles::store(const std::string& path, std::string_view content) {
     if (common::replaceFile(path, content) || failureReported_)
         return;
     failureReported_ = true;
-    dialogs_.messageBox(programName_ + " cannot write its settings in the folder " + folder_ +
+    // A folder in the file's place is no fault of the program folder: the user is told which
+    // name is taken.
+    const std::string cause = common::isFolder(path)
+                                  ? " file " + common::resolveName(path) + ": that name is a folder"
+                                  : " in the folder " + folder_;
+    dialogs_.messageBox(programName_ + " cannot write its settings" + cause +
                             ". It goes on with the settings it has, but changes will not be kept.",
                         Buttons::Ok, Icon::Exclamation, title_);
 }

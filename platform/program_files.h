@@ -10,7 +10,7 @@ namespace platform {
 // The files a program keeps beside itself (its settings, its path files), each rewritten whole
 // through a temporary file beside it, so a failed write never leaves half a file. A folder in
 // which they cannot be written is reported once, in a box of the program's own; the program then
-// goes on with what it holds.
+// goes on with what it holds. A folder in a file's place is reported by the file's name.
 class ProgramFiles {
   public:
     // `programName` opens the report: "Grabbit cannot write its settings in the folder …".

@@ -1,7 +1,11 @@
 #include "viewer/viewer_shell.h"
 
+#include <filesystem>
+
+#include "common/file_replace.h"
 #include "common/files.h"
 #include "common/palette.h"
+#include "common/text_case.h"
 #include "viewer/viewer_icon.h"
 #include "viewer/viewer_program.h"
 
@@ -43,7 +47,13 @@ void ViewerShell::start() {
 
 void ViewerShell::readStartSettings() {
     ViewerState& state = context_.state();
-    const auto content = common::readFile(context_.paths().settingsFile);
+    const std::string& settingsFile = context_.paths().settingsFile;
+    // What a crash during a save of the settings left behind.
+    const std::string settingsName = std::filesystem::path(settingsFile).filename().string();
+    common::removeStaleTemporaries(context_.programFolder(), [&](std::string_view target) {
+        return common::equalIgnoringCase(target, settingsName);
+    });
+    const auto content = common::readFile(settingsFile);
     if (const auto read = content ? parseViewerSettings(*content) : std::nullopt) {
         state.setSettings(*read);
     } else {

@@ -1,6 +1,8 @@
 #include <QApplication>
+#include <QImageReader>
 
 #include "capture/capture_program.h"
+#include "capture/image_output.h"
 #include "capture/program_icon.h"
 #include "platform/qt/application_setup.h"
 #include "platform/qt/print_key_grabber.h"
@@ -10,6 +12,12 @@ int main(int argc, char** argv) {
     qtdesk::preferX11();
     QApplication app(argc, argv);
     qtdesk::presentAs(QStringLiteral("grabbit"), capture::programIcon());
+    // Qt refuses to decode images above 128 MB, a clipboard picture of 6000 x 6000 among them.
+    // Room for twice the capture's own limit of 32-bit pixels: a picture a little too large is
+    // still read, so the capture can tell the user its size.
+    constexpr int kMegabyte = 1 << 20;
+    QImageReader::setAllocationLimit(
+        static_cast<int>(2 * capture::kLargestCapturePixels * 4 / kMegabyte));
     qtdesk::QtDesktop desktop(app);
     capture::CaptureProgram program(desktop);
     // Linux puts nothing on the clipboard for PrtSc: the capture program does it itself, from

@@ -5,13 +5,13 @@
 
 #include "platform/help.h"
 
-class QTextBrowser;
-
 namespace platform {
 class Dialogs;
 }
 
 namespace qtdesk {
+
+class HelpBrowser;
 
 // The help viewer: a window of ours showing a help file (HTML) at the anchor named by a keyword,
 // compared without regard to case. A file that cannot be read is said so in a message box.
@@ -26,7 +26,7 @@ class HelpViewer : public platform::Help {
     void show(const QString& file, const QString& keyword);
 
     platform::Dialogs& dialogs_;
-    QPointer<QTextBrowser> browser_;
+    QPointer<HelpBrowser> browser_;
 };
 
 }  // namespace qtdesk

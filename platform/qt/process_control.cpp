@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include "common/key_notation.h"
+#include "platform/qt/command_line.h"
 #include "platform/qt/key_sender.h"
 #include "platform/qt/x11_windows.h"
 
@@ -72,7 +73,7 @@ void pause() {
 }  // namespace
 
 std::optional<qint64> startCommandLine(const QString& commandLine) {
-    QStringList arguments = QProcess::splitCommand(commandLine);
+    QStringList arguments = splitCommandLine(commandLine, isStartableProgram);
     if (arguments.isEmpty())
         return std::nullopt;
     const QString program = arguments.takeFirst();

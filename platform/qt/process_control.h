@@ -7,7 +7,7 @@
 
 namespace qtdesk {
 
-// Starts a command line without a shell: split by the usual quoting rules, started detached.
+// Starts a command line without a shell: split as splitCommandLine says, started detached.
 // The process id, or nothing when the program cannot be started.
 std::optional<qint64> startCommandLine(const QString& commandLine);
 

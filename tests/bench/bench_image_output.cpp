@@ -1,6 +1,7 @@
 // A full-HD picture from the clipboard change to the series file on disk, through the program on
-// the fake desktop (so without the X transfer and the PNG decoding), beside plain writes of the
-// same number of bytes.
+// the fake desktop (so without the X transfer and the PNG decoding), and the file replace it
+// ends with (an unnamed temporary, synced, linked and renamed into place), beside plain writes of
+// the same number of bytes.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 
 #include "capture/capture_program.h"
 #include "common/bmp_file.h"
+#include "common/file_replace.h"
 #include "tests/support/capture_pictures.h"
 #include "tests/support/fake_desktop.h"
 #include "tests/support/temp_folder.h"
@@ -44,6 +46,17 @@ void BM_EncodeBmp(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EncodeBmp)->Unit(benchmark::kMillisecond);
+
+void BM_ReplaceFile(benchmark::State& state) {
+    fake::TempFolder folder;
+    const std::string path = folder.file("screen1.BMP");
+    const std::string block(static_cast<std::size_t>(54 + kWidth * 3 * kHeight), 'r');
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(common::replaceFile(path, block));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(block.size()));
+}
+BENCHMARK(BM_ReplaceFile)->Unit(benchmark::kMillisecond);
 
 void plainWrite(benchmark::State& state, bool sync) {
     fake::TempFolder folder;

@@ -1,20 +1,21 @@
-// "bitmpath.txt" is read from whatever lies beside the executable.
+// "bitmpath.txt" and "wordpath.txt" are read from whatever lies beside the executable, and
+// written with whatever command line the user typed.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "capture/path_file.h"
-#include "common/fields.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    // The command line read is stored and reads back unchanged, quotes and all.
     const std::string commandLine = capture::parsePathFile(bytes);
-    // The command line read is stored and reads back unchanged. Exempt is only one that was read
-    // unquoted with a double quote inside: the quoted field the file holds cannot keep it.
-    if (common::survivesQuoted(commandLine) &&
-        capture::parsePathFile(capture::formatPathFile(commandLine)) != commandLine) {
+    if (capture::parsePathFile(capture::formatPathFile(commandLine)) != commandLine)
         __builtin_trap();
-    }
+    // So does any line typed: the input box gives one line.
+    const std::string_view typed = bytes.substr(0, bytes.find('\n'));
+    if (capture::parsePathFile(capture::formatPathFile(typed)) != typed)
+        __builtin_trap();
     return 0;
 }

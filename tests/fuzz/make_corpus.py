@@ -116,6 +116,31 @@ VIEWER_SETTINGS = [
 PATH_FILE = [
     ('blank_edges', b'  " /opt/paint --new, now\t" rest\r\n'),
     ('quote_inside', b'/opt/paint "a b"\r\n'),
+    ('quotes_typed', b'""/tmp/my paint/fake paint""\r\n'),
+]
+
+COMMAND_LINE = [
+    ('blanks', b'/tmp/my paint/fake paint'),
+    ('blanks_arguments', b'/tmp/my paint/fake paint --new "a b.bmp"'),
+    ('quoted', b'"/tmp/my paint/fake paint" --new'),
+    ('quote_in_name', b'/tmp/it\'s "odd"/paint'),
+]
+
+# As FuzzedDataProvider takes them apart: the record up to a lone backslash (the character after
+# it goes too), then the file's content; from the end, the kind (0 regular, 1 FIFO, 2 folder, 3 a
+# link to a FIFO, 4 a link to a regular file, 5 missing) and two bytes of the cap.
+def file_input(record, content, kind):
+    return record + b'\\ ' + content + b'\x10\x00' + bytes([kind])
+
+
+FILE_READER = [
+    ('regular_cut_record', file_input(b'R3:next run\r\n', b'R1\r\nR2:half-writ', 0)),
+    ('regular_over_cap', file_input(b'R\r\n', b'x' * 5000, 0)),
+    ('fifo', file_input(b'R\r\n', b'', 1)),
+    ('folder', file_input(b'R\r\n', b'', 2)),
+    ('link_to_fifo', file_input(b'R\r\n', b'', 3)),
+    ('link_to_regular', file_input(b'R\r\n', b'settings\r\n', 4)),
+    ('missing', file_input(b'R1\r\n', b'', 5)),
 ]
 
 
@@ -135,9 +160,13 @@ def main():
                        ('dib.wmf', dib_wmf())]:
         write('fuzz_wmf_reader', name, data)
     for target, seeds in [('fuzz_capture_settings', CAPTURE_SETTINGS),
-                          ('fuzz_viewer_settings', VIEWER_SETTINGS), ('fuzz_path_file', PATH_FILE)]:
+                          ('fuzz_viewer_settings', VIEWER_SETTINGS), ('fuzz_path_file', PATH_FILE),
+                          ('fuzz_command_line', COMMAND_LINE), ('fuzz_file_reader', FILE_READER)]:
         for name, data in seeds:
             write(target, name, data)
+    for name in ['GRABBIT.hlp', 'LUMORA.hlp']:
+        with open(os.path.join(here, '..', '..', 'help', name), 'rb') as help_file:
+            write('fuzz_help_file', name, b'contents\\ ' + help_file.read())
     return 0
 
 

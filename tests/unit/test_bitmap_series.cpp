@@ -59,4 +59,18 @@ TEST(PathFileTest, OneQuotedLineRoundTrips) {
     EXPECT_EQ(capture::parsePathFile(""), "");
 }
 
+TEST(PathFileTest, AnyTypedCommandLineReadsBackAsTyped) {
+    for (const std::string typed : {
+             "/tmp/my paint/fake paint",
+             "\"/tmp/my paint/fake paint\"",
+             "\"/tmp/my paint/fake paint\" --new \"a b.bmp\"",
+             " leading and trailing blanks ",
+             "\"",
+             "",
+         }) {
+        EXPECT_EQ(capture::parsePathFile(capture::formatPathFile(typed)), typed) << typed;
+    }
+    EXPECT_EQ(capture::formatPathFile("\"/tmp/my paint\""), "\"\"/tmp/my paint\"\"\r\n");
+}
+
 }  // namespace

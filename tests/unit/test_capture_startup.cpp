@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "common/files.h"
 #include "tests/support/capture_fixture.h"
@@ -256,6 +259,49 @@ TEST_F(CaptureStartupTest, AnUnwritableFolderIsReportedOnceAndTheDefaultsRun) {
     program->mainWindow().closeRequested(platform::CloseReason::User);
     EXPECT_TRUE(desktop.session.quitCalled());
     EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
+}
+
+TEST_F(CaptureStartupTest, FifosInTheSettingsFilesPlaceGiveTheDefaultsWithoutWaiting) {
+    ASSERT_EQ(::mkfifo(folder.file("GRABBIT.INI").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(folder.file("GRABBIT.sys").c_str(), 0600), 0);
+    start();
+    EXPECT_EQ(control("Option2").value(), 1);
+    EXPECT_EQ(folder.read("GRABBIT.sys"), "1\r\n");
+    EXPECT_EQ(common::splitLines(folder.read("GRABBIT.INI"))[2], "0,1,0,0,1,1,1,1");
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
+}
+
+TEST_F(CaptureStartupTest, AFolderInTheSettingsFilesPlaceIsReportedByItsName) {
+    helpOff();
+    std::filesystem::create_directory(folder.file("GRABBIT.INI"));
+    desktop.dialogs.expectMessage("Grabbit cannot write its settings file " +
+                                  folder.file("GRABBIT.INI") + ": that name is a folder. *");
+    start(false);
+    EXPECT_EQ(control("Option2").value(), 1);
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
+}
+
+TEST_F(CaptureStartupTest, TheStartRemovesTheTemporariesACrashLeftAndNothingElse) {
+    helpOff();
+    std::filesystem::create_directory(folder.file("shots"));
+    folder.write("GRABBIT.INI", folder.file("shots/cap") + "\r\n" + folder.file("notes.TXT") +
+                                    "\r\n0,1,0,0,1,1,1,1\r\n");
+    const std::vector<std::string> stale{".GRABBIT.INI.a1B2c3",    ".grabbit.sys.Zz09Aa",
+                                         ".Bitmpath.txt.q1w2e3",   ".wordpath.txt.Q1W2E3",
+                                         "shots/.cap7.BMP.x1y2z3", "shots/.CAP999.bmp.AAAAAA"};
+    const std::vector<std::string> kept{".notes.TXT.a1B2c3",         "GRABBIT.INI.a1B2c3",
+                                        ".GRABBIT.INI.a1B2c",        "shots/.cap.BMP.x1y2z3",
+                                        "shots/.cap1000.BMP.x1y2z3", "shots/.cap7.BMP",
+                                        ".cap7.BMP.x1y2z3",          "shots/.other7.BMP.x1y2z3"};
+    for (const auto& name : stale)
+        folder.write(name, "left by a crash");
+    for (const auto& name : kept)
+        folder.write(name, "someone else's");
+    start(false);
+    for (const auto& name : stale)
+        EXPECT_FALSE(folder.exists(name)) << name;
+    for (const auto& name : kept)
+        EXPECT_TRUE(folder.exists(name)) << name;
 }
 
 TEST_F(CaptureStartupTest, TheIconShowsTheHotKeysAndPrinterSetupOpensThePrinterDialog) {

@@ -233,4 +233,23 @@ TEST_F(ImageOutputTest, NoInTheSaveFailurePromptEndsTheProgramWithoutSettings) {
     EXPECT_EQ(folder.read("GRABBIT.INI"), settings);
 }
 
+TEST_F(ImageOutputTest, APictureAboveTheLimitIsReportedOnceWithItsSizeAndNeitherSavedNorPrinted) {
+    select("Option3");
+    // Only its size is looked at before it is refused: no pixels are needed to show the fault.
+    auto huge = std::make_shared<platform::PictureData>();
+    huge->width = 10001;
+    huge->height = 10000;
+    desktop.dialogs.expectMessage(
+        "The picture on the clipboard is 10001 x 10000 pixels, more than the 100 megapixels "
+        "Grabbit takes. It is not saved or printed.");
+    desktop.clipboard.copyPicture(huge);
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
+    EXPECT_EQ(desktop.dialogs.messages().size(), 1u);
+    EXPECT_FALSE(folder.exists("screen1.BMP"));
+    EXPECT_TRUE(desktop.printing.printed().empty());
+    // The next picture that fits is the first of the series.
+    copyPicture(1);
+    EXPECT_EQ(saved(1), fake::patternPicture(4, 3, 1)->pixels);
+}
+
 }  // namespace

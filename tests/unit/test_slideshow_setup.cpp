@@ -156,7 +156,7 @@ TEST_F(SetupTest, AFileThatCannotBeWrittenIsReportedAndTheDialogCloses) {
     std::filesystem::remove(folder.file("LUMORA.INI"));
     // A folder in the file's place cannot be replaced, whatever rights the test runs with.
     std::filesystem::create_directories(folder.file("LUMORA.INI/kept"));
-    desktop.dialogs.expectMessage("Lumora cannot write its settings in the folder *");
+    desktop.dialogs.expectMessage("Lumora cannot write its settings file *");
     setup.saveButton().click();
     EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
     closedBackToTheBrowser();
@@ -167,7 +167,7 @@ TEST_F(SetupTest, ClosingTheBrowserBehindTheWriteReportStopsTheSave) {
     std::filesystem::remove(folder.file("LUMORA.INI"));
     std::filesystem::create_directories(folder.file("LUMORA.INI/kept"));
     desktop.dialogs.expectMessage(
-        "Lumora cannot write its settings in the folder *", platform::Answer::Ok,
+        "Lumora cannot write its settings file *", platform::Answer::Ok,
         [this] { browser().closeRequested(platform::CloseReason::User); });
     setup.saveButton().click();
     EXPECT_TRUE(desktop.session.quitCalled());

@@ -144,10 +144,11 @@ TEST_F(ViewerStartTest, AColourOutsideThePaletteRewritesTheFileButKeepsTheOtherV
     }
 }
 
-TEST_F(ViewerStartTest, ASettingsFileThatCannotBeWrittenIsReportedOnce) {
+TEST_F(ViewerStartTest, ASettingsFileThatIsAFolderIsReportedOnceByItsName) {
     // A folder in the file's place cannot be replaced, whatever rights the test runs with.
     std::filesystem::create_directories(folder.file("LUMORA.INI/kept"));
-    desktop.dialogs.expectMessage("Lumora cannot write its settings in the folder *");
+    desktop.dialogs.expectMessage("Lumora cannot write its settings file " +
+                                  folder.file("LUMORA.INI") + ": that name is a folder. *");
     start();
     program->viewerShell().SaveViewerSettings(folder.path());
     EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
@@ -219,7 +220,7 @@ TEST_F(ViewerStartTest, ClosingBehindTheSettingsReportEndsTheStartThere) {
     // window while the report is up: nothing of the start follows.
     std::filesystem::create_directories(folder.file("LUMORA.INI/kept"));
     desktop.dialogs.expectMessage(
-        "Lumora cannot write its settings in the folder *", platform::Answer::Ok,
+        "Lumora cannot write its settings file *", platform::Answer::Ok,
         [this] { browser().closeRequested(platform::CloseReason::User); });
     start();
     EXPECT_TRUE(desktop.dialogs.allAnswersUsed());

@@ -1,5 +1,6 @@
-// The series files on real file systems: any BMP reader opens them, and a save that fails on a
-// full or read-only disk gives the retry prompt and leaves the older file as it was.
+// The series files and the text file on real file systems: any BMP reader opens the pictures, a
+// save that fails on a full or read-only disk gives the retry prompt and leaves the older file as
+// it was, and a text record that does not fit leaves no part of itself in the file.
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 
@@ -8,7 +9,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
+#include "common/file_replace.h"
 #include "common/files.h"
 #include "tests/support/capture_fixture.h"
 #include "tests/support/capture_pictures.h"
@@ -19,6 +22,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kBitmapFailure =
     "Cannot find the path for .bmp file or cannot save the .bmp file!  Do you want to retry?";
+constexpr const char* kTextFailure =
+    "Cannot find the path for .txt file or cannot open the text file!  Do you want to retry?";
 
 class BmpFilesTest : public fake::CaptureFixture {
   protected:
@@ -39,6 +44,12 @@ class BmpFilesTest : public fake::CaptureFixture {
             return false;
         mounted_ = true;
         return true;
+    }
+    void fillDisk() const {
+        std::ofstream filler(disk() + "/filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), block.size()) && filler.flush()) {
+        }
     }
     // The older file and the series pointed at it.
     void olderFileOnDisk() {
@@ -88,11 +99,24 @@ TEST_F(BmpFilesTest, AFullDiskGivesThePromptAndKeepsTheOlderFile) {
         GTEST_SKIP() << "mounting a tmpfs is not permitted here: " << std::strerror(errno);
     }
     olderFileOnDisk();
-    // Fill what is left of the disk.
-    const std::string filler(4096, 'f');
-    for (int i = 0; common::appendToFile(disk() + "/filler", filler) && i < 1000; ++i) {
-    }
+    fillDisk();
     expectFailedSaveKeepsTheOlderFile();
+}
+
+TEST_F(BmpFilesTest, ATextRecordThatDoesNotFitLeavesNoPartOfItself) {
+    if (!mountDisk("size=512k")) {
+        GTEST_SKIP() << "mounting a tmpfs is not permitted here: " << std::strerror(errno);
+    }
+    control("Check4").setValue(0);
+    const std::string textFile = disk() + "/notes.TXT";
+    std::ofstream(textFile, std::ios::binary) << "earlier\r\n";
+    program->state().setTextFile(textFile);
+    // Room for a part of the record only: the write starts, then the disk is full.
+    fillDisk();
+    ASSERT_TRUE(fs::remove(disk() + "/filler"));
+    desktop.dialogs.expectMessage(kTextFailure, platform::Answer::No);
+    EXPECT_THROW(desktop.clipboard.copyText(std::string(1 << 20, 'r')), fake::ProgramEnded);
+    EXPECT_EQ(common::readFile(textFile), "earlier\r\n");
 }
 
 TEST_F(BmpFilesTest, AReadOnlyDiskGivesThePromptAndKeepsTheOlderFile) {

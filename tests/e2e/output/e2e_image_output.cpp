@@ -3,9 +3,11 @@
 // program that the typed paths lead to.
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 
 #include "capture/main_window.h"
 #include "tests/e2e/support/desktop_test.h"
@@ -27,18 +29,6 @@ QImage pattern(int width, int height, int seed) {
         }
     }
     return image;
-}
-
-QByteArray png(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-void copyImage(const QImage& image) {
-    setClipboard(png(image), QStringLiteral("image/png"));
 }
 
 class ImageOutputTest : public DesktopTest {
@@ -73,6 +63,17 @@ class ImageOutputTest : public DesktopTest {
         pressKeys(box, {QStringLiteral("Return")});
     }
 
+    // Starts the hand-off with a program that does not exist and copies the picture; the box
+    // that asks for the path, after the main window.
+    std::optional<QString> pathQuestion(const QImage& source, QString& main) {
+        folder.write(QStringLiteral("bitmpath.txt"), "\"/no/such/paint\"\r\n");
+        main = start("0,0,0,1,1,1,1,1");
+        if (main.isEmpty())
+            return std::nullopt;
+        setClipboardImage(source);
+        return waitForNewWindow(kTitle, {main});
+    }
+
     QString paintCommand() const {
         return QStringLiteral(TEST_PAINT_PROGRAM) + QLatin1Char(' ') +
                folder.file(QStringLiteral("pasted.png"));
@@ -85,7 +86,7 @@ TEST_F(ImageOutputTest, ClipboardPicturesBecomeTheNumberedSeriesPixelForPixel) {
     ASSERT_FALSE(start("0,1,0,0,1,1,1,1").isEmpty());
     for (int number = 1; number <= 10; ++number) {
         const QImage source = pattern(97 + number, 61, number);
-        copyImage(source);
+        setClipboardImage(source);
         const QString name = QStringLiteral("screen%1.BMP").arg(number);
         ASSERT_TRUE(waitForFile(name)) << name.toStdString() << " was not saved";
         EXPECT_EQ(series(number), source) << name.toStdString();
@@ -97,7 +98,7 @@ TEST_F(ImageOutputTest, BothSavesFirstThenPrintsAndSaysSoWhenNoPrinterIsThere) {
     const QString main = start("0,0,1,0,1,1,1,1");
     ASSERT_FALSE(main.isEmpty());
     const QImage source = pattern(120, 80, 3);
-    copyImage(source);
+    setClipboardImage(source);
     // This machine has no printer: the print step reports it, after the file is on disk.
     const auto box = waitForNewWindow(kTitle, {main});
     ASSERT_TRUE(box) << "no print failure message";
@@ -111,7 +112,7 @@ TEST_F(ImageOutputTest, TheGraphicProgramIsStartedActivatedAndPastedInto) {
     folder.write(QStringLiteral("bitmpath.txt"), "\"" + paintCommand().toUtf8() + "\"\r\n");
     ASSERT_FALSE(start("0,0,0,1,1,1,1,1").isEmpty());
     const QImage source = pattern(90, 70, 5);
-    copyImage(source);
+    setClipboardImage(source);
     ASSERT_TRUE(waitForFile(QStringLiteral("pasted.png"))) << "nothing was pasted";
     ASSERT_TRUE(waitUntil(
         [&] { return QImage(folder.file(QStringLiteral("pasted.png"))).size() == source.size(); }));
@@ -122,13 +123,9 @@ TEST_F(ImageOutputTest, TheGraphicProgramIsStartedActivatedAndPastedInto) {
 }
 
 TEST_F(ImageOutputTest, AMissingProgramLeadsThroughTheInputBoxStoringEachTypedPath) {
-    folder.write(QStringLiteral("bitmpath.txt"), "\"/no/such/paint\"\r\n");
-    const QString main = start("0,0,0,1,1,1,1,1");
-    ASSERT_FALSE(main.isEmpty());
     const QImage source = pattern(64, 64, 7);
-    copyImage(source);
-
-    const auto first = waitForNewWindow(kTitle, {main});
+    QString main;
+    const auto first = pathQuestion(source, main);
     ASSERT_TRUE(first) << "no input box";
     answer(*first, QStringLiteral("/no/other/paint"));
     EXPECT_TRUE(waitUntil(
@@ -146,6 +143,39 @@ TEST_F(ImageOutputTest, AMissingProgramLeadsThroughTheInputBoxStoringEachTypedPa
     EXPECT_EQ(
         QImage(folder.file(QStringLiteral("pasted.png"))).convertToFormat(QImage::Format_RGB32),
         source);
+}
+
+TEST_F(ImageOutputTest, APathTypedWithBlanksAndQuotesIsStoredAndStartsItsProgram) {
+    // The paint program lies in a folder whose name has a blank, under a name with one.
+    QDir(folder.path()).mkdir(QStringLiteral("my paint"));
+    const QString paint = folder.file(QStringLiteral("my paint/fake paint"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TEST_PAINT_PROGRAM), paint));
+    QString main;
+    const auto box = pathQuestion(pattern(50, 40, 9), main);
+    ASSERT_TRUE(box) << "no input box";
+    const QString typed = QLatin1Char('"') + paint + QStringLiteral("\" ") +
+                          folder.file(QStringLiteral("pasted.png"));
+    answer(*box, typed);
+    ASSERT_TRUE(waitForFile(QStringLiteral("pasted.png"))) << "the typed program did not start";
+    EXPECT_EQ(folder.read(QStringLiteral("bitmpath.txt")), "\"" + typed.toUtf8() + "\"\r\n");
+}
+
+TEST_F(ImageOutputTest, APictureOf6000By6000IsSavedWhole) {
+    ASSERT_FALSE(start("0,1,0,0,1,1,1,1").isEmpty());
+    // Larger than Qt decodes by default (128 MB), well within the capture's 100 megapixels.
+    QImage source(6000, 6000, QImage::Format_RGB32);
+    source.fill(qRgb(10, 200, 30));
+    source.setPixel(0, 0, qRgb(255, 0, 0));
+    source.setPixel(5999, 5999, qRgb(0, 0, 255));
+    setClipboardImage(source);
+    // The whole file: 54 bytes of headers, 18000 bytes a row.
+    const qint64 size = 54 + 6000LL * 18000;
+    ASSERT_TRUE(waitUntil(
+        [&] { return QFileInfo(folder.file(QStringLiteral("screen1.BMP"))).size() == size; }, 120s))
+        << "the picture was not saved";
+    // The test reads it back past Qt's default limit too.
+    QImageReader::setAllocationLimit(512);
+    EXPECT_EQ(series(1), source);
 }
 
 }  // namespace
@@ -184,7 +214,7 @@ TEST_F(BitmapViewerTest, ViewLastCaptureBitmapShowsThePictureCentredUntilDoubleC
     const QString main = start("0,1,0,0,1,1,1,1");
     ASSERT_FALSE(main.isEmpty());
     const QImage source = pattern(300, 200, 9);
-    copyImage(source);
+    setClipboardImage(source);
     ASSERT_TRUE(waitForFile(QStringLiteral("screen1.BMP")));
 
     openUtilitiesItem(main, "ViewLCB");
@@ -239,7 +269,7 @@ TEST_F(NameCommandTest, TheBitmapCommandRejectsADigitThenTakesTheNewSeries) {
             .startsWith((caps + QStringLiteral("/shot\r\n")).toUtf8());
     })) << folder.read(QStringLiteral("GRABBIT.INI")).toStdString();
     const QImage source = pattern(50, 40, 11);
-    copyImage(source);
+    setClipboardImage(source);
     ASSERT_TRUE(waitForFile(QStringLiteral("caps/shot1.BMP")));
     EXPECT_EQ(QImage(caps + QStringLiteral("/shot1.BMP")).convertToFormat(QImage::Format_RGB32),
               source);

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QProcess>
@@ -263,6 +264,14 @@ void setClipboard(const QByteArray& data, const QString& mimeType) {
 
 void setClipboardText(const QByteArray& text) {
     setClipboard(text, QStringLiteral("UTF8_STRING"));
+}
+
+void setClipboardImage(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    setClipboard(bytes, QStringLiteral("image/png"));
 }
 
 QByteArray clipboard(const QString& mimeType) {

@@ -96,6 +96,8 @@ bool resizeWindow(const QString& window, int width, int height);
 
 // The clipboard through xclip, as another program sets and reads it.
 void setClipboardText(const QByteArray& text);
+// A picture as a paint program offers it: PNG.
+void setClipboardImage(const QImage& image);
 void setClipboard(const QByteArray& data, const QString& mimeType);
 QByteArray clipboard(const QString& mimeType = QStringLiteral("UTF8_STRING"));
 
