@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "capture/bitmap_record.h"
@@ -17,7 +18,9 @@ class BitmapEngine {
 
     // Fills the record with the area of the whole screen.
     void CaptureBmp(const CaptureRect& rect, BitmapRecord& record);
-    void Bmp2Clip(BitmapRecord& record);
+    // Puts the record's bitmap on the clipboard, with the text beside it when there is one.
+    void Bmp2Clip(BitmapRecord& record,
+                  const std::optional<std::string>& besideText = std::nullopt);
     void ReleaseBmp(BitmapRecord& record);
     static void CopyBmp(const BitmapRecord& source, BitmapRecord& destination);
 

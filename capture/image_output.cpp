@@ -19,23 +19,18 @@ constexpr int kOverwriteBeeps = 6;
 
 ImageOutput::ImageOutput(CaptureProgram& root) : root_(root), context_(root.context()) {}
 
-void ImageOutput::run() {
+void ImageOutput::run(const platform::Picture& picture) {
     const MainWindow& main = context_.mainWindow();
     const auto selected = [&main](SettingsValue option) {
         return main.settingControl(option).value() == 1;
     };
     const bool both = selected(kOutBoth);
-    if ((selected(kOutSave) || both) && !SaveNextBitmap())
+    if ((selected(kOutSave) || both) && !SaveNextBitmap(picture))
         return;
-    if ((selected(kOutPrint) || both) && !PrintCapture())
+    if ((selected(kOutPrint) || both) && !PrintCapture(picture))
         return;
     if (selected(kOutGraphic))
         root_.graphicProgram().SendToGraphicProgram();
-}
-
-platform::Picture ImageOutput::clipboardPicture() {
-    platform::Clipboard& clipboard = context_.desktop().clipboard();
-    return clipboard.hasPicture() ? clipboard.picture() : nullptr;
 }
 
 void ImageOutput::takeClipboardPicture(const platform::Picture& picture) {
@@ -43,9 +38,8 @@ void ImageOutput::takeClipboardPicture(const platform::Picture& picture) {
     root_.viewers().grab2().picture().setPicture(picture);
 }
 
-bool ImageOutput::SaveNextBitmap() {
-    // A picture the clipboard no longer gives out is no capture.
-    const platform::Picture picture = clipboardPicture();
+bool ImageOutput::SaveNextBitmap(const platform::Picture& picture) {
+    // A clipboard without a picture gives no capture.
     if (!picture)
         return true;
     CaptureState& state = context_.state();
@@ -95,8 +89,7 @@ void ImageOutput::bitmapFailurePrompt() {
     root_.nameDialogs().ChangeBitmapName();
 }
 
-bool ImageOutput::PrintCapture() {
-    const platform::Picture picture = clipboardPicture();
+bool ImageOutput::PrintCapture(const platform::Picture& picture) {
     if (!picture)
         return true;
     Grab2Window& viewer = root_.viewers().grab2();

@@ -1,7 +1,9 @@
 // The real grabbit on an X server of its own, with the X transfers included: a Print press until
 // the screen is on the clipboard, beside a plain grab of the same area by Qt in this process; a
-// full-HD picture from the clipboard change until its series file is on disk, beside one plain
-// write of the same number of bytes. Each figure comes with its ratio to the plain baseline.
+// Print press until another program can paste the picture as PNG, beside maim grabbing and
+// writing the screen; each further paste of it, beside a paste of bytes xclip holds; a full-HD
+// picture from the clipboard change until its series file is on disk, beside one plain write of
+// the same number of bytes. Each figure comes with its ratio to the plain baseline.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,6 +13,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QThread>
+#include <QtEndian>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -111,6 +115,113 @@ void BM_PrintToClipboard(benchmark::State& state) {
     reportRatio(state, pressMs, grabMs, "plain_grab_ms");
 }
 BENCHMARK(BM_PrintToClipboard)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Captures the text another program copies, so that the next press makes a change of its own
+// and grabbit has finished with the picture before.
+bool copyBetweenPresses(Grabbit& grabbit, int run) {
+    const QByteArray text = "between presses " + QByteArray::number(run);
+    setClipboardText(text);
+    return waitUntil(
+        [&] { return grabbit.folder.read(QStringLiteral("screen.TXT")).contains(text + "\r\n"); });
+}
+
+// A whole full-screen PNG as another program pastes it, told by its header and its end.
+bool isScreenPng(const QByteArray& bytes) {
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    static const QByteArray end("IEND\xae\x42\x60\x82", 8);
+    return bytes.startsWith(signature) && bytes.endsWith(end) && bytes.size() > 24 &&
+           qFromBigEndian<quint32>(bytes.constData() + 16) == kWidth &&
+           qFromBigEndian<quint32>(bytes.constData() + 20) == kHeight;
+}
+
+QByteArray pastePng() {
+    return clipboard(QStringLiteral("image/png"));
+}
+
+double timedMs(const std::function<bool()>& step) {
+    QElapsedTimer clock;
+    clock.start();
+    return step() ? milliseconds(clock) : -1;
+}
+
+void BM_PrintToPasteablePng(benchmark::State& state) {
+    Grabbit grabbit;
+    if (!grabbit.running) {
+        state.SkipWithError("grabbit did not come up");
+        return;
+    }
+    grabbit.client.paintRoot([](int x, int y) { return static_cast<std::uint32_t>(x << 8 ^ y); });
+    const QString maimFile = grabbit.folder.file(QStringLiteral("maim.bmp"));
+    double pasteMs = 0;
+    double maimMs = 0;
+    int run = 0;
+    for (auto _ : state) {
+        if (!copyBetweenPresses(grabbit, run++)) {
+            state.SkipWithError("grabbit took no text");
+            return;
+        }
+        const double ms = timedMs([] {
+            e2e::run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Print")});
+            return waitUntil([] { return isScreenPng(pastePng()); }, 60s);
+        });
+        if (ms < 0) {
+            state.SkipWithError("Print gave nothing to paste");
+            return;
+        }
+        state.SetIterationTime(ms / 1000);
+        pasteMs += ms;
+        const double plain = timedMs([&] {
+            return e2e::run(QStringLiteral("maim"),
+                            {QStringLiteral("-f"), QStringLiteral("bmp"), maimFile})
+                       .exitCode == 0;
+        });
+        if (plain < 0) {
+            state.SkipWithError("maim failed");
+            return;
+        }
+        maimMs += plain;
+    }
+    reportRatio(state, pasteMs, maimMs, "maim_bmp_ms");
+}
+BENCHMARK(BM_PrintToPasteablePng)->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_FurtherPastes(benchmark::State& state) {
+    Grabbit grabbit;
+    if (!grabbit.running) {
+        state.SkipWithError("grabbit did not come up");
+        return;
+    }
+    grabbit.client.paintRoot([](int x, int y) { return static_cast<std::uint32_t>(x << 8 ^ y); });
+    e2e::run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Print")});
+    QByteArray png;
+    if (!waitUntil([&] { return isScreenPng(png = pastePng()); }, 60s)) {
+        state.SkipWithError("Print gave nothing to paste");
+        return;
+    }
+    double pasteMs = 0;
+    for (auto _ : state) {
+        const double ms = timedMs([] { return isScreenPng(pastePng()); });
+        if (ms < 0) {
+            state.SkipWithError("a further paste failed");
+            return;
+        }
+        state.SetIterationTime(ms / 1000);
+        pasteMs += ms;
+    }
+    // The same bytes held by xclip; grabbit takes that change as its second picture first, so
+    // that it is idle while xclip serves.
+    setClipboard(png, QStringLiteral("image/png"));
+    const QString second = grabbit.folder.file(QStringLiteral("screen2.BMP"));
+    if (!waitUntil([&] { return QFileInfo(second).size() == kBmpBytes; }, 60s)) {
+        state.SkipWithError("grabbit did not take the xclip picture");
+        return;
+    }
+    double xclipMs = 0;
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
+        xclipMs += timedMs([] { return isScreenPng(pastePng()); });
+    reportRatio(state, pasteMs, xclipMs, "xclip_paste_ms");
+}
+BENCHMARK(BM_FurtherPastes)->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 QByteArray pngOfPattern(int seed) {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,9 +26,14 @@ class FakeClipboard : public platform::Clipboard {
     const std::vector<platform::Rgb>& paletteNow() const { return palette_; }
     // The next `count` attempts to take the clipboard fail, as when another program holds it.
     void refuse(int count) { refusals_ = count; }
+    // The next `count` reads find an owner that does not answer in time.
+    void mute(int count) { mutedReads_ = count; }
+    // Runs inside each read, where the real clipboard lets events through while it waits.
+    std::function<void()> duringRead;
 
     void watch(platform::Control& watcher) override { watchers_.add(watcher); }
     void unwatch(platform::Control& watcher) override { watchers_.remove(watcher); }
+    std::optional<platform::ClipboardContent> read(bool withPicture) override;
     bool hasText() override { return text_.has_value(); }
     std::string text() override { return text_.value_or(""); }
     bool hasPicture() override { return picture_ != nullptr; }
@@ -35,7 +41,8 @@ class FakeClipboard : public platform::Clipboard {
     void clear() override;
     bool putText(const std::string& text) override;
     bool putPicture(const platform::Picture& picture) override;
-    bool putBitmap(platform::BitmapHandle bitmap, platform::PaletteHandle palette) override;
+    bool putBitmap(platform::BitmapHandle bitmap, platform::PaletteHandle palette,
+                   const std::optional<std::string>& besideText) override;
 
   private:
     bool take();
@@ -46,6 +53,7 @@ class FakeClipboard : public platform::Clipboard {
     platform::Picture picture_;
     std::vector<platform::Rgb> palette_;
     int refusals_ = 0;
+    int mutedReads_ = 0;
 };
 
 }  // namespace fake
