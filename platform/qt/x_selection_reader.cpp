@@ -76,11 +76,11 @@ xcb_generic_event_t* XSelectionReader::waitFor(
 }
 
 bool XSelectionReader::takeProperty(xcb_atom_t& type, QByteArray& bytes) {
-    const XcbPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection_,
-        xcb_get_property(connection_, 1, window_, property_, XCB_GET_PROPERTY_TYPE_ANY, 0,
-                         kMaxBytes / 4),
-        nullptr));
+    const XcbPtr<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(connection_,
+                               xcb_get_property(connection_, 1, window_, property_,
+                                                XCB_GET_PROPERTY_TYPE_ANY, 0, kMaxBytes / 4),
+                               nullptr));
     if (!reply)
         return false;
     type = reply->type;
@@ -93,8 +93,7 @@ XSelectionReader::Reply XSelectionReader::convert(const QByteArray& target,
                                                   const QDeadlineTimer& deadline) {
     const xcb_atom_t targetAtom = atom(target);
     const xcb_atom_t clipboard = atom("CLIPBOARD");
-    xcb_convert_selection(connection_, window_, clipboard, targetAtom, property_,
-                          XCB_CURRENT_TIME);
+    xcb_convert_selection(connection_, window_, clipboard, targetAtom, property_, XCB_CURRENT_TIME);
     const XcbPtr<xcb_generic_event_t> event(waitFor(
         [&](const xcb_generic_event_t* e) {
             if ((e->response_type & 0x7f) != XCB_SELECTION_NOTIFY)

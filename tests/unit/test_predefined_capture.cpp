@@ -40,7 +40,7 @@ TEST_F(PredefinedCaptureTest, AClipboardChangePutsTheAreaOnTheClipboardAndWaitsA
     // The copied text was read before the grab: it reaches the text file, and stays pasteable
     // beside the area.
     EXPECT_EQ(desktop.clipboard.textNow(), "copied text");
-    EXPECT_EQ(folder.read("screen.TXT"), "copied text\r\n");
+    EXPECT_EQ(folder.read("screen.TXT"), "\r\n22/12/2026 10:00:00\r\ncopied text\r\n");
     EXPECT_EQ(program->captureTrigger().lastText(), "copied text");
     // The image step saves the grabbed area as the first picture of the series.
     const auto saved = fake::readBmp24(folder.file("screen1.BMP"));

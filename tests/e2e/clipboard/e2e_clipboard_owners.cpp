@@ -1,6 +1,7 @@
 // The real grabbit with other programs on the clipboard that misbehave or outlive it: an owner
-// that never answers, or answers only the question what it holds, must not stop its window; a
-// clipboard manager keeps grabbit's picture pasteable after grabbit has ended.
+// that never answers, or answers only the question what it holds, must neither stop its window
+// nor its later captures; a clipboard manager keeps grabbit's picture pasteable after grabbit
+// has ended.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -11,7 +12,6 @@
 #include "tests/e2e/support/desktop_test.h"
 #include "tests/e2e/support/x_session.h"
 #include "tests/e2e/support/x_test_client.h"
-#include "tests/e2e/support/x_window_messages.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ using namespace e2e;
 const QString kTitle = QStringLiteral("^GRABBIT W95 and NT$");
 
 std::uint32_t rootPattern(int x, int y) {
-    return static_cast<std::uint32_t>((x * 5 & 0xff) << 16 | (y * 3 & 0xff) << 8 | (x ^ y) & 0xff);
+    return static_cast<std::uint32_t>((x * 5 & 0xff) << 16 | (y * 3 & 0xff) << 8 |
+                                      ((x ^ y) & 0xff));
 }
 
 // The test's own clipboard program in one of its modes; it runs until the test ends.
@@ -52,9 +53,8 @@ class ClipboardOwnersTest : public DesktopTest {
     }
 
     bool textCaptured(const QByteArray& text) const {
-        return waitUntil([&] {
-            return folder.read(QStringLiteral("screen.TXT")).contains(text + "\r\n");
-        });
+        return waitUntil(
+            [&] { return folder.read(QStringLiteral("screen.TXT")).contains(text + "\r\n"); });
     }
 
     std::unique_ptr<QProcess> owner;
@@ -65,17 +65,26 @@ class ClipboardOwnersTest : public DesktopTest {
 class SilentOwnerTest : public ClipboardOwnersTest,
                         public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(SilentOwnerTest, TheWindowKeepsAnsweringAndTheNextCopyIsCaptured) {
+TEST_P(SilentOwnerTest, TheNextCopyIsCapturedAndTheWindowAnswersMeanwhile) {
     start();
     ASSERT_FALSE(mainWindow.isEmpty());
-    owner = startOwner(QString::fromLatin1(GetParam()));
-    // Longer than grabbit waits for an owner in all: the window answers all the while.
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 3000)
-        ASSERT_TRUE(pingAnswered(mainWindow.toULong(), 1500)) << "the window stopped answering";
+    const QString mode = QString::fromLatin1(GetParam());
+    owner = startOwner(mode);
+    // Copied while grabbit still waits for the silent owner: captured once it gives up.
     setClipboardText("copied after the silent owner");
     EXPECT_TRUE(textCaptured("copied after the silent owner"));
+
+    // Another silent change, and the user closes the window while grabbit reads it: the notice
+    // comes sooner than grabbit would give up on the owner, so the window was answering.
+    owner = startOwner(mode);
+    QElapsedTimer clock;
+    clock.start();
+    requestClose(mainWindow);
+    const auto notice = waitForNewWindow(kTitle, {mainWindow});
+    ASSERT_TRUE(notice) << "no closing notice";
+    EXPECT_LT(clock.elapsed(), 1500) << "the window did not answer while the clipboard was read";
+    pressKeys(*notice, {QStringLiteral("Return")});
+    EXPECT_TRUE(grabbit->waitForFinished(30000)) << "grabbit did not end";
 }
 
 INSTANTIATE_TEST_SUITE_P(Owners, SilentOwnerTest, ::testing::Values("mute", "targets-only"),

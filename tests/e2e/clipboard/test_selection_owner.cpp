@@ -63,16 +63,16 @@ Ptr<xcb_generic_event_t> next(int type) {
 // Reads the property off our window, following an INCR transfer to its end.
 std::vector<char> takeProperty(xcb_atom_t property) {
     const auto get = [&](xcb_atom_t& type) {
-        const Ptr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-            connection,
-            xcb_get_property(connection, 1, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0,
-                             0x10000000),
-            nullptr));
+        const Ptr<xcb_get_property_reply_t> reply(
+            xcb_get_property_reply(connection,
+                                   xcb_get_property(connection, 1, window, property,
+                                                    XCB_GET_PROPERTY_TYPE_ANY, 0, 0x10000000),
+                                   nullptr));
         type = reply ? reply->type : XCB_ATOM_NONE;
-        const char* value = reply ? static_cast<const char*>(xcb_get_property_value(reply.get()))
-                                  : nullptr;
-        return std::vector<char>(value,
-                                 value ? value + xcb_get_property_value_length(reply.get()) : value);
+        const char* value =
+            reply ? static_cast<const char*>(xcb_get_property_value(reply.get())) : nullptr;
+        return std::vector<char>(
+            value, value ? value + xcb_get_property_value_length(reply.get()) : value);
     };
     xcb_atom_t type = XCB_ATOM_NONE;
     std::vector<char> data = get(type);
@@ -112,9 +112,9 @@ void serve(const xcb_selection_request_event_t& request,
         std::vector<xcb_atom_t> targets{atom("TARGETS")};
         for (const auto& [target, data] : saved)
             targets.push_back(target);
-        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor,
-                            request.property, XCB_ATOM_ATOM, 32,
-                            static_cast<uint32_t>(targets.size()), targets.data());
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor, request.property,
+                            XCB_ATOM_ATOM, 32, static_cast<uint32_t>(targets.size()),
+                            targets.data());
         notify(request, request.property);
         return;
     }

@@ -10,8 +10,5 @@ void sendDeleteWindow(unsigned long window);
 // Asks the window manager to take a maximised window back to its normal size, as its maximise
 // button does; without a window manager nobody answers.
 void sendRestoreFromMaximized(unsigned long window);
-// Sends _NET_WM_PING to the window, as a window manager does to learn whether a program still
-// answers; true when the answer came within the time. The program's event loop answers it.
-bool pingAnswered(unsigned long window, int timeoutMs);
 
 }  // namespace e2e
