@@ -9,7 +9,9 @@
 #include <QProcess>
 #include <memory>
 
+#include "capture/main_window.h"
 #include "tests/e2e/support/desktop_test.h"
+#include "tests/e2e/support/form_pixels.h"
 #include "tests/e2e/support/x_session.h"
 #include "tests/e2e/support/x_test_client.h"
 
@@ -91,6 +93,23 @@ INSTANTIATE_TEST_SUITE_P(Owners, SilentOwnerTest, ::testing::Values("mute", "tar
                          [](const auto& info) {
                              return std::string(info.param) == "mute" ? "Mute" : "TargetsOnly";
                          });
+
+TEST_F(ClipboardOwnersTest, ACopyInGrabbitsOwnTextViewerIsCaptured) {
+    start();
+    ASSERT_FALSE(mainWindow.isEmpty());
+    setClipboardText("first copy");
+    ASSERT_TRUE(textCaptured("first copy"));
+    setClipboardText("second copy");
+    ASSERT_TRUE(textCaptured("second copy"));
+    const FormModel<capture::MainWindow> mainForm;
+    ASSERT_TRUE(chooseFromFirstMenu(mainWindow, mainForm.form(), "ViewLCT"));
+    const auto viewer = waitForNewWindow(kTitle, {mainWindow});
+    ASSERT_TRUE(viewer) << "the text viewer did not open";
+    // Both records, copied in the viewer, differ from the last text: one more record.
+    pressKeys(*viewer, {QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
+    EXPECT_TRUE(waitUntil(
+        [&] { return folder.read(QStringLiteral("screen.TXT")).count("first copy") == 2; }));
+}
 
 TEST_F(ClipboardOwnersTest, APrintCaptureStaysPasteableAfterTheEndWithAClipboardManager) {
     XTestClient client;
