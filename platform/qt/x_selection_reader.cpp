@@ -50,7 +50,7 @@ xcb_atom_t XSelectionReader::atom(const QByteArray& name) {
         connection_,
         xcb_intern_atom(connection_, 0, static_cast<uint16_t>(name.size()), name.constData()),
         nullptr));
-    const xcb_atom_t value = reply ? reply->atom : XCB_ATOM_NONE;
+    const xcb_atom_t value = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     atoms_[name] = value;
     return value;
 }

@@ -29,7 +29,7 @@ xcb_atom_t atom(const char* name) {
     const Ptr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
         nullptr));
-    return reply ? reply->atom : XCB_ATOM_NONE;
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 void own(xcb_atom_t selection) {
@@ -68,7 +68,7 @@ std::vector<char> takeProperty(xcb_atom_t property) {
                                    xcb_get_property(connection, 1, window, property,
                                                     XCB_GET_PROPERTY_TYPE_ANY, 0, 0x10000000),
                                    nullptr));
-        type = reply ? reply->type : XCB_ATOM_NONE;
+        type = reply ? reply->type : xcb_atom_t{XCB_ATOM_NONE};
         const char* value =
             reply ? static_cast<const char*>(xcb_get_property_value(reply.get())) : nullptr;
         return std::vector<char>(
