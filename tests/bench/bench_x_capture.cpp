@@ -69,26 +69,37 @@ void reportRatio(benchmark::State& state, double measuredMs, double plainMs, con
     state.counters["ratio"] = measuredMs / plainMs;
 }
 
-void BM_PrintToClipboard(benchmark::State& state) {
-    Grabbit grabbit;
+// grabbit up on a screen that shows a pattern; false, with the benchmark skipped, when it did
+// not come up.
+bool upOnPattern(benchmark::State& state, Grabbit& grabbit) {
     if (!grabbit.running) {
         state.SkipWithError("grabbit did not come up");
-        return;
+        return false;
     }
     grabbit.client.paintRoot([](int x, int y) { return static_cast<std::uint32_t>(x << 8 ^ y); });
+    return true;
+}
+
+// Another owner first, so that each press makes a change of its own; once grabbit has captured
+// that text it has finished with the picture before (saving it), and is idle.
+bool copyBetweenPresses(Grabbit& grabbit, int run) {
+    const QByteArray text = "between presses " + QByteArray::number(run);
+    setClipboardText(text);
+    return waitUntil(
+        [&] { return grabbit.folder.read(QStringLiteral("screen.TXT")).contains(text + "\r\n"); });
+}
+
+void BM_PrintToClipboard(benchmark::State& state) {
+    Grabbit grabbit;
+    if (!upOnPattern(state, grabbit))
+        return;
     // The first plain grab also connects this process to the server: it comes before the timing.
     screenshot();
     double pressMs = 0;
     double grabMs = 0;
     int run = 0;
     for (auto _ : state) {
-        // Another owner first, so that each press makes a change of its own; once grabbit has
-        // captured that text it has finished with the picture before (saving it), and is idle.
-        const QByteArray text = "between presses " + QByteArray::number(run++);
-        setClipboardText(text);
-        if (!waitUntil([&] {
-                return grabbit.folder.read(QStringLiteral("screen.TXT")).contains(text + "\r\n");
-            })) {
+        if (!copyBetweenPresses(grabbit, run++)) {
             state.SkipWithError("grabbit took no text");
             return;
         }
@@ -116,15 +127,6 @@ void BM_PrintToClipboard(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintToClipboard)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Captures the text another program copies, so that the next press makes a change of its own
-// and grabbit has finished with the picture before.
-bool copyBetweenPresses(Grabbit& grabbit, int run) {
-    const QByteArray text = "between presses " + QByteArray::number(run);
-    setClipboardText(text);
-    return waitUntil(
-        [&] { return grabbit.folder.read(QStringLiteral("screen.TXT")).contains(text + "\r\n"); });
-}
-
 // A whole full-screen PNG as another program pastes it, told by its header and its end.
 bool isScreenPng(const QByteArray& bytes) {
     static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
@@ -146,11 +148,8 @@ double timedMs(const std::function<bool()>& step) {
 
 void BM_PrintToPasteablePng(benchmark::State& state) {
     Grabbit grabbit;
-    if (!grabbit.running) {
-        state.SkipWithError("grabbit did not come up");
+    if (!upOnPattern(state, grabbit))
         return;
-    }
-    grabbit.client.paintRoot([](int x, int y) { return static_cast<std::uint32_t>(x << 8 ^ y); });
     const QString maimFile = grabbit.folder.file(QStringLiteral("maim.bmp"));
     double pasteMs = 0;
     double maimMs = 0;
@@ -187,11 +186,8 @@ BENCHMARK(BM_PrintToPasteablePng)->Iterations(11)->UseManualTime()->Unit(benchma
 
 void BM_FurtherPastes(benchmark::State& state) {
     Grabbit grabbit;
-    if (!grabbit.running) {
-        state.SkipWithError("grabbit did not come up");
+    if (!upOnPattern(state, grabbit))
         return;
-    }
-    grabbit.client.paintRoot([](int x, int y) { return static_cast<std::uint32_t>(x << 8 ^ y); });
     e2e::run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Print")});
     QByteArray png;
     if (!waitUntil([&] { return isScreenPng(png = pastePng()); }, 60s)) {
