@@ -6,10 +6,11 @@
 #include <QScreen>
 
 #include "platform/qt/clipboard_data.h"
+#include "platform/qt/clipboard_offer.h"
 #include "platform/qt/conversions.h"
-#include "platform/qt/encoded_picture.h"
 #include "platform/qt/qt_screen.h"
 #include "platform/qt/x11_queries.h"
+#include "platform/qt/x_selection_owner.h"
 #include "platform/qt/x_selection_reader.h"
 
 namespace qtdesk {
@@ -18,6 +19,8 @@ namespace {
 
 // One read of another program's clipboard, every request included, ends within this.
 constexpr int kReadBudgetMs = 2000;
+// The longest the end of the program waits for a clipboard manager to take the clipboard.
+constexpr int kHandOverMs = 3000;
 
 QClipboard& clipboard() {
     return *QGuiApplication::clipboard();
@@ -29,16 +32,20 @@ QtClipboard::QtClipboard(QtScreen& screen) : screen_(screen) {
     connect(&clipboard(), &QClipboard::dataChanged, this, &QtClipboard::changed);
 }
 
+QtClipboard::~QtClipboard() {
+    if (owner_)
+        owner_->handOver(kHandOverMs);
+}
+
 void QtClipboard::changed() {
-    if (!clipboard().ownsClipboard() || clipboard().mimeData() != own_.data())
+    if (!owner_ || !owner_->owns())
         watchers_.notify();
 }
 
-bool QtClipboard::put(QMimeData* data) {
-    // Marked ours before Qt reports the change, so that the report is not passed on.
-    own_ = data;
-    clipboard().setMimeData(data);
-    return clipboard().ownsClipboard();
+bool QtClipboard::put(std::shared_ptr<ClipboardOffer> offer) {
+    if (!owner_)
+        owner_ = std::make_unique<XSelectionOwner>();
+    return owner_->own(std::move(offer));
 }
 
 void QtClipboard::copyScreen(bool activeWindow) {
@@ -47,7 +54,7 @@ void QtClipboard::copyScreen(bool activeWindow) {
     QImage image = screen_.grabImage({area.x(), area.y(), area.width(), area.height()});
     if (image.isNull())
         return;
-    put(new EncodedPicture(std::move(image)));
+    put(std::make_shared<ClipboardOffer>(std::move(image)));
     // This stands in for the platform's own PrtSc: the change is reported as another program's.
     watchers_.notify();
 }
@@ -57,6 +64,15 @@ platform::Picture QtClipboard::toPicture(const QImage& image) const {
 }
 
 std::optional<platform::ClipboardContent> QtClipboard::read(bool withPicture) {
+    platform::ClipboardContent content;
+    if (owner_ && owner_->owns()) {
+        const ClipboardOffer& offer = *owner_->offer();
+        if (offer.text())
+            content.text = ss(*offer.text());
+        if (withPicture)
+            content.picture = toPicture(offer.image());
+        return content;
+    }
     if (clipboard().ownsClipboard())
         return readOwn(withPicture);
     return readOther(withPicture);
@@ -69,11 +85,7 @@ platform::ClipboardContent QtClipboard::readOwn(bool withPicture) const {
         return content;
     if (data->hasText())
         content.text = ss(data->text());
-    if (!withPicture)
-        return content;
-    if (const auto* encoded = dynamic_cast<const EncodedPicture*>(data))
-        content.picture = toPicture(encoded->image());
-    else if (data->hasImage())
+    if (withPicture && data->hasImage())
         content.picture = toPicture(qvariant_cast<QImage>(data->imageData()));
     return content;
 }
@@ -137,20 +149,18 @@ platform::Picture QtClipboard::picture() {
 }
 
 void QtClipboard::clear() {
-    clipboard().clear();
+    put(std::make_shared<ClipboardOffer>());
 }
 
 bool QtClipboard::putText(const std::string& text) {
-    auto* data = new QMimeData;
-    data->setText(qs(text));
-    return put(data);
+    return put(std::make_shared<ClipboardOffer>(qs(text)));
 }
 
 bool QtClipboard::putPicture(const platform::Picture& picture) {
     const QImage image = toImage(picture);
     if (image.isNull())
         return false;
-    return put(new EncodedPicture(image.convertToFormat(QImage::Format_RGB32)));
+    return put(std::make_shared<ClipboardOffer>(image.convertToFormat(QImage::Format_RGB32)));
 }
 
 bool QtClipboard::putBitmap(platform::BitmapHandle bitmap, platform::PaletteHandle palette,
@@ -160,7 +170,7 @@ bool QtClipboard::putBitmap(platform::BitmapHandle bitmap, platform::PaletteHand
         return false;
     const std::optional<QString> text =
         besideText ? std::optional<QString>(qs(*besideText)) : std::nullopt;
-    if (!put(new EncodedPicture(image, text)))
+    if (!put(std::make_shared<ClipboardOffer>(image, text)))
         return false;
     // The clipboard keeps its own copy for as long as it holds the picture.
     screen_.release(bitmap, palette);

@@ -2,24 +2,29 @@
 
 #include <QMimeData>
 #include <QObject>
-#include <QPointer>
+#include <memory>
 
 #include "platform/clipboard.h"
 #include "platform/clipboard_watchers.h"
 
 namespace qtdesk {
 
+class ClipboardOffer;
 class QtScreen;
+class XSelectionOwner;
 
-// The CLIPBOARD selection. Qt learns of other programs' changes through XFixes selection events;
-// what this program puts on it through the calls below is not reported, but a copy in one of its
-// text boxes is. Another program's data is read on a connection of our own, bounded in time, so
-// that a mute owner never stops the windows; what the program owns is read in place.
+// The CLIPBOARD selection. Qt learns of changes through XFixes selection events; what this
+// program puts on it through the calls below is not reported, but a copy in one of its text
+// boxes (which Qt's clipboard holds) is. What the program puts on it is held on a connection of
+// our own, and so is every read of another program's data, bounded in time, so that a mute
+// owner never stops the windows; what the program holds is read in place.
 class QtClipboard : public QObject, public platform::Clipboard {
     Q_OBJECT
 
   public:
     explicit QtClipboard(QtScreen& screen);
+    // A clipboard manager that runs takes over what the program holds.
+    ~QtClipboard() override;
 
     // What the original platform does on PrtSc (whole screen) and Alt+PrtSc (active window): the
     // picture goes onto the clipboard, and the watchers hear of it as of another program's copy.
@@ -40,16 +45,16 @@ class QtClipboard : public QObject, public platform::Clipboard {
 
   private:
     void changed();
-    // Hands the data to the clipboard; true when the program owns the clipboard after.
-    bool put(QMimeData* data);
+    // Hands the offer to the clipboard; true when the program owns the clipboard after.
+    bool put(std::shared_ptr<ClipboardOffer> offer);
     platform::ClipboardContent readOwn(bool withPicture) const;
     std::optional<platform::ClipboardContent> readOther(bool withPicture) const;
     platform::Picture toPicture(const QImage& image) const;
 
     QtScreen& screen_;
     platform::ClipboardWatchers watchers_;
-    // What the program put on the clipboard last; null once the clipboard dropped it.
-    QPointer<QMimeData> own_;
+    // Made at the first write: the viewer never writes.
+    std::unique_ptr<XSelectionOwner> owner_;
 };
 
 }  // namespace qtdesk
