@@ -144,14 +144,14 @@ void XSelectionOwner::handle(const xcb_generic_event_t* event) {
         case XCB_SELECTION_REQUEST: {
             const auto* asked = reinterpret_cast<const xcb_selection_request_event_t*>(event);
             // An old client names no property: the target stands for it.
-            const Request request{asked->requestor,
-                                  asked->selection,
-                                  asked->target,
-                                  asked->property == XCB_ATOM_NONE ? asked->target
-                                                                   : asked->property,
-                                  asked->time,
-                                  offer_,
-                                  QDeadlineTimer(kRequestLifetimeMs)};
+            const Request request{
+                asked->requestor,
+                asked->selection,
+                asked->target,
+                asked->property == XCB_ATOM_NONE ? asked->target : asked->property,
+                asked->time,
+                offer_,
+                QDeadlineTimer(kRequestLifetimeMs)};
             if (!answer(request)) {
                 pending_.push_back(request);
                 retry_.start();
@@ -252,15 +252,15 @@ bool XSelectionOwner::write(const Request& request, xcb_atom_t target, xcb_atom_
 }
 
 bool XSelectionOwner::writeMultiple(const Request& request) {
-    const XcbPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection_,
-        xcb_get_property(connection_, 0, request.requestor, request.property, atom("ATOM_PAIR"), 0,
-                         0x10000),
-        nullptr));
+    const XcbPtr<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(connection_,
+                               xcb_get_property(connection_, 0, request.requestor, request.property,
+                                                atom("ATOM_PAIR"), 0, 0x10000),
+                               nullptr));
     if (!reply || reply->format != 32)
         return true;
-    const auto count = static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) /
-                       sizeof(xcb_atom_t);
+    const auto count =
+        static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) / sizeof(xcb_atom_t);
     std::vector<xcb_atom_t> pairs(count);
     std::memcpy(pairs.data(), xcb_get_property_value(reply.get()), count * sizeof(xcb_atom_t));
     for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
