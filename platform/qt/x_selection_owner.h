@@ -1,7 +1,5 @@
 #pragma once
 
-#include <xcb/xcb.h>
-
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QObject>
@@ -14,6 +12,7 @@
 #include <vector>
 
 #include "platform/qt/clipboard_offer.h"
+#include "platform/qt/x_connection.h"
 
 namespace qtdesk {
 
@@ -25,11 +24,8 @@ namespace qtdesk {
 class XSelectionOwner : public QObject {
   public:
     XSelectionOwner();
-    ~XSelectionOwner() override;
-    XSelectionOwner(const XSelectionOwner&) = delete;
-    XSelectionOwner& operator=(const XSelectionOwner&) = delete;
 
-    bool ok() const { return window_ != 0; }
+    bool ok() const { return x_.ok(); }
     // Takes the clipboard with the offer; false when the server did not give it.
     bool own(std::shared_ptr<ClipboardOffer> offer);
     // True while our window is the clipboard's owner, as the server tells now.
@@ -57,7 +53,6 @@ class XSelectionOwner : public QObject {
         QDeadlineTimer deadline;
     };
 
-    xcb_atom_t atom(const QByteArray& name);
     QByteArray atomName(xcb_atom_t atom);
     xcb_timestamp_t serverTime();
     void drain();
@@ -71,11 +66,9 @@ class XSelectionOwner : public QObject {
     void retryPending();
     void continueTransfer(xcb_window_t window, xcb_atom_t property);
 
-    xcb_connection_t* connection_ = nullptr;
-    xcb_window_t window_ = 0;
+    XConnection x_;
     xcb_timestamp_t ownedSince_ = XCB_CURRENT_TIME;
     std::shared_ptr<ClipboardOffer> offer_;
-    std::map<QByteArray, xcb_atom_t> atoms_;
     std::vector<Request> pending_;
     std::map<std::pair<xcb_window_t, xcb_atom_t>, Transfer> transfers_;
     std::unique_ptr<QSocketNotifier> notifier_;

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <xcb/xcb.h>
-
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QList>
 #include <functional>
-#include <map>
+
+#include "platform/qt/x_connection.h"
 
 namespace qtdesk {
 
@@ -18,9 +17,6 @@ namespace qtdesk {
 class XSelectionReader {
   public:
     XSelectionReader();
-    ~XSelectionReader();
-    XSelectionReader(const XSelectionReader&) = delete;
-    XSelectionReader& operator=(const XSelectionReader&) = delete;
 
     enum class Outcome { Data, Refused, TimedOut };
     struct Reply {
@@ -28,7 +24,7 @@ class XSelectionReader {
         QByteArray bytes;
     };
 
-    bool ok() const { return window_ != 0; }
+    bool ok() const { return x_.ok(); }
     // The named targets the owner offers, in the order asked.
     Reply targets(const QList<QByteArray>& names, const QDeadlineTimer& deadline,
                   QList<QByteArray>& offered);
@@ -36,7 +32,6 @@ class XSelectionReader {
     Reply convert(const QByteArray& target, const QDeadlineTimer& deadline);
 
   private:
-    xcb_atom_t atom(const QByteArray& name);
     // The first event that `wanted` takes, or nullptr at the deadline; other events are dropped.
     xcb_generic_event_t* waitFor(const std::function<bool(const xcb_generic_event_t*)>& wanted,
                                  const QDeadlineTimer& deadline);
@@ -44,10 +39,8 @@ class XSelectionReader {
     bool takeProperty(xcb_atom_t& type, QByteArray& bytes);
     Reply incremental(const QDeadlineTimer& deadline);
 
-    xcb_connection_t* connection_ = nullptr;
-    xcb_window_t window_ = 0;
-    xcb_atom_t property_ = 0;
-    std::map<QByteArray, xcb_atom_t> atoms_;
+    XConnection x_;
+    xcb_atom_t property_;
 };
 
 }  // namespace qtdesk
