@@ -2,7 +2,8 @@
 //   mute          claims CLIPBOARD and never answers a request;
 //   targets-only  claims CLIPBOARD and answers TARGETS (UTF8_STRING), but never gives the text;
 //   manager       a clipboard manager: claims CLIPBOARD_MANAGER, takes the owner's targets on
-//                 SAVE_TARGETS, and serves them as the CLIPBOARD owner once the owner has gone.
+//                 SAVE_TARGETS (in one MULTIPLE request), and serves them as the CLIPBOARD
+//                 owner once the owner has gone.
 // It prints "ready" once it holds its selection, and runs until it is killed.
 #include <xcb/xcb.h>
 
@@ -106,6 +107,35 @@ std::vector<char> convert(xcb_atom_t target) {
     return takeProperty(property);
 }
 
+// Asks for all the targets in one MULTIPLE request, as desktop clipboard managers do; each
+// comes in a property of its own, and those the owner refused are missing.
+std::map<xcb_atom_t, std::vector<char>> convertAll(const std::vector<xcb_atom_t>& targets) {
+    std::vector<xcb_atom_t> pairs;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        pairs.push_back(targets[i]);
+        pairs.push_back(atom(("SAVED_" + std::to_string(i)).c_str()));
+    }
+    const xcb_atom_t property = atom("SAVED_PAIRS");
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, property, atom("ATOM_PAIR"), 32,
+                        static_cast<uint32_t>(pairs.size()), pairs.data());
+    xcb_convert_selection(connection, window, atom("CLIPBOARD"), atom("MULTIPLE"), property,
+                          XCB_CURRENT_TIME);
+    xcb_flush(connection);
+    const auto event = next(XCB_SELECTION_NOTIFY);
+    std::map<xcb_atom_t, std::vector<char>> saved;
+    if (reinterpret_cast<const xcb_selection_notify_event_t*>(event.get())->property ==
+        XCB_ATOM_NONE)
+        return saved;
+    const std::vector<char> answered = takeProperty(property);
+    std::vector<xcb_atom_t> result(answered.size() / sizeof(xcb_atom_t));
+    std::memcpy(result.data(), answered.data(), result.size() * sizeof(xcb_atom_t));
+    for (std::size_t i = 0; i + 1 < result.size(); i += 2) {
+        if (result[i + 1] != XCB_ATOM_NONE)
+            saved[result[i]] = takeProperty(result[i + 1]);
+    }
+    return saved;
+}
+
 void serve(const xcb_selection_request_event_t& request,
            const std::map<xcb_atom_t, std::vector<char>>& saved) {
     if (request.target == atom("TARGETS")) {
@@ -146,14 +176,15 @@ void serve(const xcb_selection_request_event_t& request,
             notify(request, XCB_ATOM_NONE);
             continue;
         }
-        saved.clear();
         const std::vector<char> list = convert(atom("TARGETS"));
-        std::vector<xcb_atom_t> targets(list.size() / sizeof(xcb_atom_t));
-        std::memcpy(targets.data(), list.data(), targets.size() * sizeof(xcb_atom_t));
-        for (const xcb_atom_t target : targets) {
+        std::vector<xcb_atom_t> offered(list.size() / sizeof(xcb_atom_t));
+        std::memcpy(offered.data(), list.data(), offered.size() * sizeof(xcb_atom_t));
+        std::vector<xcb_atom_t> wanted;
+        for (const xcb_atom_t target : offered) {
             if (target == atom("image/png") || target == atom("UTF8_STRING"))
-                saved[target] = convert(target);
+                wanted.push_back(target);
         }
+        saved = convertAll(wanted);
         notify(request, request.property == XCB_ATOM_NONE ? request.target : request.property);
         own(atom("CLIPBOARD"));
     }
