@@ -77,11 +77,11 @@ bool BitmapEngine::DragCaptureRect(CaptureRect& rect) {
     return true;
 }
 
-void BitmapEngine::Bmp2Clip(BitmapRecord& record) {
+void BitmapEngine::Bmp2Clip(BitmapRecord& record, const std::optional<std::string>& besideText) {
     // A record without a bitmap has nothing to hand over; the clipboard keeps what it holds.
     if (record.bitmap == 0)
         return;
-    if (!desktop_.clipboard().putBitmap(record.bitmap, record.palette)) {
+    if (!desktop_.clipboard().putBitmap(record.bitmap, record.palette, besideText)) {
         message("BITMAP.BAS_Bmp2Clip - Could not open clipboard!!!");
     }
 }

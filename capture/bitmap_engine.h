@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "capture/bitmap_record.h"
@@ -20,7 +21,9 @@ class BitmapEngine {
     // Lets the user drag a rectangle anywhere on the screen and writes it into `rect`; false,
     // with `rect` as it was, when the mouse could not be taken or the program began to end.
     [[nodiscard]] bool DragCaptureRect(CaptureRect& rect);
-    void Bmp2Clip(BitmapRecord& record);
+    // Puts the record's bitmap on the clipboard, with the text beside it when there is one.
+    void Bmp2Clip(BitmapRecord& record,
+                  const std::optional<std::string>& besideText = std::nullopt);
     void ReleaseBmp(BitmapRecord& record);
     static void CopyBmp(const BitmapRecord& source, BitmapRecord& destination);
 

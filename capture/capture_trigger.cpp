@@ -59,17 +59,42 @@ void CaptureTrigger::startupFinished() {
 void CaptureTrigger::runTrigger() {
     MainWindow& main = context_.mainWindow();
     const CaptureMode mode = main.captureMode();
-    if (mode == CaptureMode::PredefinedArea && !grabArea())
+    const bool area = mode == CaptureMode::PredefinedArea || mode == CaptureMode::DraggedArea;
+    const bool image = main.captureImageBox().value() == 1;
+    // The area replaces the clipboard's content: its text is read before the grab. An owner
+    // that does not answer in time makes the clipboard unreadable for this trigger, which is
+    // skipped; the next change is captured. The read lets events through: the program may have
+    // begun to end meanwhile.
+    std::optional<platform::ClipboardContent> content = readClipboard(image && !area);
+    if (!content)
         return;
     if (mode == CaptureMode::DraggedArea && !dragArea())
         return;
-    if (!textStep())
+    if (area) {
+        if (!putAreaOnClipboard(content->text))
+            return;
+        // The image output takes the clipboard's picture as it is now: the area, or what the
+        // clipboard kept when the area could not be put on it.
+        const std::optional<platform::ClipboardContent> now = readClipboard(image);
+        if (!now)
+            return;
+        content->picture = now->picture;
+    }
+    if (!textStep(content->text))
         return;
-    if (main.captureImageBox().value() == 1)
-        root_.imageOutput().run();
+    if (image)
+        root_.imageOutput().run(content->picture);
 }
 
-bool CaptureTrigger::grabArea() {
+std::optional<platform::ClipboardContent> CaptureTrigger::readClipboard(bool withPicture) {
+    std::optional<platform::ClipboardContent> content =
+        context_.desktop().clipboard().read(withPicture);
+    if (context_.ending())
+        return std::nullopt;
+    return content;
+}
+
+bool CaptureTrigger::putAreaOnClipboard(const std::optional<std::string>& besideText) {
     BitmapEngine& engine = root_.bitmaps();
     BitmapRecord grabbed;
     engine.CaptureBmp(context_.state().captureRect(), grabbed);
@@ -84,9 +109,9 @@ bool CaptureTrigger::grabArea() {
     engine.ReleaseBmp(engine.lastCaptureRecord());
     BitmapEngine::CopyBmp(grabbed, engine.lastCaptureRecord());
     // The program's own clipboard write is not reported back, so it starts no further capture.
-    // Should the program end behind its message, the closing steps release the last record and
-    // the wait returns at once.
-    engine.Bmp2Clip(engine.lastCaptureRecord());
+    // The copied text stays pasteable beside the area. Should the program end behind the
+    // engine's message, the closing steps release the last record and the wait returns at once.
+    engine.Bmp2Clip(engine.lastCaptureRecord(), besideText);
     return context_.wait(1);
 }
 
@@ -105,29 +130,27 @@ bool CaptureTrigger::dragArea() {
         return false;
     // The dragged rectangle is the predefined area from now on.
     context_.state().setCaptureRect(rect);
-    return grabArea();
+    return true;
 }
 
-bool CaptureTrigger::textStep() {
-    platform::Clipboard& clipboard = context_.desktop().clipboard();
-    if (!clipboard.hasText())
+bool CaptureTrigger::textStep(const std::optional<std::string>& text) {
+    if (!text)
         return true;
     MainWindow& main = context_.mainWindow();
-    const std::string text = clipboard.text();
-    if (text == lastText() || main.captureTextBox().value() != 1)
+    if (*text == lastText() || main.captureTextBox().value() != 1)
         return true;
     const bool stamp = main.stampTextBox().value() == 1;
     const std::string record =
-        textRecord(text, stamp, stamp ? context_.desktop().clock().generalDateNow() : "");
+        textRecord(*text, stamp, stamp ? context_.desktop().clock().generalDateNow() : "");
     if (!common::appendRecord(context_.state().textFile(), record)) {
         textFileFailurePrompt();
         return false;
     }
     // Only a text that reached the file counts as captured, so copying it again after a failed
     // write captures it.
-    main.lastTextBox().setText(text);
+    main.lastTextBox().setText(*text);
     std::string buffer = textBuffer();
-    appendToTextBuffer(buffer, text, record);
+    appendToTextBuffer(buffer, *text, record);
     main.textBufferBox().setText(std::move(buffer));
     main.appendedFileBox().setText(context_.state().textFile());
     return true;

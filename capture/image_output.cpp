@@ -19,35 +19,26 @@ constexpr int kOverwriteBeeps = 6;
 
 ImageOutput::ImageOutput(CaptureProgram& root) : root_(root), context_(root.context()) {}
 
-void ImageOutput::run() {
+void ImageOutput::run(const platform::Picture& picture) {
     const MainWindow& main = context_.mainWindow();
     const auto selected = [&main](SettingsValue option) {
         return main.settingControl(option).value() == 1;
     };
     const bool both = selected(kOutBoth);
-    tooLargeReported_ = false;
-    if ((selected(kOutSave) || both) && !SaveNextBitmap())
+    // A picture too large to take is said once and goes nowhere.
+    if (picture && std::int64_t{picture->width} * picture->height > kLargestCapturePixels) {
+        reportTooLarge(*picture);
         return;
-    if ((selected(kOutPrint) || both) && !PrintCapture())
+    }
+    if ((selected(kOutSave) || both) && !SaveNextBitmap(picture))
+        return;
+    if ((selected(kOutPrint) || both) && !PrintCapture(picture))
         return;
     if (selected(kOutGraphic))
         root_.graphicProgram().SendToGraphicProgram();
 }
 
-platform::Picture ImageOutput::clipboardPicture() {
-    platform::Clipboard& clipboard = context_.desktop().clipboard();
-    const platform::Picture picture = clipboard.hasPicture() ? clipboard.picture() : nullptr;
-    if (picture && std::int64_t{picture->width} * picture->height > kLargestCapturePixels) {
-        reportTooLarge(*picture);
-        return nullptr;
-    }
-    return picture;
-}
-
 void ImageOutput::reportTooLarge(const platform::PictureData& picture) {
-    if (tooLargeReported_)
-        return;
-    tooLargeReported_ = true;
     context_.message("The picture on the clipboard is " + std::to_string(picture.width) + " x " +
                          std::to_string(picture.height) + " pixels, more than the " +
                          std::to_string(kLargestCapturePixels / 1'000'000) +
@@ -60,10 +51,8 @@ void ImageOutput::takeClipboardPicture(const platform::Picture& picture) {
     root_.viewers().grab2().picture().setPicture(picture);
 }
 
-bool ImageOutput::SaveNextBitmap() {
-    // A picture the clipboard no longer gives out is no capture; the program may have begun to
-    // end behind the report of one too large.
-    const platform::Picture picture = clipboardPicture();
+bool ImageOutput::SaveNextBitmap(const platform::Picture& picture) {
+    // A clipboard without a picture gives no capture.
     if (!picture)
         return !context_.ending();
     CaptureState& state = context_.state();
@@ -113,8 +102,7 @@ void ImageOutput::bitmapFailurePrompt() {
     root_.nameDialogs().ChangeBitmapName();
 }
 
-bool ImageOutput::PrintCapture() {
-    const platform::Picture picture = clipboardPicture();
+bool ImageOutput::PrintCapture(const platform::Picture& picture) {
     if (!picture)
         return !context_.ending();
     Grab2Window& viewer = root_.viewers().grab2();

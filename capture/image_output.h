@@ -18,27 +18,24 @@ class ImageOutput {
   public:
     explicit ImageOutput(CaptureProgram& root);
 
-    // The image step of a trigger: the three outputs in order, each where the option calls for
-    // it; a step that fails ends the trigger there.
-    void run();
+    // The image step of a trigger with the clipboard's picture (nullptr when it held none): the
+    // three outputs in order, each where the option calls for it; a step that fails ends the
+    // trigger there.
+    void run(const platform::Picture& picture);
 
     // False when the trigger stops: the picture could not be saved, or the program is ending.
-    bool SaveNextBitmap();
+    bool SaveNextBitmap(const platform::Picture& picture);
     // False when the page could not be printed.
-    bool PrintCapture();
+    bool PrintCapture(const platform::Picture& picture);
 
   private:
     // The current picture: the main window's background and GRAB2's picture box.
     void takeClipboardPicture(const platform::Picture& picture);
-    // The clipboard's picture; nullptr when it gives none out, or one too large to take, which
-    // is reported once for the trigger.
-    platform::Picture clipboardPicture();
     void reportTooLarge(const platform::PictureData& picture);
     void bitmapFailurePrompt();
 
     CaptureProgram& root_;
     CaptureContext& context_;
-    bool tooLargeReported_ = false;
 };
 
 }  // namespace capture

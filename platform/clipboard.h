@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/picture.h"
@@ -9,15 +10,27 @@ namespace platform {
 
 class Control;
 
+// What the clipboard held at one read: its text and its picture, each absent when it held none.
+struct ClipboardContent {
+    std::optional<std::string> text;
+    Picture picture;
+};
+
 // The system clipboard. Reads and writes are made on the user-interface thread.
 class Clipboard {
   public:
     virtual ~Clipboard() = default;
 
     // A clipboard watcher control hears of every change of the clipboard made by another
-    // program; the changes this program makes through the calls below are not reported.
+    // program, or by a control of this one (a copy in a text box); the changes this program
+    // makes through the calls below are not reported.
     virtual void watch(Control& watcher) = 0;
     virtual void unwatch(Control& watcher) = 0;
+
+    // The text and, with `withPicture`, the picture, read together within a bounded time while
+    // the windows keep answering (a handler may run meanwhile, the program may begin to end).
+    // Nothing when the clipboard's owner did not give them in time.
+    virtual std::optional<ClipboardContent> read(bool withPicture) = 0;
 
     virtual bool hasText() = 0;
     virtual std::string text() = 0;
@@ -26,10 +39,12 @@ class Clipboard {
     virtual void clear() = 0;
     virtual bool putText(const std::string& text) = 0;
     virtual bool putPicture(const Picture& picture) = 0;
-    // Empties the clipboard and puts the bitmap on it, with the palette when it is not 0. On
-    // success the clipboard owns both and destroying them is a no-op; false when the clipboard
-    // could not be taken, and the caller still owns them.
-    virtual bool putBitmap(BitmapHandle bitmap, PaletteHandle palette) = 0;
+    // Empties the clipboard and puts the bitmap on it, with the palette when it is not 0, and
+    // the text beside it when there is one. On success the clipboard owns both and destroying
+    // them is a no-op; false when the clipboard could not be taken, and the caller still owns
+    // them.
+    virtual bool putBitmap(BitmapHandle bitmap, PaletteHandle palette,
+                           const std::optional<std::string>& besideText) = 0;
     // True while what this program put on the clipboard last is the clipboard's content and
     // other programs' requests for it are answered: a paste sent before may paste old content.
     virtual bool offering() = 0;

@@ -1,17 +1,26 @@
 #include "platform/qt/qt_clipboard.h"
 
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
-#include <QMimeData>
 #include <QScreen>
 
+#include "platform/qt/clipboard_data.h"
+#include "platform/qt/clipboard_offer.h"
 #include "platform/qt/conversions.h"
 #include "platform/qt/qt_screen.h"
 #include "platform/qt/x11_queries.h"
+#include "platform/qt/x_selection_owner.h"
+#include "platform/qt/x_selection_reader.h"
 
 namespace qtdesk {
 
 namespace {
+
+// One read of another program's clipboard, every request included, ends within this.
+constexpr int kReadBudgetMs = 2000;
+// The longest the end of the program waits for a clipboard manager to take the clipboard.
+constexpr int kHandOverMs = 3000;
 
 QClipboard& clipboard() {
     return *QGuiApplication::clipboard();
@@ -23,63 +32,148 @@ QtClipboard::QtClipboard(QtScreen& screen) : screen_(screen) {
     connect(&clipboard(), &QClipboard::dataChanged, this, &QtClipboard::changed);
 }
 
+QtClipboard::~QtClipboard() {
+    if (owner_)
+        owner_->handOver(kHandOverMs);
+}
+
 void QtClipboard::changed() {
     // Clearing the clipboard ourselves is reported twice: at once, and again when the X server's
     // notice of the selection without owner comes back, by then perhaps after the hand-off that
     // cleared it. A clipboard that nobody owns holds nothing to capture either way.
-    if (!clipboard().ownsClipboard() && !clipboardWithoutOwner())
+    if ((!owner_ || !owner_->owns()) && !clipboardWithoutOwner())
         watchers_.notify();
+}
+
+bool QtClipboard::put(std::shared_ptr<ClipboardOffer> offer) {
+    if (!owner_)
+        owner_ = std::make_unique<XSelectionOwner>();
+    return owner_->own(std::move(offer));
 }
 
 void QtClipboard::copyScreen(bool activeWindow) {
     const QRect whole = QGuiApplication::primaryScreen()->geometry();
     const QRect area = activeWindow ? activeWindowRect().value_or(whole) : whole;
-    const QImage image = screen_.grabImage({area.x(), area.y(), area.width(), area.height()});
+    QImage image = screen_.grabImage({area.x(), area.y(), area.width(), area.height()});
     if (image.isNull())
         return;
-    clipboard().setImage(image);
+    put(std::make_shared<ClipboardOffer>(std::move(image)));
     // This stands in for the platform's own PrtSc: the change is reported as another program's.
     watchers_.notify();
 }
 
-bool QtClipboard::hasText() {
+platform::Picture QtClipboard::toPicture(const QImage& image) const {
+    return qtdesk::toPicture(image, screen_.twipsPerPixelX(), screen_.twipsPerPixelY());
+}
+
+std::optional<platform::ClipboardContent> QtClipboard::read(bool withPicture) {
+    platform::ClipboardContent content;
+    if (owner_ && owner_->owns()) {
+        const ClipboardOffer& offer = *owner_->offer();
+        if (offer.text())
+            content.text = ss(*offer.text());
+        if (withPicture)
+            content.picture = toPicture(offer.image());
+        return content;
+    }
+    if (clipboard().ownsClipboard())
+        return readOwn(withPicture);
+    return readOther(withPicture);
+}
+
+platform::ClipboardContent QtClipboard::readOwn(bool withPicture) const {
     const QMimeData* data = clipboard().mimeData();
-    return data && data->hasText();
+    platform::ClipboardContent content;
+    if (!data)
+        return content;
+    if (data->hasText())
+        content.text = ss(data->text());
+    if (withPicture && data->hasImage())
+        content.picture = toPicture(qvariant_cast<QImage>(data->imageData()));
+    return content;
+}
+
+std::optional<platform::ClipboardContent> QtClipboard::readOther(bool withPicture) const {
+    XSelectionReader reader;
+    if (!reader.ok())
+        return std::nullopt;
+    const QDeadlineTimer deadline(kReadBudgetMs);
+    using Outcome = XSelectionReader::Outcome;
+    QList<QByteArray> wanted = clipboardTextTargets();
+    if (withPicture)
+        wanted += clipboardPictureTargets();
+    QList<QByteArray> offered;
+    platform::ClipboardContent content;
+    const XSelectionReader::Reply targets = reader.targets(wanted, deadline, offered);
+    if (targets.outcome == Outcome::TimedOut)
+        return std::nullopt;
+    // An empty clipboard, or an owner that lists nothing, holds no text and no picture.
+    const auto first = [&offered](const QList<QByteArray>& kinds) {
+        for (const QByteArray& target : offered) {
+            if (kinds.contains(target))
+                return target;
+        }
+        return QByteArray();
+    };
+    if (const QByteArray target = first(clipboardTextTargets()); !target.isEmpty()) {
+        const XSelectionReader::Reply reply = reader.convert(target, deadline);
+        if (reply.outcome == Outcome::TimedOut)
+            return std::nullopt;
+        if (reply.outcome == Outcome::Data)
+            content.text = clipboardText(target, reply.bytes);
+    }
+    if (const QByteArray target = first(clipboardPictureTargets()); !target.isEmpty()) {
+        const XSelectionReader::Reply reply = reader.convert(target, deadline);
+        if (reply.outcome == Outcome::TimedOut)
+            return std::nullopt;
+        if (reply.outcome == Outcome::Data)
+            content.picture = toPicture(clipboardPicture(reply.bytes));
+    }
+    return content;
+}
+
+bool QtClipboard::hasText() {
+    const auto content = read(false);
+    return content && content->text;
 }
 
 std::string QtClipboard::text() {
-    return ss(clipboard().text());
+    const auto content = read(false);
+    return content ? content->text.value_or("") : "";
 }
 
 bool QtClipboard::hasPicture() {
-    const QMimeData* data = clipboard().mimeData();
-    return data && data->hasImage();
+    return picture() != nullptr;
 }
 
 platform::Picture QtClipboard::picture() {
-    return toPicture(clipboard().image(), screen_.twipsPerPixelX(), screen_.twipsPerPixelY());
+    const auto content = read(true);
+    return content ? content->picture : nullptr;
 }
 
 void QtClipboard::clear() {
-    clipboard().clear();
+    put(std::make_shared<ClipboardOffer>());
 }
 
 bool QtClipboard::putText(const std::string& text) {
-    clipboard().setText(qs(text));
-    return clipboard().ownsClipboard();
+    return put(std::make_shared<ClipboardOffer>(qs(text)));
 }
 
 bool QtClipboard::putPicture(const platform::Picture& picture) {
-    clipboard().setImage(toImage(picture));
-    return clipboard().ownsClipboard();
+    const QImage image = toImage(picture);
+    if (image.isNull())
+        return false;
+    return put(std::make_shared<ClipboardOffer>(image.convertToFormat(QImage::Format_RGB32)));
 }
 
-bool QtClipboard::putBitmap(platform::BitmapHandle bitmap, platform::PaletteHandle palette) {
+bool QtClipboard::putBitmap(platform::BitmapHandle bitmap, platform::PaletteHandle palette,
+                            const std::optional<std::string>& besideText) {
     const QImage image = screen_.bitmapImage(bitmap, palette);
     if (image.isNull())
         return false;
-    clipboard().setImage(image);
-    if (!clipboard().ownsClipboard())
+    const std::optional<QString> text =
+        besideText ? std::optional<QString>(qs(*besideText)) : std::nullopt;
+    if (!put(std::make_shared<ClipboardOffer>(image, text)))
         return false;
     // The clipboard keeps its own copy for as long as it holds the picture.
     screen_.release(bitmap, palette);
@@ -87,8 +181,9 @@ bool QtClipboard::putBitmap(platform::BitmapHandle bitmap, platform::PaletteHand
 }
 
 bool QtClipboard::offering() {
-    // Qt answers other programs' requests from the event loop while it owns the selection.
-    return clipboard().ownsClipboard();
+    // Our owner answers other programs' requests from the event loop while it holds the
+    // selection; a picture still being encoded is sent as soon as it is ready.
+    return owner_ && owner_->owns();
 }
 
 }  // namespace qtdesk

@@ -1,21 +1,30 @@
 #pragma once
 
+#include <QMimeData>
 #include <QObject>
+#include <memory>
 
 #include "platform/clipboard.h"
 #include "platform/clipboard_watchers.h"
 
 namespace qtdesk {
 
+class ClipboardOffer;
 class QtScreen;
+class XSelectionOwner;
 
-// The CLIPBOARD selection. Qt learns of other programs' changes through XFixes selection events;
-// while this program owns the clipboard, the change was its own write and is not reported.
+// The CLIPBOARD selection. Qt learns of changes through XFixes selection events; what this
+// program puts on it through the calls below is not reported, but a copy in one of its text
+// boxes (which Qt's clipboard holds) is. What the program puts on it is held on a connection of
+// our own, and so is every read of another program's data, bounded in time, so that a mute
+// owner never stops the windows; what the program holds is read in place.
 class QtClipboard : public QObject, public platform::Clipboard {
     Q_OBJECT
 
   public:
     explicit QtClipboard(QtScreen& screen);
+    // A clipboard manager that runs takes over what the program holds.
+    ~QtClipboard() override;
 
     // What the original platform does on PrtSc (whole screen) and Alt+PrtSc (active window): the
     // picture goes onto the clipboard, and the watchers hear of it as of another program's copy.
@@ -23,6 +32,7 @@ class QtClipboard : public QObject, public platform::Clipboard {
 
     void watch(platform::Control& watcher) override { watchers_.add(watcher); }
     void unwatch(platform::Control& watcher) override { watchers_.remove(watcher); }
+    std::optional<platform::ClipboardContent> read(bool withPicture) override;
     bool hasText() override;
     std::string text() override;
     bool hasPicture() override;
@@ -30,14 +40,22 @@ class QtClipboard : public QObject, public platform::Clipboard {
     void clear() override;
     bool putText(const std::string& text) override;
     bool putPicture(const platform::Picture& picture) override;
-    bool putBitmap(platform::BitmapHandle bitmap, platform::PaletteHandle palette) override;
+    bool putBitmap(platform::BitmapHandle bitmap, platform::PaletteHandle palette,
+                   const std::optional<std::string>& besideText) override;
     bool offering() override;
 
   private:
     void changed();
+    // Hands the offer to the clipboard; true when the program owns the clipboard after.
+    bool put(std::shared_ptr<ClipboardOffer> offer);
+    platform::ClipboardContent readOwn(bool withPicture) const;
+    std::optional<platform::ClipboardContent> readOther(bool withPicture) const;
+    platform::Picture toPicture(const QImage& image) const;
 
     QtScreen& screen_;
     platform::ClipboardWatchers watchers_;
+    // Made at the first write: the viewer never writes.
+    std::unique_ptr<XSelectionOwner> owner_;
 };
 
 }  // namespace qtdesk

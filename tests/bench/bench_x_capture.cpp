@@ -1,9 +1,11 @@
 // The real grabbit on an X server of its own, with the X transfers included: a Print press until
 // the screen is on the clipboard, beside a plain grab of the same area by Qt in this process; a
-// full-HD picture from the clipboard change until its series file is on disk, beside one plain
-// write of the same number of bytes; continuous capture at its shortest interval saving that
-// picture again at every tick, with grabbit's memory before and after a thousand ticks. Each
-// figure comes with its ratio to the plain baseline.
+// Print press until another program can paste the picture as PNG, beside maim grabbing and
+// writing the screen; each further paste of it, beside a paste of bytes xclip holds; a full-HD
+// picture from the clipboard change until its series file is on disk, beside one plain write of
+// the same number of bytes; continuous capture at its shortest interval saving that picture again
+// at every tick, with grabbit's memory before and after a thousand ticks. Each figure comes with
+// its ratio to the plain baseline.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,6 +16,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QThread>
+#include <QtEndian>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -70,26 +74,37 @@ void reportRatio(benchmark::State& state, double measuredMs, double plainMs, con
     state.counters["ratio"] = measuredMs / plainMs;
 }
 
-void BM_PrintToClipboard(benchmark::State& state) {
-    Grabbit grabbit;
+// grabbit up on a screen that shows a pattern; false, with the benchmark skipped, when it did
+// not come up.
+bool upOnPattern(benchmark::State& state, Grabbit& grabbit) {
     if (!grabbit.running) {
         state.SkipWithError("grabbit did not come up");
-        return;
+        return false;
     }
     grabbit.client.paintRoot([](int x, int y) { return static_cast<std::uint32_t>(x << 8 ^ y); });
+    return true;
+}
+
+// Another owner first, so that each press makes a change of its own; once grabbit has captured
+// that text it has finished with the picture before (saving it), and is idle.
+bool copyBetweenPresses(Grabbit& grabbit, int run) {
+    const QByteArray text = "between presses " + QByteArray::number(run);
+    setClipboardText(text);
+    return waitUntil(
+        [&] { return grabbit.folder.read(QStringLiteral("screen.TXT")).contains(text + "\r\n"); });
+}
+
+void BM_PrintToClipboard(benchmark::State& state) {
+    Grabbit grabbit;
+    if (!upOnPattern(state, grabbit))
+        return;
     // The first plain grab also connects this process to the server: it comes before the timing.
     screenshot();
     double pressMs = 0;
     double grabMs = 0;
     int run = 0;
     for (auto _ : state) {
-        // Another owner first, so that each press makes a change of its own; once grabbit has
-        // captured that text it has finished with the picture before (saving it), and is idle.
-        const QByteArray text = "between presses " + QByteArray::number(run++);
-        setClipboardText(text);
-        if (!waitUntil([&] {
-                return grabbit.folder.read(QStringLiteral("screen.TXT")).contains(text + "\r\n");
-            })) {
+        if (!copyBetweenPresses(grabbit, run++)) {
             state.SkipWithError("grabbit took no text");
             return;
         }
@@ -116,6 +131,98 @@ void BM_PrintToClipboard(benchmark::State& state) {
     reportRatio(state, pressMs, grabMs, "plain_grab_ms");
 }
 BENCHMARK(BM_PrintToClipboard)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A whole full-screen PNG as another program pastes it, told by its header and its end.
+bool isScreenPng(const QByteArray& bytes) {
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    static const QByteArray end("IEND\xae\x42\x60\x82", 8);
+    return bytes.startsWith(signature) && bytes.endsWith(end) && bytes.size() > 24 &&
+           qFromBigEndian<quint32>(bytes.constData() + 16) == kWidth &&
+           qFromBigEndian<quint32>(bytes.constData() + 20) == kHeight;
+}
+
+QByteArray pastePng() {
+    return clipboard(QStringLiteral("image/png"));
+}
+
+double timedMs(const std::function<bool()>& step) {
+    QElapsedTimer clock;
+    clock.start();
+    return step() ? milliseconds(clock) : -1;
+}
+
+void BM_PrintToPasteablePng(benchmark::State& state) {
+    Grabbit grabbit;
+    if (!upOnPattern(state, grabbit))
+        return;
+    const QString maimFile = grabbit.folder.file(QStringLiteral("maim.bmp"));
+    double pasteMs = 0;
+    double maimMs = 0;
+    int run = 0;
+    for (auto _ : state) {
+        if (!copyBetweenPresses(grabbit, run++)) {
+            state.SkipWithError("grabbit took no text");
+            return;
+        }
+        const double ms = timedMs([] {
+            e2e::run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Print")});
+            return waitUntil([] { return isScreenPng(pastePng()); }, 60s);
+        });
+        if (ms < 0) {
+            state.SkipWithError("Print gave nothing to paste");
+            return;
+        }
+        state.SetIterationTime(ms / 1000);
+        pasteMs += ms;
+        const double plain = timedMs([&] {
+            return e2e::run(QStringLiteral("maim"),
+                            {QStringLiteral("-f"), QStringLiteral("bmp"), maimFile})
+                       .exitCode == 0;
+        });
+        if (plain < 0) {
+            state.SkipWithError("maim failed");
+            return;
+        }
+        maimMs += plain;
+    }
+    reportRatio(state, pasteMs, maimMs, "maim_bmp_ms");
+}
+BENCHMARK(BM_PrintToPasteablePng)->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_FurtherPastes(benchmark::State& state) {
+    Grabbit grabbit;
+    if (!upOnPattern(state, grabbit))
+        return;
+    e2e::run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Print")});
+    QByteArray png;
+    if (!waitUntil([&] { return isScreenPng(png = pastePng()); }, 60s)) {
+        state.SkipWithError("Print gave nothing to paste");
+        return;
+    }
+    double pasteMs = 0;
+    for (auto _ : state) {
+        const double ms = timedMs([] { return isScreenPng(pastePng()); });
+        if (ms < 0) {
+            state.SkipWithError("a further paste failed");
+            return;
+        }
+        state.SetIterationTime(ms / 1000);
+        pasteMs += ms;
+    }
+    // The same bytes held by xclip; grabbit takes that change as its second picture first, so
+    // that it is idle while xclip serves.
+    setClipboard(png, QStringLiteral("image/png"));
+    const QString second = grabbit.folder.file(QStringLiteral("screen2.BMP"));
+    if (!waitUntil([&] { return QFileInfo(second).size() == kBmpBytes; }, 60s)) {
+        state.SkipWithError("grabbit did not take the xclip picture");
+        return;
+    }
+    double xclipMs = 0;
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
+        xclipMs += timedMs([] { return isScreenPng(pastePng()); });
+    reportRatio(state, pasteMs, xclipMs, "xclip_paste_ms");
+}
+BENCHMARK(BM_FurtherPastes)->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 QByteArray pngOfPattern(int seed) {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);

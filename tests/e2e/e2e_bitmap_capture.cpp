@@ -100,6 +100,10 @@ TEST_F(BitmapCaptureTest, InPredefinedModeACopyLeavesTheDefaultAreaOnTheClipboar
     const QImage image = waitForClipboardImage({100, 100});
     ASSERT_EQ(image.size(), QSize(100, 100)) << "no area on the clipboard";
     expectArea(image, 100, 75);
+    // The copied text stays pasteable beside the area, and reached the text file.
+    EXPECT_EQ(clipboard(), "any text");
+    EXPECT_TRUE(waitUntil(
+        [&] { return folder.read(QStringLiteral("screen.TXT")).contains("any text\r\n"); }));
     // The image output took the area from the clipboard into the series.
     QImage saved;
     ASSERT_TRUE(waitUntil([&] { return saved.load(folder.file(QStringLiteral("screen1.BMP"))); }));

@@ -18,6 +18,18 @@ void FakeClipboard::copyPicture(const platform::Picture& picture) {
     watchers_.notify();
 }
 
+std::optional<platform::ClipboardContent> FakeClipboard::read(bool withPicture) {
+    // The owner answers with what it held when asked; events run while the answer travels.
+    platform::ClipboardContent content{text_, withPicture ? picture_ : nullptr};
+    if (duringRead)
+        duringRead();
+    if (mutedReads_ > 0) {
+        --mutedReads_;
+        return std::nullopt;
+    }
+    return content;
+}
+
 void FakeClipboard::clear() {
     ours_ = false;
     text_.reset();
@@ -50,13 +62,15 @@ bool FakeClipboard::putPicture(const platform::Picture& picture) {
     return true;
 }
 
-bool FakeClipboard::putBitmap(platform::BitmapHandle bitmap, platform::PaletteHandle palette) {
+bool FakeClipboard::putBitmap(platform::BitmapHandle bitmap, platform::PaletteHandle palette,
+                              const std::optional<std::string>& besideText) {
     const bool owned = screen_.bitmapPicture(bitmap) != nullptr;
     EXPECT_TRUE(owned) << "the program hands over a bitmap it does not own";
     if (!owned || !take())
         return false;
     picture_ = screen_.takeBitmap(bitmap);
     palette_ = screen_.takePalette(palette);
+    text_ = besideText;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,9 +29,14 @@ class FakeClipboard : public platform::Clipboard {
     // After the next put, the program's content is offered only once it has been asked
     // `looks` times, as by an owner that prepares its data first.
     void offerAfterLooks(int looks) { offerDelay_ = looks; }
+    // The next `count` reads find an owner that does not answer in time.
+    void mute(int count) { mutedReads_ = count; }
+    // Runs inside each read, where the real clipboard lets events through while it waits.
+    std::function<void()> duringRead;
 
     void watch(platform::Control& watcher) override { watchers_.add(watcher); }
     void unwatch(platform::Control& watcher) override { watchers_.remove(watcher); }
+    std::optional<platform::ClipboardContent> read(bool withPicture) override;
     bool hasText() override { return text_.has_value(); }
     std::string text() override { return text_.value_or(""); }
     bool hasPicture() override { return picture_ != nullptr; }
@@ -38,7 +44,8 @@ class FakeClipboard : public platform::Clipboard {
     void clear() override;
     bool putText(const std::string& text) override;
     bool putPicture(const platform::Picture& picture) override;
-    bool putBitmap(platform::BitmapHandle bitmap, platform::PaletteHandle palette) override;
+    bool putBitmap(platform::BitmapHandle bitmap, platform::PaletteHandle palette,
+                   const std::optional<std::string>& besideText) override;
     bool offering() override;
 
   private:
@@ -53,6 +60,7 @@ class FakeClipboard : public platform::Clipboard {
     bool ours_ = false;
     int offerDelay_ = 0;
     int looksUntilOffered_ = 0;
+    int mutedReads_ = 0;
 };
 
 }  // namespace fake

@@ -34,10 +34,11 @@ TEST_F(PredefinedCaptureTest, AClipboardChangePutsTheAreaOnTheClipboardAndWaitsA
     EXPECT_EQ(picture->pixel(0, 0), fake::screenPattern(100, 75));
     EXPECT_EQ(picture->pixel(99, 99), fake::screenPattern(199, 174));
     EXPECT_DOUBLE_EQ(desktop.clock.now(), 1.0);
-    // The text step sees the new content, a picture without text: nothing is appended.
-    EXPECT_FALSE(desktop.clipboard.textNow());
-    EXPECT_FALSE(folder.exists("screen.TXT"));
-    EXPECT_EQ(program->captureTrigger().lastText(), "");
+    // The copied text was read before the grab: it reaches the text file, and stays pasteable
+    // beside the area.
+    EXPECT_EQ(desktop.clipboard.textNow(), "copied text");
+    EXPECT_EQ(folder.read("screen.TXT"), "\r\n22/12/2026 10:00:00\r\ncopied text\r\n");
+    EXPECT_EQ(program->captureTrigger().lastText(), "copied text");
     // The image step saves the grabbed area as the first picture of the series.
     const auto saved = fake::readBmp24(folder.file("screen1.BMP"));
     ASSERT_TRUE(saved);
@@ -107,3 +108,10 @@ TEST(FullScreenModeTest, TheClipboardPictureIsTakenAsItIs) {
 }
 
 }  // namespace
+
+TEST_F(PredefinedCaptureTest, APictureCopiedByAnotherProgramLeavesOnlyTheArea) {
+    desktop.clipboard.copyPicture(platform::makePicture(1, 1, {0xffffffff}, 15));
+    EXPECT_FALSE(desktop.clipboard.textNow());
+    EXPECT_EQ(desktop.clipboard.pictureNow()->width, 100);
+    EXPECT_FALSE(folder.exists("screen.TXT"));
+}

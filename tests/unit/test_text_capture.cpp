@@ -126,6 +126,40 @@ TEST_F(TextCaptureTest, AfterAFailedWriteTheSameTextIsCapturedAgain) {
     EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
 }
 
+TEST_F(TextCaptureTest, AnUnreadableClipboardSkipsTheTriggerAndTheNextChangeIsCaptured) {
+    desktop.clipboard.mute(1);
+    desktop.clipboard.copyText("owner never answers");
+    EXPECT_FALSE(folder.exists("screen.TXT"));
+    EXPECT_EQ(program->captureTrigger().lastText(), "");
+    desktop.clipboard.copyText("next copy");
+    EXPECT_EQ(textFile(), "next copy\r\n");
+}
+
+TEST_F(TextCaptureTest, AChangeWhileTheClipboardIsReadIsCapturedAfterIt) {
+    // The read lets events through: another copy's trigger arrives inside it and is queued.
+    bool copied = false;
+    desktop.clipboard.duringRead = [&] {
+        if (copied)
+            return;
+        copied = true;
+        desktop.clipboard.copyText("second");
+    };
+    desktop.clipboard.copyText("first");
+    EXPECT_EQ(textFile(), "first\r\nsecond\r\n");
+}
+
+TEST_F(TextCaptureTest, ClosingWhileTheClipboardIsReadCapturesNothing) {
+    desktop.dialogs.expectMessage("Grabbit will no longer send output to the printer or file.");
+    desktop.clipboard.duringRead = [this] {
+        desktop.clipboard.duringRead = nullptr;
+        program->mainWindow().closeRequested(platform::CloseReason::User);
+    };
+    desktop.clipboard.copyText("copied while closing");
+    EXPECT_TRUE(desktop.session.quitCalled());
+    EXPECT_FALSE(folder.exists("screen.TXT"));
+    EXPECT_EQ(program->captureTrigger().lastText(), "");
+}
+
 TEST(TextBufferTest, TheLimitEmptiesTheBufferFirst) {
     // 500 characters short of the limit, a 600-character text: the buffer holds only the new one.
     std::string buffer(capture::kTextBufferLimit - 500, 'a');

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <string>
+
+namespace qtdesk {
+
+// Targets of another program's clipboard this program reads, most wanted first.
+const QList<QByteArray>& clipboardTextTargets();
+const QList<QByteArray>& clipboardPictureTargets();
+
+// The text as another program gave it for the target: UTF-8, with bytes that are no UTF-8 (or
+// no Latin-1 for STRING) replaced, and the terminating NULs some programs send dropped.
+std::string clipboardText(const QByteArray& target, const QByteArray& bytes);
+// The picture those bytes hold; null when they hold none this program can read.
+QImage clipboardPicture(const QByteArray& bytes);
+
+// A Windows bitmap file of the image: 32 bits per pixel, rows from the top, the pixels as Qt
+// keeps them after the header, so that offering it costs one copy.
+QByteArray bmpFileBytes(const QImage& image);
+
+}  // namespace qtdesk

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <functional>
+#include <future>
+#include <optional>
+
+namespace qtdesk {
+
+// What this program puts on the clipboard: a picture with the copied text beside it when there
+// is one, or a text alone. Other programs get the picture as PNG, encoded once on a worker
+// thread from the moment it is offered, and as BMP, which is the pixels behind a header; every
+// request is served from the cached bytes.
+class ClipboardOffer {
+  public:
+    using Encoder = std::function<QByteArray(const QImage&)>;
+
+    // Nothing: the clipboard emptied.
+    ClipboardOffer() = default;
+    explicit ClipboardOffer(QImage image, std::optional<QString> text = std::nullopt,
+                            const Encoder& encodePng = clipboardPng);
+    explicit ClipboardOffer(QString text);
+
+    const QImage& image() const { return image_; }
+    const std::optional<QString>& text() const { return text_; }
+    // The targets offered, TARGETS and the like excluded.
+    QList<QByteArray> targets() const;
+    // The bytes for the target; nothing while they are still being made (the PNG), an empty
+    // array for a target not offered.
+    std::optional<QByteArray> bytes(const QByteArray& target);
+
+    // The PNG the clipboard offers: a fast compression, as a paste is waited for.
+    static QByteArray clipboardPng(const QImage& image);
+
+  private:
+    QImage image_;
+    std::optional<QString> text_;
+    std::shared_future<QByteArray> png_;
+    std::optional<QByteArray> bmp_;
+};
+
+}  // namespace qtdesk

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QObject>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/qt/clipboard_offer.h"
+#include "platform/qt/x_connection.h"
+
+namespace qtdesk {
+
+// Holds the CLIPBOARD selection for this program's own offers, on a connection and a window of
+// its own. Requests are answered from the event loop and never block it: a request for bytes
+// still being made (the PNG) waits on its own while the loop goes on, and is answered when they
+// are ready; data larger than one request goes in pieces (INCR). At exit the offer is handed to
+// a running clipboard manager, bounded in time.
+class XSelectionOwner : public QObject {
+  public:
+    XSelectionOwner();
+
+    bool ok() const { return x_.ok(); }
+    // Takes the clipboard with the offer; false when the server did not give it.
+    bool own(std::shared_ptr<ClipboardOffer> offer);
+    // True while our window is the clipboard's owner, as the server tells now.
+    bool owns();
+    // What the clipboard holds while this owner has it.
+    const ClipboardOffer* offer() const { return offer_.get(); }
+    // Hands what the clipboard holds of ours to a running clipboard manager (SAVE_TARGETS) and
+    // serves its requests until it has taken it or the time is up.
+    void handOver(int timeoutMs);
+
+  private:
+    struct Request {
+        xcb_window_t requestor;
+        xcb_atom_t selection;
+        xcb_atom_t target;
+        xcb_atom_t property;
+        xcb_timestamp_t time;
+        std::shared_ptr<ClipboardOffer> offer;
+        QDeadlineTimer deadline;
+    };
+    struct Transfer {
+        xcb_atom_t type;
+        QByteArray bytes;
+        qsizetype sent = 0;
+        QDeadlineTimer deadline;
+    };
+
+    QByteArray atomName(xcb_atom_t atom);
+    xcb_timestamp_t serverTime();
+    void drain();
+    void handle(const xcb_generic_event_t* event);
+    // False while bytes of the request are still being made.
+    bool answer(const Request& request);
+    // Writes one target's bytes to the requestor's property; false when it is not offered.
+    bool write(const Request& request, xcb_atom_t target, xcb_atom_t property);
+    bool writeMultiple(const Request& request);
+    void notify(const Request& request, xcb_atom_t property);
+    void retryPending();
+    void continueTransfer(xcb_window_t window, xcb_atom_t property);
+
+    XConnection x_;
+    xcb_timestamp_t ownedSince_ = XCB_CURRENT_TIME;
+    std::shared_ptr<ClipboardOffer> offer_;
+    std::vector<Request> pending_;
+    std::map<std::pair<xcb_window_t, xcb_atom_t>, Transfer> transfers_;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    QTimer retry_;
+    qsizetype chunkBytes_ = 0;
+    bool handedOver_ = false;
+};
+
+}  // namespace qtdesk
