@@ -71,6 +71,7 @@ class WmfPlayer {
     void fillPath(const QPainterPath& path, const QBrush& brush);
     void fillWithRop(const QRectF& rect, quint32 rop);
     void drawText(const QPointF& anchor, const QByteArray& text, const std::vector<int>& advances);
+    void drawImageInDevicePixels(const QRectF& target, const QImage& image, const QRectF& source);
     void drawDib(const QRectF& target, QRectF source, const ByteView& dib, quint32 rop,
                  bool sourceFromBottom);
     bool applyMix();

@@ -197,8 +197,32 @@ void WmfPlayer::drawDib(const QRectF& target, QRectF source, const ByteView& dib
                        dest.y() + (inside.y() - source.y()) * scaleY, inside.width() * scaleX,
                        inside.height() * scaleY);
     painter_.setCompositionMode(sourceMode(rop));
-    painter_.drawImage(shown, *image, inside);
+    drawImageInDevicePixels(shown, *image, inside);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+// Qt's raster engine reads outside an image scaled under a mirroring transform onto a target of
+// less than a pixel: under a plain scaling transform the bitmap is mirrored here instead and
+// drawn in device pixels, where the engine's image drawing holds.
+void WmfPlayer::drawImageInDevicePixels(const QRectF& target, const QImage& image,
+                                        const QRectF& source) {
+    const QTransform transform = painter_.transform();
+    if (transform.type() > QTransform::TxScale) {
+        painter_.drawImage(target, image, source);
+        return;
+    }
+    const bool mirrorX = transform.m11() < 0;
+    const bool mirrorY = transform.m22() < 0;
+    // A bitmap drawn smaller than a pixel still covers one, as a line of that width does.
+    QRectF device = transform.mapRect(target);
+    device.setSize(device.size().expandedTo(QSizeF(1, 1)));
+    const QRectF part(mirrorX ? image.width() - source.right() : source.left(),
+                      mirrorY ? image.height() - source.bottom() : source.top(), source.width(),
+                      source.height());
+    painter_.save();
+    painter_.setTransform(QTransform());
+    painter_.drawImage(device, mirrorX || mirrorY ? image.mirrored(mirrorX, mirrorY) : image, part);
+    painter_.restore();
 }
 
 }  // namespace qtdesk
