@@ -18,10 +18,7 @@ const QString kTitle = QStringLiteral("^GRABBIT W95 and NT$");
 class CaptureDeletionTest : public DesktopTest {
   protected:
     QString start() {
-        const QByteArray p = folder.path().toUtf8();
-        folder.write(QStringLiteral("GRABBIT.sys"), "0\r\n");
-        folder.write(QStringLiteral("GRABBIT.INI"),
-                     p + "/screen\r\n" + p + "/screen.TXT\r\n0,1,0,0,1,1,1,1\r\n");
+        folder.writeGrabbitSettings();
         grabbit = folder.start(QStringLiteral("grabbit"));
         const auto main = waitForWindow(kTitle);
         EXPECT_TRUE(main) << "the main window did not come up";

@@ -46,10 +46,7 @@ class GrabbitWindowsTest : public DesktopTest {
   protected:
     // Starts grabbit without the start-up help, saving pictures; returns the main window.
     QString start() {
-        const QByteArray p = folder.path().toUtf8();
-        folder.write(QStringLiteral("GRABBIT.sys"), "0\r\n");
-        folder.write(QStringLiteral("GRABBIT.INI"),
-                     p + "/screen\r\n" + p + "/screen.TXT\r\n0,1,0,0,1,1,1,1\r\n");
+        folder.writeGrabbitSettings();
         grabbit = folder.start(QStringLiteral("grabbit"));
         const auto main = waitForWindow(kTitle);
         EXPECT_TRUE(main) << "the main window did not come up";

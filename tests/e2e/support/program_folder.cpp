@@ -45,6 +45,13 @@ void ProgramFolder::write(const QString& name, const QByteArray& content) const 
         out.write(content);
 }
 
+void ProgramFolder::writeGrabbitSettings(const QByteArray& options) const {
+    const QByteArray p = path_.toUtf8();
+    write(QStringLiteral("GRABBIT.sys"), "0\r\n");
+    write(QStringLiteral("GRABBIT.INI"),
+          p + "/screen\r\n" + p + "/screen.TXT\r\n" + options + "\r\n");
+}
+
 bool ProgramFolder::exists(const QString& name) const {
     return QFile::exists(file(name));
 }

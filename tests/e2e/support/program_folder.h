@@ -19,6 +19,9 @@ class ProgramFolder {
     QByteArray read(const QString& name) const;
     void write(const QString& name, const QByteArray& content) const;
     bool exists(const QString& name) const;
+    // Settings for grabbit that skip the start-up help: the picture series and the text file in
+    // this folder, and the options given.
+    void writeGrabbitSettings(const QByteArray& options = "0,1,0,0,1,1,1,1") const;
 
     // Starts a program of the folder; each folder has its own runtime folder, so instances in
     // other tests never see each other. Its error output goes to `errorFile` when one is named,
