@@ -55,7 +55,7 @@ void WordProcessor::InsertBitmapsInDocument() {
         const std::string file = seriesFileName(base, number);
         clipboard.clear();
         const platform::Picture picture = context_.desktop().files().loadPicture(file);
-        if (!picture || !pasteAndPause(clipboard.putPicture(picture), 0.3) ||
+        if (!picture || !pasteAndPause(clipboard.putPicture(picture), 0.3) || !leavePicture() ||
             !pasteText("\r" + file + "\n\r", 0.1))
             break;
     }
@@ -67,13 +67,33 @@ void WordProcessor::InsertBitmapsInDocument() {
 
 bool WordProcessor::pasteAndPause(bool put, double seconds) {
     return put && offered() && context_.desktop().processes().sendKeys("^v") &&
-           context_.wait(seconds);
+           context_.wait(seconds) && fetched();
+}
+
+bool WordProcessor::leavePicture() {
+    // Writer keeps a pasted picture selected, and a paste onto a selected picture is dropped:
+    // Esc takes the cursor back into the text, after the picture. Word processors that move on
+    // by themselves take the key as nothing.
+    return context_.desktop().processes().sendKeys("{ESC}");
 }
 
 bool WordProcessor::pasteText(const std::string& text, double seconds) {
     platform::Clipboard& clipboard = context_.desktop().clipboard();
     clipboard.clear();
     return pasteAndPause(clipboard.putText(text), seconds);
+}
+
+bool WordProcessor::fetched() {
+    // A word processor busy with the last paste asks for this one late: the clipboard is not
+    // changed under it before it has fetched what is pasted, or before the time is up.
+    platform::Clipboard& clipboard = context_.desktop().clipboard();
+    platform::Clock& clock = context_.desktop().clock();
+    const double deadline = clock.elapsedSeconds() + kOfferTimeout;
+    while (!clipboard.taken() && clock.elapsedSeconds() < deadline) {
+        if (!context_.wait(kOfferPoll))
+            return false;
+    }
+    return true;
 }
 
 bool WordProcessor::offered() {

@@ -25,9 +25,12 @@ class WordProcessor {
     // Sends the paste key once the clipboard offers what was put on it (`put` tells whether
     // that worked), then pauses; false when a step failed or the program is ending.
     bool pasteAndPause(bool put, double seconds);
+    bool leavePicture();
     bool pasteText(const std::string& text, double seconds);
     // Waits, a bounded time, until the clipboard offers our content.
     bool offered();
+    // False only when the program began to end while waiting.
+    bool fetched();
 
     CaptureContext& context_;
 };

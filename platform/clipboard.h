@@ -48,6 +48,9 @@ class Clipboard {
     // True while what this program put on the clipboard last is the clipboard's content and
     // other programs' requests for it are answered: a paste sent before may paste old content.
     virtual bool offering() = 0;
+    // True once another program has fetched the content this program put on the clipboard last
+    // (not only asked what it offers): a paste of it has been served.
+    virtual bool taken() = 0;
 };
 
 }  // namespace platform

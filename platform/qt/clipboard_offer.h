@@ -30,6 +30,10 @@ class ClipboardOffer {
     // The bytes for the target; nothing while they are still being made (the PNG), an empty
     // array for a target not offered.
     std::optional<QByteArray> bytes(const QByteArray& target);
+    // Another program has asked for the offer's content, in whatever format: a paste of it
+    // has been answered.
+    void markTaken() { taken_ = true; }
+    bool taken() const { return taken_; }
 
     // The PNG the clipboard offers: a fast compression, as a paste is waited for.
     static QByteArray clipboardPng(const QImage& image);
@@ -39,6 +43,7 @@ class ClipboardOffer {
     std::optional<QString> text_;
     std::shared_future<QByteArray> png_;
     std::optional<QByteArray> bmp_;
+    bool taken_ = false;
 };
 
 }  // namespace qtdesk

@@ -180,6 +180,10 @@ bool QtClipboard::putBitmap(platform::BitmapHandle bitmap, platform::PaletteHand
     return true;
 }
 
+bool QtClipboard::taken() {
+    return offering() && owner_->offer() && owner_->offer()->taken();
+}
+
 bool QtClipboard::offering() {
     // Our owner answers other programs' requests from the event loop while it holds the
     // selection; a picture still being encoded is sent as soon as it is ready.

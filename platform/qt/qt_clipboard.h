@@ -43,6 +43,7 @@ class QtClipboard : public QObject, public platform::Clipboard {
     bool putBitmap(platform::BitmapHandle bitmap, platform::PaletteHandle palette,
                    const std::optional<std::string>& besideText) override;
     bool offering() override;
+    bool taken() override;
 
   private:
     void changed();

@@ -172,6 +172,8 @@ bool XSelectionOwner::answer(const Request& request) {
         if (x_.atom(target) == request.target && !request.offer->bytes(target))
             return false;
     }
+    if (request.target != x_.atom("TARGETS") && request.target != x_.atom("TIMESTAMP"))
+        request.offer->markTaken();
     notify(request, write(request, request.target, request.property) ? request.property
                                                                      : xcb_atom_t{XCB_ATOM_NONE});
     return true;

@@ -47,6 +47,8 @@ class FakeClipboard : public platform::Clipboard {
     bool putBitmap(platform::BitmapHandle bitmap, platform::PaletteHandle palette,
                    const std::optional<std::string>& besideText) override;
     bool offering() override;
+    // Every paste is served at once on the fake desktop.
+    bool taken() override { return ours_; }
 
   private:
     bool take();

@@ -71,14 +71,17 @@ TEST_F(WordProcessorTest, TheSeriesUpToTheFirstGapThenTheMarkerAndTheClipboardIs
     desktop.processes.addProgram(kWriter);
     series(3);
     runMenu("InsertDoc");
+    // Each picture is left with Esc, as a word processor that keeps it selected needs.
     EXPECT_EQ(whats(),
-              (std::vector<std::string>{"picture 1", nameLine(1), "picture 2", nameLine(2),
-                                        "picture 3", nameLine(3), std::string("text ") + kMarker}));
+              (std::vector<std::string>{"picture 1", "keys {ESC}", nameLine(1), "picture 2",
+                                        "keys {ESC}", nameLine(2), "picture 3", "keys {ESC}",
+                                        nameLine(3), std::string("text ") + kMarker}));
     // The pauses: 0.5 s after the start, 0.3 s after a picture, 0.1 s after a text.
     EXPECT_DOUBLE_EQ(received[0].at, 0.5);
     EXPECT_NEAR(received[1].at, 0.8, 1e-9);
-    EXPECT_NEAR(received[2].at, 0.9, 1e-9);
-    EXPECT_NEAR(received[6].at, 1.7, 1e-9);
+    EXPECT_NEAR(received[2].at, 0.8, 1e-9);
+    EXPECT_NEAR(received[3].at, 0.9, 1e-9);
+    EXPECT_NEAR(received[9].at, 1.7, 1e-9);
     EXPECT_NEAR(desktop.clock.elapsedSeconds(), 1.8, 1e-9);
     EXPECT_EQ(desktop.processes.started(), std::vector<std::string>{kWriter});
     EXPECT_FALSE(desktop.clipboard.hasText());
