@@ -33,7 +33,7 @@ namespace {
 
 // How often, and how many times, a restored window's frame is looked at again.
 constexpr int kRestoreCheck = 100;
-constexpr int kRestoreChecks = 5;
+constexpr int kRestoreChecks = 30;
 
 // Guards a model-to-widget update so that the widgets' own signals do not echo back.
 class Updating {
