@@ -352,7 +352,7 @@ void FormHost::windowStateChanged() {
             // The manager may configure the window to its kept place after this: the next
             // resize puts it back once more.
             restoring_ = true;
-            window_->setGeometry(restoredFrame());
+            putAtRestoredPlace();
             correctRestoredPlace(kRestoreChecks,
                                  frameExtents(window_->winId()).value_or(QMargins()));
         }
@@ -369,16 +369,22 @@ void FormHost::placeBeforeMaximising() {
     }
 }
 
+void FormHost::putAtRestoredPlace() {
+    window_->setGeometry(restoredFrame());
+    restoredSize_ = window_->size();
+}
+
 void FormHost::correctRestoredPlace(int checks, const QMargins& extents) {
     // A manager reports the frame of a restored window only after the restore: while its
-    // report changes, the window is put back at its place with the new frame. A user's resize
-    // meanwhile changes no frame and is left alone.
+    // report changes, the window is put back at its place with the new frame. Once the window
+    // has another size than the one it was given, the user (or a program) has chosen one.
     QTimer::singleShot(kRestoreCheck, window_, [this, checks, extents] {
-        if (form_.windowState() != platform::WindowState::Normal)
+        if (form_.windowState() != platform::WindowState::Normal ||
+            window_->size() != restoredSize_)
             return;
         const QMargins now = frameExtents(window_->winId()).value_or(QMargins());
         if (now != extents)
-            window_->setGeometry(restoredFrame());
+            putAtRestoredPlace();
         if (checks > 1)
             correctRestoredPlace(checks - 1, now);
     });
@@ -420,9 +426,8 @@ bool FormHost::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Resize:
             if (restoring_ && form_.windowState() == platform::WindowState::Normal) {
                 restoring_ = false;
-                const QRect place = restoredFrame();
-                if (window_->geometry() != place)
-                    window_->setGeometry(place);
+                if (window_->geometry() != restoredFrame())
+                    putAtRestoredPlace();
             }
             deliver([this] {
                 form_.clientResized(client_->width() * screen_.twipsPerPixelX(),

@@ -4,6 +4,7 @@
 #include <QMargins>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <map>
 #include <memory>
 #include <optional>
@@ -93,6 +94,7 @@ class FormHost : public QObject, public platform::FormObserver, public FormLink 
     QRect restoredFrame() const;
     // A form without a size of its own (a full-screen one) has no place to be restored to.
     void placeBeforeMaximising();
+    void putAtRestoredPlace();
     void correctRestoredPlace(int checks, const QMargins& extents);
     bool hasOwnPlace() const;
     void applyWindowFlags();
@@ -112,6 +114,8 @@ class FormHost : public QObject, public platform::FormObserver, public FormLink 
     bool updating_ = false;
     // Set from a manager's restore until the window's next resize.
     bool restoring_ = false;
+    // The size a restored window was last given for the form's place.
+    QSize restoredSize_;
     // The form's rectangle as last given to the window.
     std::optional<platform::RectTwips> placed_;
     std::unique_ptr<FormMenuBar> menus_;
