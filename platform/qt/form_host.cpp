@@ -353,8 +353,7 @@ void FormHost::windowStateChanged() {
             // resize puts it back once more.
             restoring_ = true;
             putAtRestoredPlace();
-            correctRestoredPlace(kRestoreChecks,
-                                 frameExtents(window_->winId()).value_or(QMargins()));
+            correctRestoredPlace(kRestoreChecks);
         }
     }
 }
@@ -370,23 +369,24 @@ void FormHost::placeBeforeMaximising() {
 }
 
 void FormHost::putAtRestoredPlace() {
+    restoredExtents_ = frameExtents(window_->winId()).value_or(QMargins());
     window_->setGeometry(restoredFrame());
     restoredSize_ = window_->size();
 }
 
-void FormHost::correctRestoredPlace(int checks, const QMargins& extents) {
+void FormHost::correctRestoredPlace(int checks) {
     // A manager reports the frame of a restored window only after the restore: while its
-    // report changes, the window is put back at its place with the new frame. Once the window
-    // has another size than the one it was given, the user (or a program) has chosen one.
-    QTimer::singleShot(kRestoreCheck, window_, [this, checks, extents] {
-        if (form_.windowState() != platform::WindowState::Normal ||
-            window_->size() != restoredSize_)
+    // report changes, the window is put back at its place with the new frame, as long as it
+    // has the size it was given there. Another size is the user's (or a program's) choice, or
+    // the manager's own place for a moment before the next resize puts the window back.
+    QTimer::singleShot(kRestoreCheck, window_, [this, checks] {
+        if (form_.windowState() != platform::WindowState::Normal)
             return;
         const QMargins now = frameExtents(window_->winId()).value_or(QMargins());
-        if (now != extents)
+        if (now != restoredExtents_ && window_->size() == restoredSize_)
             putAtRestoredPlace();
         if (checks > 1)
-            correctRestoredPlace(checks - 1, now);
+            correctRestoredPlace(checks - 1);
     });
 }
 

@@ -95,7 +95,7 @@ class FormHost : public QObject, public platform::FormObserver, public FormLink 
     // A form without a size of its own (a full-screen one) has no place to be restored to.
     void placeBeforeMaximising();
     void putAtRestoredPlace();
-    void correctRestoredPlace(int checks, const QMargins& extents);
+    void correctRestoredPlace(int checks);
     bool hasOwnPlace() const;
     void applyWindowFlags();
     void applyVisibility();
@@ -114,8 +114,10 @@ class FormHost : public QObject, public platform::FormObserver, public FormLink 
     bool updating_ = false;
     // Set from a manager's restore until the window's next resize.
     bool restoring_ = false;
-    // The size a restored window was last given for the form's place.
+    // The size a restored window was last given for the form's place, and the manager's frame
+    // it was reckoned with.
     QSize restoredSize_;
+    QMargins restoredExtents_;
     // The form's rectangle as last given to the window.
     std::optional<platform::RectTwips> placed_;
     std::unique_ptr<FormMenuBar> menus_;

@@ -72,8 +72,14 @@ int entryDepth(const ByteView& entry) {
 std::optional<qint64> entryPixels(const ByteView& image) {
     static constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
     if (image.has(0, 24) && QByteArray(image.data(), 8) == QByteArray(kPngSignature, 8)) {
-        return qint64{qFromBigEndian<quint32>(image.data() + 16)} *
-               qint64{qFromBigEndian<quint32>(image.data() + 20)};
+        // A PNG's sides are at most 2^31 - 1; anything larger is no PNG.
+        constexpr quint32 kLargestPngSide = 0x7fffffff;
+        const quint32 width = qFromBigEndian<quint32>(image.data() + 16);
+        const quint32 height = qFromBigEndian<quint32>(image.data() + 20);
+        if (width > kLargestPngSide || height > kLargestPngSide) {
+            return std::nullopt;
+        }
+        return qint64{width} * qint64{height};
     }
     const std::optional<DibSize> size = dibSize(image);
     if (!size) {
