@@ -79,11 +79,12 @@ void CaptureTrigger::runTrigger() {
         if (!now)
             return;
         content->picture = now->picture;
+        content->unreadPictureSize = now->unreadPictureSize;
     }
     if (!textStep(content->text))
         return;
     if (image)
-        root_.imageOutput().run(content->picture);
+        root_.imageOutput().run(content->picture, content->unreadPictureSize);
 }
 
 std::optional<platform::ClipboardContent> CaptureTrigger::readClipboard(bool withPicture) {

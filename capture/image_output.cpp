@@ -19,15 +19,20 @@ constexpr int kOverwriteBeeps = 6;
 
 ImageOutput::ImageOutput(CaptureProgram& root) : root_(root), context_(root.context()) {}
 
-void ImageOutput::run(const platform::Picture& picture) {
+void ImageOutput::run(const platform::Picture& picture,
+                      const std::optional<platform::PixelSize>& unreadSize) {
     const MainWindow& main = context_.mainWindow();
     const auto selected = [&main](SettingsValue option) {
         return main.settingControl(option).value() == 1;
     };
     const bool both = selected(kOutBoth);
-    // A picture too large to take is said once and goes nowhere.
-    if (picture && std::int64_t{picture->width} * picture->height > kLargestCapturePixels) {
-        reportTooLarge(*picture);
+    // A picture too large to take is said once and goes nowhere, whether it was read or only
+    // its size could be.
+    const std::optional<platform::PixelSize> size =
+        picture ? std::optional<platform::PixelSize>({picture->width, picture->height})
+                : unreadSize;
+    if (size && std::int64_t{size->width} * size->height > kLargestCapturePixels) {
+        reportTooLarge(*size);
         return;
     }
     if ((selected(kOutSave) || both) && !SaveNextBitmap(picture))
@@ -38,9 +43,9 @@ void ImageOutput::run(const platform::Picture& picture) {
         root_.graphicProgram().SendToGraphicProgram();
 }
 
-void ImageOutput::reportTooLarge(const platform::PictureData& picture) {
-    context_.message("The picture on the clipboard is " + std::to_string(picture.width) + " x " +
-                         std::to_string(picture.height) + " pixels, more than the " +
+void ImageOutput::reportTooLarge(platform::PixelSize size) {
+    context_.message("The picture on the clipboard is " + std::to_string(size.width) + " x " +
+                         std::to_string(size.height) + " pixels, more than the " +
                          std::to_string(kLargestCapturePixels / 1'000'000) +
                          " megapixels Grabbit takes. It is not saved or printed.",
                      Buttons::Ok, Icon::Exclamation);

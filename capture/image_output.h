@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "platform/geometry.h"
 #include "platform/picture.h"
 
 namespace capture {
@@ -21,7 +23,10 @@ class ImageOutput {
     // The image step of a trigger with the clipboard's picture (nullptr when it held none): the
     // three outputs in order, each where the option calls for it; a step that fails ends the
     // trigger there.
-    void run(const platform::Picture& picture);
+    // A picture the clipboard could not give, known only by its declared size, is reported when
+    // that size is beyond what is taken.
+    void run(const platform::Picture& picture,
+             const std::optional<platform::PixelSize>& unreadSize = std::nullopt);
 
     // False when the trigger stops: the picture could not be saved, or the program is ending.
     bool SaveNextBitmap(const platform::Picture& picture);
@@ -31,7 +36,7 @@ class ImageOutput {
   private:
     // The current picture: the main window's background and GRAB2's picture box.
     void takeClipboardPicture(const platform::Picture& picture);
-    void reportTooLarge(const platform::PictureData& picture);
+    void reportTooLarge(platform::PixelSize size);
     void bitmapFailurePrompt();
 
     CaptureProgram& root_;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/geometry.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
 
@@ -14,6 +15,9 @@ class Control;
 struct ClipboardContent {
     std::optional<std::string> text;
     Picture picture;
+    // The size a picture on the clipboard declared when it could not be taken in (too large to
+    // decode); absent otherwise.
+    std::optional<PixelSize> unreadPictureSize;
 };
 
 // The system clipboard. Reads and writes are made on the user-interface thread.

@@ -4,6 +4,11 @@
 #include <QImageReader>
 #include <QtEndian>
 #include <cstring>
+#include <limits>
+#include <optional>
+
+#include "platform/qt/pictures/byte_view.h"
+#include "platform/qt/pictures/dib_image.h"
 
 namespace qtdesk {
 
@@ -49,6 +54,25 @@ QImage clipboardPicture(const QByteArray& bytes) {
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     return reader.read();
+}
+
+QSize clipboardPictureSize(const QByteArray& bytes) {
+    // A bitmap file's header is read here: Qt's reader tells a bitmap's size only by reading
+    // it whole. Other formats say it from their headers.
+    constexpr qsizetype kBmpFileHeader = 14;
+    if (bytes.startsWith("BM")) {
+        const ByteView view(bytes);
+        const std::optional<DibSize> size =
+            dibSize(view.mid(kBmpFileHeader, view.size() - kBmpFileHeader));
+        constexpr qint64 kLargestSide = std::numeric_limits<int>::max();
+        if (!size || size->width > kLargestSide || size->height > kLargestSide)
+            return {};
+        return QSize(static_cast<int>(size->width), static_cast<int>(size->height));
+    }
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer).size();
 }
 
 QByteArray bmpFileBytes(const QImage& source) {

@@ -16,6 +16,9 @@ const QList<QByteArray>& clipboardPictureTargets();
 std::string clipboardText(const QByteArray& target, const QByteArray& bytes);
 // The picture those bytes hold; null when they hold none this program can read.
 QImage clipboardPicture(const QByteArray& bytes);
+// The size the picture in those bytes declares, read from its header alone; an invalid size when
+// they hold none.
+QSize clipboardPictureSize(const QByteArray& bytes);
 
 // A Windows bitmap file of the image: 32 bits per pixel, rows from the top, the pixels as Qt
 // keeps them after the header, so that offering it costs one copy.

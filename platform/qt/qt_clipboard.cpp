@@ -126,8 +126,16 @@ std::optional<platform::ClipboardContent> QtClipboard::readOther(bool withPictur
         const XSelectionReader::Reply reply = reader.convert(target, deadline);
         if (reply.outcome == Outcome::TimedOut)
             return std::nullopt;
-        if (reply.outcome == Outcome::Data)
-            content.picture = toPicture(clipboardPicture(reply.bytes));
+        if (reply.outcome == Outcome::Data) {
+            const QImage image = clipboardPicture(reply.bytes);
+            content.picture = toPicture(image);
+            // A picture too large for the decoder is still known by its size, so the capture
+            // can say why it takes nothing.
+            const QSize declared = image.isNull() ? clipboardPictureSize(reply.bytes) : QSize();
+            if (declared.isValid() && !declared.isEmpty())
+                content.unreadPictureSize =
+                    platform::PixelSize{declared.width(), declared.height()};
+        }
     }
     return content;
 }

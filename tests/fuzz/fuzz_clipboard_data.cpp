@@ -16,5 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QImage picture = qtdesk::clipboardPicture(bytes);
     if (!picture.isNull())
         qtdesk::bmpFileBytes(picture);
+    else
+        qtdesk::clipboardPictureSize(bytes);
     return 0;
 }

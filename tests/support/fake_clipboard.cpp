@@ -18,9 +18,16 @@ void FakeClipboard::copyPicture(const platform::Picture& picture) {
     watchers_.notify();
 }
 
+void FakeClipboard::copyUnreadablePicture(platform::PixelSize size) {
+    clear();
+    unreadPicture_ = size;
+    watchers_.notify();
+}
+
 std::optional<platform::ClipboardContent> FakeClipboard::read(bool withPicture) {
     // The owner answers with what it held when asked; events run while the answer travels.
-    platform::ClipboardContent content{text_, withPicture ? picture_ : nullptr};
+    platform::ClipboardContent content{text_, withPicture ? picture_ : nullptr,
+                                       withPicture ? unreadPicture_ : std::nullopt};
     if (duringRead)
         duringRead();
     if (mutedReads_ > 0) {
@@ -34,6 +41,7 @@ void FakeClipboard::clear() {
     ours_ = false;
     text_.reset();
     picture_ = nullptr;
+    unreadPicture_.reset();
     palette_.clear();
 }
 

@@ -20,6 +20,8 @@ class FakeClipboard : public platform::Clipboard {
     // Another program changes the clipboard: the watchers hear of it.
     void copyText(const std::string& text);
     void copyPicture(const platform::Picture& picture);
+    // A picture that cannot be taken in, only its declared size known, as one too large to decode.
+    void copyUnreadablePicture(platform::PixelSize size);
     std::optional<std::string> textNow() const { return text_; }
     platform::Picture pictureNow() const { return picture_; }
     // The palette that came with the clipboard's picture; empty when none did.
@@ -63,6 +65,7 @@ class FakeClipboard : public platform::Clipboard {
     int offerDelay_ = 0;
     int looksUntilOffered_ = 0;
     int mutedReads_ = 0;
+    std::optional<platform::PixelSize> unreadPicture_;
 };
 
 }  // namespace fake

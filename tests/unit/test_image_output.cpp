@@ -252,4 +252,18 @@ TEST_F(ImageOutputTest, APictureAboveTheLimitIsReportedOnceWithItsSizeAndNeither
     EXPECT_EQ(saved(1), fake::patternPicture(4, 3, 1)->pixels);
 }
 
+TEST_F(ImageOutputTest, APictureTheClipboardCouldNotGiveIsReportedByItsSizeWhenTooLarge) {
+    select("Option3");
+    desktop.dialogs.expectMessage(
+        "The picture on the clipboard is 20000 x 20000 pixels, more than the 100 megapixels "
+        "Grabbit takes. It is not saved or printed.");
+    desktop.clipboard.copyUnreadablePicture({20000, 20000});
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
+    // A broken picture of a size that would fit is no capture either, and says nothing.
+    desktop.clipboard.copyUnreadablePicture({40, 30});
+    EXPECT_EQ(desktop.dialogs.messages().size(), 1u);
+    EXPECT_FALSE(folder.exists("screen1.BMP"));
+    EXPECT_TRUE(desktop.printing.printed().empty());
+}
+
 }  // namespace
