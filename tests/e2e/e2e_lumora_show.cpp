@@ -144,19 +144,23 @@ TEST_F(LumoraShowTest, ASinglePassShowsEachPictureInTurnAndTheBrowserComesBackMa
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2}));
     EXPECT_TRUE(labelWhite) << "the label was not white while the show ran";
 
-    // The name box of the last picture is light yellow, the others bright white; their text is
-    // right-aligned, so the left end shows the background.
+    // The name box of the last picture is light yellow, the others bright white. A long path
+    // may fill a box from end to end, so the box is judged by most of its pixels, not by one.
     EXPECT_TRUE(waitUntil([&] {
         const QImage shot = screenshot();
         const QRect area = places.innerArea(browser, shot);
         if (area.isEmpty())
             return false;
-        const auto boxColour = [&](int slot) {
-            const QRect box = places.laidOut(area, "filename", slot);
-            return shot.pixelColor(box.left() + 4, box.center().y());
+        const auto mostly = [&](int slot, const QColor& colour) {
+            const QRect box = places.laidOut(area, "filename", slot).adjusted(2, 2, -2, -2);
+            int near = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x)
+                    near += nearColour(shot.pixelColor(x, y), colour) ? 1 : 0;
+            }
+            return near * 2 > box.width() * box.height();
         };
-        return nearColour(boxColour(2), kLightYellow) && nearColour(boxColour(0), Qt::white) &&
-               nearColour(boxColour(1), Qt::white);
+        return mostly(2, kLightYellow) && mostly(0, Qt::white) && mostly(1, Qt::white);
     })) << "the name boxes are not marked";
     EXPECT_EQ(lumora->state(), QProcess::Running);
 }
