@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QDir>
 #include <QImage>
-#include <QThread>
 #include <chrono>
 #include <vector>
 
@@ -177,11 +176,9 @@ TEST_F(LumoraShowTest, DownPausesRightStepsAndPageUpEnlarges) {
         << "the label did not turn light yellow";
     const int paused = pictureOnShow(screenshot());
     ASSERT_GE(paused, 0);
-    const auto end = std::chrono::steady_clock::now() + 2s;
-    while (std::chrono::steady_clock::now() < end) {
-        ASSERT_EQ(pictureOnShow(screenshot()), paused) << "a paused show moved on";
-        QThread::msleep(50);
-    }
+    // Four intervals long, the show stays on the paused picture.
+    ASSERT_FALSE(waitUntil([&] { return pictureOnShow(screenshot()) != paused; }, 2s))
+        << "a paused show moved on";
 
     pressKeys(show, {QStringLiteral("Right")});
     const int next = (paused + 1) % 3;

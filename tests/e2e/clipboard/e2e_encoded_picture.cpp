@@ -9,8 +9,8 @@
 #include <QImage>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QThread>
-#include <atomic>
+#include <chrono>
+#include <future>
 
 #include "platform/qt/clipboard_offer.h"
 #include "platform/qt/x_selection_owner.h"
@@ -56,11 +56,11 @@ TEST(EncodedPictureTest, APasteDuringTheEncodingIsAnsweredOnceItIsDoneAndTheLoop
     XSession session;
     guiApplication();
     const QImage picture = noise(800, 600);
-    // The encoding ends only when the test lets it.
-    std::atomic<bool> release = false;
-    const auto slowPng = [&release](const QImage& image) {
-        while (!release)
-            QThread::msleep(1);
+    // The encoding ends only when the test lets it, or when the test has long failed.
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    const auto slowPng = [released](const QImage& image) {
+        released.wait_for(std::chrono::minutes(1));
         return qtdesk::ClipboardOffer::clipboardPng(image);
     };
     qtdesk::XSelectionOwner owner;
@@ -75,7 +75,7 @@ TEST(EncodedPictureTest, APasteDuringTheEncodingIsAnsweredOnceItIsDoneAndTheLoop
     EXPECT_EQ(QImage::fromData(finish(*bmp), "BMP").convertToFormat(QImage::Format_RGB32), picture);
     EXPECT_EQ(png->state(), QProcess::Running) << "the PNG was pasted before it was encoded";
 
-    release = true;
+    release.set_value();
     EXPECT_EQ(QImage::fromData(finish(*png), "PNG").convertToFormat(QImage::Format_RGB32), picture);
 }
 
