@@ -86,25 +86,27 @@ bool WordProcessor::pasteText(const std::string& text, double seconds) {
 bool WordProcessor::fetched() {
     // A word processor busy with the last paste asks for this one late: the clipboard is not
     // changed under it before it has fetched what is pasted, or before the time is up.
-    platform::Clipboard& clipboard = context_.desktop().clipboard();
-    platform::Clock& clock = context_.desktop().clock();
-    const double deadline = clock.elapsedSeconds() + kOfferTimeout;
-    while (!clipboard.taken() && clock.elapsedSeconds() < deadline) {
-        if (!context_.wait(kOfferPoll))
-            return false;
-    }
-    return true;
+    return clipboardBecomes([](platform::Clipboard& clipboard) { return clipboard.taken(); }) !=
+           Outcome::Ending;
 }
 
 bool WordProcessor::offered() {
+    return clipboardBecomes([](platform::Clipboard& clipboard) { return clipboard.offering(); }) ==
+           Outcome::Reached;
+}
+
+WordProcessor::Outcome WordProcessor::clipboardBecomes(
+    const std::function<bool(platform::Clipboard&)>& reached) {
     platform::Clipboard& clipboard = context_.desktop().clipboard();
     platform::Clock& clock = context_.desktop().clock();
     const double deadline = clock.elapsedSeconds() + kOfferTimeout;
-    while (!clipboard.offering()) {
-        if (clock.elapsedSeconds() >= deadline || !context_.wait(kOfferPoll))
-            return false;
+    while (!reached(clipboard)) {
+        if (clock.elapsedSeconds() >= deadline)
+            return Outcome::TimedOut;
+        if (!context_.wait(kOfferPoll))
+            return Outcome::Ending;
     }
-    return true;
+    return Outcome::Reached;
 }
 
 }  // namespace capture

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
+
+namespace platform {
+class Clipboard;
+}
 
 namespace capture {
 
@@ -31,6 +36,9 @@ class WordProcessor {
     bool offered();
     // False only when the program began to end while waiting.
     bool fetched();
+    enum class Outcome { Reached, TimedOut, Ending };
+    // Waits, a bounded time, until the clipboard is as `reached` says.
+    Outcome clipboardBecomes(const std::function<bool(platform::Clipboard&)>& reached);
 
     CaptureContext& context_;
 };
