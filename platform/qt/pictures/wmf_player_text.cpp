@@ -1,5 +1,6 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QPainterPath>
 #include <cmath>
 
 #include "platform/qt/pictures/wmf_player.h"
@@ -35,6 +36,21 @@ QString decodeAnsi(const QByteArray& bytes) {
                                                 : QChar(char16_t{code}));
     }
     return text;
+}
+
+// Text squeezed or stretched by the mapping mode is filled as outlines: the font engine's glyph
+// cache renders such glyphs through FreeType with the stretch, which fails (and Qt then reads a
+// null bitmap) for a small font stretched a few hundred times.
+void paintRun(QPainter& painter, const QString& text, const QFont& font, double stretch,
+              const QColor& colour) {
+    painter.scale(stretch, 1);
+    if (std::abs(stretch - 1) < 0.01) {
+        painter.drawText(QPointF(0, 0), text);
+        return;
+    }
+    QPainterPath outline;
+    outline.addText(QPointF(0, 0), font, text);
+    painter.fillPath(outline, colour);
 }
 
 QByteArray textBytes(const WmfRecord& record, qsizetype offset, qsizetype length) {
@@ -165,14 +181,12 @@ void WmfPlayer::drawText(const QPointF& anchor, const QByteArray& text,
     painter_.setPen(state_.textColor);
     if (offsets.empty()) {
         painter_.translate(x, baseline);
-        painter_.scale(stretch, 1);
-        painter_.drawText(QPointF(0, 0), string);
+        paintRun(painter_, string, font, stretch, state_.textColor);
     } else {
         for (qsizetype i = 0; i < string.size(); ++i) {
             painter_.save();
             painter_.translate(x + offsets[static_cast<std::size_t>(i)], baseline);
-            painter_.scale(stretch, 1);
-            painter_.drawText(QPointF(0, 0), string.at(i));
+            paintRun(painter_, string.at(i), font, stretch, state_.textColor);
             painter_.restore();
         }
     }
