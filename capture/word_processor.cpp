@@ -1,5 +1,8 @@
 #include "capture/word_processor.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "capture/bitmap_series.h"
 #include "capture/capture_program.h"
 #include "capture/hand_off_program.h"
@@ -13,6 +16,9 @@ constexpr const char* kDefaultWordProcessor = "/usr/bin/libreoffice --writer";
 // selection; the bound covers an owner that encodes a large picture first.
 constexpr double kOfferTimeout = 5;
 constexpr double kOfferPoll = 0.01;
+// Writer pastes by the kinds it was told the clipboard offers for up to two seconds, so right
+// after a picture it would ask a text for a picture, and say the clipboard holds nothing usable.
+constexpr double kListKeptSeconds = 2.25;
 
 }  // namespace
 
@@ -66,8 +72,8 @@ void WordProcessor::InsertBitmapsInDocument() {
 }
 
 bool WordProcessor::pasteAndPause(bool put, double seconds) {
-    return put && offered() && context_.desktop().processes().sendKeys("^v") &&
-           context_.wait(seconds) && fetched();
+    return put && offered() && outdatedListsExpired() &&
+           context_.desktop().processes().sendKeys("^v") && context_.wait(seconds) && fetched();
 }
 
 bool WordProcessor::leavePicture() {
@@ -88,6 +94,11 @@ bool WordProcessor::fetched() {
     // changed under it before it has fetched what is pasted, or before the time is up.
     return clipboardBecomes([](platform::Clipboard& clipboard) { return clipboard.taken(); }) !=
            Outcome::Ending;
+}
+
+bool WordProcessor::outdatedListsExpired() {
+    const std::optional<double> age = context_.desktop().clipboard().pasterListAge();
+    return !age || context_.wait(std::max(0.0, kListKeptSeconds - *age));
 }
 
 bool WordProcessor::offered() {

@@ -34,6 +34,9 @@ class WordProcessor {
     bool pasteText(const std::string& text, double seconds);
     // Waits, a bounded time, until the clipboard offers our content.
     bool offered();
+    // Waits until a program that keeps what it was told the clipboard offers no longer goes by
+    // what an earlier content offered; false only when the program began to end.
+    bool outdatedListsExpired();
     // False only when the program began to end while waiting.
     bool fetched();
     enum class Outcome { Reached, TimedOut, Ending };

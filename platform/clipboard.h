@@ -55,6 +55,11 @@ class Clipboard {
     // True once another program has fetched the content this program put on the clipboard last
     // (not only asked what it offers): a paste of it has been served.
     virtual bool taken() = 0;
+    // Among the programs that pasted this program's contents, those told other kinds than the
+    // current content's when they asked last what the clipboard offers: the seconds since the
+    // latest of those answers. A program that keeps that answer for a while pastes by it, and
+    // asks the current content for what it does not hold.
+    virtual std::optional<double> pasterListAge() = 0;
 };
 
 }  // namespace platform

@@ -192,6 +192,10 @@ bool QtClipboard::taken() {
     return offering() && owner_->offer() && owner_->offer()->taken();
 }
 
+std::optional<double> QtClipboard::pasterListAge() {
+    return offering() ? owner_->pasterListAge() : std::nullopt;
+}
+
 bool QtClipboard::offering() {
     // Our owner answers other programs' requests from the event loop while it holds the
     // selection; a picture still being encoded is sent as soon as it is ready.

@@ -44,6 +44,7 @@ class QtClipboard : public QObject, public platform::Clipboard {
                    const std::optional<std::string>& besideText) override;
     bool offering() override;
     bool taken() override;
+    std::optional<double> pasterListAge() override;
 
   private:
     void changed();

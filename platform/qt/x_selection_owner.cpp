@@ -17,6 +17,8 @@ constexpr int kRequestLifetimeMs = 10000;
 // How often requests that wait for bytes being made look again.
 constexpr int kRetryMs = 5;
 constexpr qsizetype kLargestChunk = 256 * 1024;
+// Requestors' reads of TARGETS are kept this long; programs keep what they read for less.
+constexpr qint64 kListReadsKeptMs = 10000;
 
 int eventType(const xcb_generic_event_t* event) {
     return event->response_type & 0x7f;
@@ -172,11 +174,39 @@ bool XSelectionOwner::answer(const Request& request) {
         if (x_.atom(target) == request.target && !request.offer->bytes(target))
             return false;
     }
-    if (request.target != x_.atom("TARGETS") && request.target != x_.atom("TIMESTAMP"))
-        request.offer->markTaken();
+    record(request, request.target);
     notify(request, write(request, request.target, request.property) ? request.property
                                                                      : xcb_atom_t{XCB_ATOM_NONE});
     return true;
+}
+
+void XSelectionOwner::record(const Request& request, xcb_atom_t target) {
+    if (target == x_.atom("TARGETS")) {
+        std::erase_if(listReads_,
+                      [](const auto& read) { return read.second.at.hasExpired(kListReadsKeptMs); });
+        ListRead& read = listReads_[request.requestor];
+        read.at.start();
+        read.targets = request.offer->targets();
+    } else if (request.offer->targets().contains(atomName(target))) {
+        request.offer->markTaken();
+        // A program may count the time it keeps the list from its last use of it.
+        if (const auto read = listReads_.find(request.requestor); read != listReads_.end()) {
+            read->second.pasted = true;
+            read->second.at.start();
+        }
+    }
+}
+
+std::optional<double> XSelectionOwner::pasterListAge() const {
+    std::optional<double> youngest;
+    for (const auto& [requestor, read] : listReads_) {
+        if (!offer_ || !read.pasted || read.targets == offer_->targets() ||
+            read.at.hasExpired(kListReadsKeptMs))
+            continue;
+        const double age = static_cast<double>(read.at.elapsed()) / 1000;
+        youngest = std::min(age, youngest.value_or(age));
+    }
+    return youngest;
 }
 
 bool XSelectionOwner::write(const Request& request, xcb_atom_t target, xcb_atom_t property) {
@@ -216,17 +246,17 @@ bool XSelectionOwner::write(const Request& request, xcb_atom_t target, xcb_atom_
 }
 
 bool XSelectionOwner::writeMultiple(const Request& request) {
-    const XcbPtr<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(x_.connection(),
-                               xcb_get_property(x_.connection(), 0, request.requestor,
-                                                request.property, x_.atom("ATOM_PAIR"), 0, 0x10000),
-                               nullptr));
+    const XcbPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        x_.connection(),
+        xcb_get_property(x_.connection(), 0, request.requestor, request.property,
+                         XCB_GET_PROPERTY_TYPE_ANY, 0, 0x10000),
+        nullptr));
+    // Some requestors type the pairs ATOM rather than ATOM_PAIR; an empty list asks for nothing.
     if (!reply || reply->format != 32)
         return true;
-    const auto count =
-        static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) / sizeof(xcb_atom_t);
-    std::vector<xcb_atom_t> pairs(count);
-    std::memcpy(pairs.data(), xcb_get_property_value(reply.get()), count * sizeof(xcb_atom_t));
+    const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    std::vector<xcb_atom_t> pairs(
+        values, values + xcb_get_property_value_length(reply.get()) / sizeof(xcb_atom_t));
     for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
         for (const QByteArray& target : request.offer->targets()) {
             if (x_.atom(target) == pairs[i] && !request.offer->bytes(target))
@@ -234,6 +264,7 @@ bool XSelectionOwner::writeMultiple(const Request& request) {
         }
     }
     for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
+        record(request, pairs[i]);
         if (!write(request, pairs[i], pairs[i + 1]))
             pairs[i + 1] = XCB_ATOM_NONE;
     }

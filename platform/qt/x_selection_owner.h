@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -32,6 +33,11 @@ class XSelectionOwner : public QObject {
     bool owns();
     // What the clipboard holds while this owner has it.
     const ClipboardOffer* offer() const { return offer_.get(); }
+    // Among the programs that fetched our contents, those told other targets than the current
+    // offer's when they read the list last: the seconds since the latest use of those lists
+    // (the read, or a fetch made by it). A program that keeps that list for a while pastes by
+    // it.
+    std::optional<double> pasterListAge() const;
     // Hands what the clipboard holds of ours to a running clipboard manager (SAVE_TARGETS) and
     // serves its requests until it has taken it or the time is up.
     void handOver(int timeoutMs);
@@ -45,6 +51,12 @@ class XSelectionOwner : public QObject {
         xcb_timestamp_t time;
         std::shared_ptr<ClipboardOffer> offer;
         QDeadlineTimer deadline;
+    };
+    struct ListRead {
+        QElapsedTimer at;
+        QList<QByteArray> targets;
+        // The requestor has fetched data of ours, not only looked at what we offer.
+        bool pasted = false;
     };
     struct Transfer {
         xcb_atom_t type;
@@ -63,6 +75,8 @@ class XSelectionOwner : public QObject {
     bool write(const Request& request, xcb_atom_t target, xcb_atom_t property);
     bool writeMultiple(const Request& request);
     void notify(const Request& request, xcb_atom_t property);
+    // Notes what a request asked for: the list of targets, or the offer's data.
+    void record(const Request& request, xcb_atom_t target);
     void retryPending();
     void continueTransfer(xcb_window_t window, xcb_atom_t property);
 
@@ -71,6 +85,9 @@ class XSelectionOwner : public QObject {
     std::shared_ptr<ClipboardOffer> offer_;
     std::vector<Request> pending_;
     std::map<std::pair<xcb_window_t, xcb_atom_t>, Transfer> transfers_;
+    // When each requestor last read TARGETS and what it was told, for as long as that can
+    // matter.
+    std::map<xcb_window_t, ListRead> listReads_;
     std::unique_ptr<QSocketNotifier> notifier_;
     QTimer retry_;
     qsizetype chunkBytes_ = 0;

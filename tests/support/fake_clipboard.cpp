@@ -53,7 +53,15 @@ bool FakeClipboard::take() {
     clear();
     ours_ = true;
     looksUntilOffered_ = std::exchange(offerDelay_, 0);
+    pictureBefore_ = picturePut_;
+    picturePut_ = false;
     return true;
+}
+
+std::optional<double> FakeClipboard::pasterListAge() {
+    if (!ours_ || !keptListAge_ || picturePut_ == pictureBefore_)
+        return std::nullopt;
+    return keptListAge_;
 }
 
 bool FakeClipboard::putText(const std::string& text) {
@@ -67,6 +75,7 @@ bool FakeClipboard::putPicture(const platform::Picture& picture) {
     if (!take())
         return false;
     picture_ = picture;
+    picturePut_ = true;
     return true;
 }
 
@@ -77,6 +86,7 @@ bool FakeClipboard::putBitmap(platform::BitmapHandle bitmap, platform::PaletteHa
     if (!owned || !take())
         return false;
     picture_ = screen_.takeBitmap(bitmap);
+    picturePut_ = true;
     palette_ = screen_.takePalette(palette);
     text_ = besideText;
     return true;

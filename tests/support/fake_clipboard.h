@@ -51,6 +51,10 @@ class FakeClipboard : public platform::Clipboard {
     bool offering() override;
     // Every paste is served at once on the fake desktop.
     bool taken() override { return ours_; }
+    // From now on the program that pastes keeps the kinds it was told for a while: each content
+    // of another kind than the one before is put `listAge` seconds after it asked.
+    void keepListOfKinds(double listAge) { keptListAge_ = listAge; }
+    std::optional<double> pasterListAge() override;
 
   private:
     bool take();
@@ -65,6 +69,10 @@ class FakeClipboard : public platform::Clipboard {
     int offerDelay_ = 0;
     int looksUntilOffered_ = 0;
     int mutedReads_ = 0;
+    std::optional<double> keptListAge_;
+    // Whether the content put last and the one before are pictures.
+    bool picturePut_ = false;
+    bool pictureBefore_ = false;
     std::optional<platform::PixelSize> unreadPicture_;
 };
 

@@ -106,6 +106,21 @@ TEST_F(WordProcessorTest, APasteWaitsUntilTheClipboardOffersWhatWasPutOnIt) {
     EXPECT_EQ(program->state().clipboardBusy(), 0);
 }
 
+TEST_F(WordProcessorTest, AChangeOfKindWaitsUntilTheKindsAPasterKeepsAreOutOfDate) {
+    desktop.processes.addProgram(kWriter);
+    series(2);
+    desktop.clipboard.keepListOfKinds(0.5);
+    runMenu("InsertDoc");
+    ASSERT_EQ(whats(), (std::vector<std::string>{"picture 1", "keys {ESC}", nameLine(1),
+                                                 "picture 2", "keys {ESC}", nameLine(2),
+                                                 std::string("text ") + kMarker}));
+    // A text after a picture, or a picture after a text, comes 2.25 s after the paster asked,
+    // not 0.5 s; the marker after a name is of the same kind and keeps the Part's pause.
+    EXPECT_NEAR(received[2].at - received[1].at, 2.25 - 0.5, 1e-9);
+    EXPECT_NEAR(received[3].at - received[2].at, 0.1 + 2.25 - 0.5, 1e-9);
+    EXPECT_NEAR(received[6].at - received[5].at, 0.1, 1e-9);
+}
+
 TEST_F(WordProcessorTest, TheTextFileIsOpenedThroughFileOpenTypedLiterally) {
     desktop.processes.addProgram(kWriter);
     const std::string textFile = folder.file("notes +^%~(){} \xc3\xa9.txt");

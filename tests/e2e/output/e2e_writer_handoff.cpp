@@ -3,6 +3,7 @@
 // then looks into. Skipped, with the reason, where Writer is missing.
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "tests/e2e/output/word_processor_test.h"
 
@@ -38,12 +39,20 @@ class WriterTest : public WordProcessorTest {
             {QStringLiteral("--headless"), QStringLiteral("--terminate_after_init"), profileOption},
             {}, 180s);
     }
-    // The clipboard has an owner: a picture or a text of the hand-off is on it.
-    static bool clipboardOwned() {
-        return run(QStringLiteral("xclip"),
-                   {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o"),
-                    QStringLiteral("-t"), QStringLiteral("TARGETS")})
-                   .exitCode == 0;
+    // A picture or a text of the hand-off is on the clipboard, which is more than the targets
+    // every owner answers.
+    static bool clipboardHoldsData() {
+        const Output targets =
+            run(QStringLiteral("xclip"),
+                {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o"),
+                 QStringLiteral("-t"), QStringLiteral("TARGETS")});
+        if (targets.exitCode != 0)
+            return false;
+        const QList<QByteArray> names = targets.out.split('\n');
+        return std::any_of(names.begin(), names.end(), [](const QByteArray& name) {
+            return !name.isEmpty() && name != "TARGETS" && name != "TIMESTAMP" &&
+                   name != "MULTIPLE";
+        });
     }
     // The number of pictures a saved document holds.
     static int picturesIn(const QString& document) {
@@ -63,13 +72,14 @@ TEST_F(WriterTest, TheSeriesIsPastedIntoARealDocument) {
     chooseUtilitiesItem(main, "InsertDoc");
     const auto writer = waitForWindow(QStringLiteral("LibreOffice Writer"), 120s);
     ASSERT_TRUE(writer) << "Writer did not come up";
-    ASSERT_TRUE(waitUntil(clipboardOwned, 60s)) << "nothing was put on the clipboard";
+    ASSERT_TRUE(waitUntil(clipboardHoldsData, 60s)) << "nothing was put on the clipboard";
     // The hand-off leaves the clipboard empty; between its steps it is empty for a moment only.
     ASSERT_TRUE(waitUntil(
         [] {
-            return !clipboardOwned() && !waitUntil(clipboardOwned, std::chrono::milliseconds(1500));
+            return !clipboardHoldsData() &&
+                   !waitUntil(clipboardHoldsData, std::chrono::milliseconds(1500));
         },
-        60s))
+        120s))
         << "the hand-off did not end";
 
     const QString document = folder.file(QStringLiteral("pasted.odt"));
