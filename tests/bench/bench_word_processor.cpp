@@ -2,7 +2,8 @@
 // own word processor, X transfers of every picture included: from choosing "Insert Bitmaps into
 // Document" until the end marker has been pasted, for a series of ten pictures. The yardstick is
 // the sum of the fixed pauses the hand-off is made of; the ratio shows what starting the word
-// processor, reading the pictures and serving the clipboard add to it.
+// processor, reading the pictures, serving the clipboard and waiting, at each change between a
+// picture and a text, until a paster's kept list of kinds is out of date add to it.
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
