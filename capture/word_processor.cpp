@@ -16,6 +16,8 @@ constexpr const char* kDefaultWordProcessor = "/usr/bin/libreoffice --writer";
 // selection; the bound covers an owner that encodes a large picture first.
 constexpr double kOfferTimeout = 5;
 constexpr double kOfferPoll = 0.01;
+// The bound on waiting for the Open dialog; without one the path is typed as it is.
+constexpr double kDialogTimeout = 10;
 // Writer pastes by the kinds it was told the clipboard offers for up to two seconds, so right
 // after a picture it would ask a text for a picture, and say the clipboard holds nothing usable.
 constexpr double kListKeptSeconds = 2.25;
@@ -42,9 +44,12 @@ void WordProcessor::ViewTextInWordProcessor() {
     // Taken now: a command run from the menu during a pause may change it.
     const std::string textFile = context_.state().textFile();
     platform::Processes& processes = context_.desktop().processes();
+    if (!startWordProcessor() || !context_.wait(0.5))
+        return;
     // "%fo" is Alt+F, O: File > Open; the path goes into the Open dialog as typed text.
-    if (!startWordProcessor() || !context_.wait(0.5) || !processes.sendKeys("%fo") ||
-        !context_.wait(0.2) || !processes.typeText(textFile) || !context_.wait(0.5))
+    const std::optional<unsigned long> document = processes.focusedWindow();
+    if (!processes.sendKeys("%fo") || !context_.wait(0.2) || !focusLeaves(document) ||
+        !processes.typeText(textFile) || !context_.wait(0.5))
         return;
     if (processes.sendKeys("{ENTER}"))
         static_cast<void>(context_.wait(0.2));
@@ -99,6 +104,19 @@ bool WordProcessor::fetched() {
 bool WordProcessor::outdatedListsExpired() {
     const std::optional<double> age = context_.desktop().clipboard().pasterListAge();
     return !age || context_.wait(std::max(0.0, kListKeptSeconds - *age));
+}
+
+bool WordProcessor::focusLeaves(const std::optional<unsigned long>& window) {
+    // Writer's first Open dialog of a session takes a second or more to come up, and what is
+    // typed before it is lost.
+    platform::Processes& processes = context_.desktop().processes();
+    platform::Clock& clock = context_.desktop().clock();
+    const double deadline = clock.elapsedSeconds() + kDialogTimeout;
+    while (processes.focusedWindow() == window && clock.elapsedSeconds() < deadline) {
+        if (!context_.wait(kOfferPoll))
+            return false;
+    }
+    return true;
 }
 
 bool WordProcessor::offered() {

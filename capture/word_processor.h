@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -32,6 +33,9 @@ class WordProcessor {
     bool pasteAndPause(bool put, double seconds);
     bool leavePicture();
     bool pasteText(const std::string& text, double seconds);
+    // Waits, a bounded time, until another window than `window` has the keyboard focus; false
+    // only when the program began to end.
+    bool focusLeaves(const std::optional<unsigned long>& window);
     // Waits, a bounded time, until the clipboard offers our content.
     bool offered();
     // Waits until a program that keeps what it was told the clipboard offers no longer goes by

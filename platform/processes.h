@@ -23,6 +23,10 @@ class Processes {
     // and "{" too, including characters that are not on the keyboard. False, with nothing
     // typed, when a character cannot be typed at all.
     virtual bool typeText(const std::string& text) = 0;
+    // The window that has the keyboard focus, as an id to compare with later answers: a dialog
+    // that another program opened has taken it when the answer changes. Nothing where the window
+    // system does not tell.
+    virtual std::optional<unsigned long> focusedWindow() = 0;
     virtual void beep() = 0;
 };
 

@@ -19,6 +19,8 @@ namespace qtdesk {
 
 namespace {
 
+constexpr unsigned long kPressDelayMs = 1;
+
 struct Press {
     KeyCode code = 0;
     bool shift = false;
@@ -194,7 +196,10 @@ void typeStrokes(Display* display, const std::vector<common::KeyStroke>& strokes
             key(display, XK_Alt_L, true);
         if (shift)
             key(display, XK_Shift_L, true);
-        XTestFakeKeyEvent(display, presses[i].code, True, CurrentTime);
+        // Each press a millisecond after the last release: programs that tell a held key by a
+        // release and a press of the same time (LibreOffice) would drop the second of two equal
+        // letters.
+        XTestFakeKeyEvent(display, presses[i].code, True, kPressDelayMs);
         XTestFakeKeyEvent(display, presses[i].code, False, CurrentTime);
         if (shift)
             key(display, XK_Shift_L, false);

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "platform/qt/process_control.h"
+#include "platform/qt/x11_queries.h"
 
 namespace qtdesk {
 
@@ -37,6 +38,10 @@ bool QtProcesses::typeText(const std::string& text) {
     const bool sent = typeLiteralText(keys_, text);
     QApplication::processEvents();
     return sent;
+}
+
+std::optional<unsigned long> QtProcesses::focusedWindow() {
+    return inputFocus();
 }
 
 void QtProcesses::beep() {

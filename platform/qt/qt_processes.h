@@ -14,6 +14,7 @@ class QtProcesses : public platform::Processes {
     bool activateTask(int task) override;
     bool sendKeys(const std::string& keys) override;
     bool typeText(const std::string& text) override;
+    std::optional<unsigned long> focusedWindow() override;
     void beep() override;
 
   private:

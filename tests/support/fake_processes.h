@@ -40,6 +40,11 @@ class FakeProcesses : public platform::Processes {
     bool activateTask(int task) override;
     bool sendKeys(const std::string& keys) override;
     bool typeText(const std::string& text) override;
+    // By default each key sent moves the focus, as to a dialog opened at once.
+    std::optional<unsigned long> focusedWindow() override {
+        return focus_ ? focus_() : sentKeys_.size();
+    }
+    void focusBy(std::function<unsigned long()> focus) { focus_ = std::move(focus); }
     void beep() override { ++beeps_; }
 
   private:
@@ -51,6 +56,7 @@ class FakeProcesses : public platform::Processes {
     std::vector<std::pair<std::string, std::string>> typed_;
     std::function<void()> duringActivation_;
     std::function<void(const std::string&, bool)> inputListener_;
+    std::function<unsigned long()> focus_;
     int beeps_ = 0;
 };
 

@@ -133,6 +133,22 @@ TEST_F(WordProcessorTest, TheTextFileIsOpenedThroughFileOpenTypedLiterally) {
     EXPECT_EQ(program->state().clipboardBusy(), 0);
 }
 
+TEST_F(WordProcessorTest, ThePathWaitsForTheOpenDialogToTakeTheFocusWithinABound) {
+    desktop.processes.addProgram(kWriter);
+    program->state().setTextFile(folder.file("screen.TXT"));
+    // The dialog takes the focus 1.5 s after the keys; one that never comes is not waited for
+    // beyond ten seconds.
+    for (const auto& [focusAt, typedAt] : {std::pair{2.0, 2.0}, std::pair{100.0, 10.7}}) {
+        received.clear();
+        const double start = desktop.clock.elapsedSeconds();
+        desktop.processes.focusBy(
+            [this, start, at = focusAt] { return desktop.clock.elapsedSeconds() - start >= at; });
+        runMenu("ViewATF");
+        ASSERT_EQ(received.size(), 3u);
+        EXPECT_NEAR(received[1].at - start, typedAt, 0.011) << "focus at " << focusAt;
+    }
+}
+
 TEST_F(WordProcessorTest, TheFirstRunWritesThePathFileByteForByte) {
     desktop.processes.addProgram(kWriter);
     runMenu("ViewATF");

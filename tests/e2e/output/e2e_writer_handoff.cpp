@@ -105,4 +105,22 @@ TEST_F(WriterTest, TheSeriesIsPastedIntoARealDocument) {
     EXPECT_TRUE(waitUntil([&] { return windowGone(*writer); }, 60s));
 }
 
+TEST_F(WriterTest, TheTextFileOpensInARealDocument) {
+    // Doubled letters and the characters of the key notation, typed as they are.
+    const QString textFile = folder.file(QStringLiteral("log (copied) + bookkeeping.TXT"));
+    folder.write(QStringLiteral("log (copied) + bookkeeping.TXT"), "copied by hand\r\n");
+    const QString main = start(
+        textFile, kWriter + QStringLiteral(" --writer --norestore --nologo ") + profileOption);
+    ASSERT_FALSE(main.isEmpty());
+    chooseUtilitiesItem(main, "ViewATF");
+    // Writer names its window after the document it opened.
+    EXPECT_TRUE(waitForWindow(
+        QStringLiteral("^log \\(copied\\) \\+ bookkeeping\\.TXT - LibreOffice Writer$"), 120s))
+        << "Writer did not open the text file";
+    if (const auto writer = waitForWindow(QStringLiteral("LibreOffice Writer"), 5s)) {
+        pressKeys(*writer, {QStringLiteral("ctrl+q")});
+        EXPECT_TRUE(waitUntil([&] { return windowGone(*writer); }, 60s));
+    }
+}
+
 }  // namespace
