@@ -1,5 +1,7 @@
 #include "platform/qt/application_setup.h"
 
+#include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
@@ -17,6 +19,12 @@ void presentAs(const QString& name, const platform::Picture& icon) {
     QGuiApplication::setApplicationName(name);
     QGuiApplication::setDesktopFileName(name);
     QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(toImage(icon))));
+    const QString narrowFace = QStringLiteral("Liberation Sans");
+    if (QFontDatabase::hasFamily(narrowFace)) {
+        QFont font = QGuiApplication::font();
+        font.setFamily(narrowFace);
+        QGuiApplication::setFont(font);
+    }
 }
 
 }  // namespace qtdesk

@@ -11,8 +11,10 @@ namespace qtdesk {
 // the user chose explicitly is kept.
 void preferX11();
 
-// How the desktop shows the program: its name, the desktop entry it belongs to, and the icon of
-// its windows.
+// How the desktop shows the program: its name, the desktop entry it belongs to, the icon of its
+// windows, and the face of its texts. The forms' boxes were measured for a narrow sans serif;
+// Liberation Sans has its widths, the desktop's default face (DejaVu Sans) is wider and would
+// cut the labels short.
 void presentAs(const QString& name, const platform::Picture& icon);
 
 }  // namespace qtdesk

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <QImage>
 #include <QRect>
@@ -87,9 +88,24 @@ class CaptureCommandsTest : public PatternedDesktopTest {
         int count = 0;
         for (int y = 0; y < shot.height(); ++y) {
             for (int x = 0; x < shot.width(); ++x)
-                count += (shot.pixel(x, y) & 0xffffff) == (colour & 0xffffff) ? 1 : 0;
+                count += tinted(shot.pixel(x, y), colour) ? 1 : 0;
         }
         return count;
+    }
+    // Smoothed text may have no pixel of the pure colour: a pixel counts when the colour's
+    // channels stand well above the others, as on no grey of the form.
+    static bool tinted(QRgb pixel, QRgb colour) {
+        const int channels[] = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
+        const bool wanted[] = {qRed(colour) > 0, qGreen(colour) > 0, qBlue(colour) > 0};
+        int lowestWanted = 255;
+        int highestOther = 0;
+        for (int i = 0; i < 3; ++i) {
+            if (wanted[i])
+                lowestWanted = std::min(lowestWanted, channels[i]);
+            else
+                highestOther = std::max(highestOther, channels[i]);
+        }
+        return lowestWanted - highestOther > 96;
     }
     // Waits until the caption shows in that colour and not in the other.
     bool captionTurns(const std::string& control, QRgb colour, QRgb other) {
