@@ -115,7 +115,7 @@ TEST_F(WordProcessorTest, AChangeOfKindWaitsUntilTheKindsAPasterKeepsAreOutOfDat
                                                  "picture 2", "keys {ESC}", nameLine(2),
                                                  std::string("text ") + kMarker}));
     // A text after a picture, or a picture after a text, comes 2.25 s after the paster asked,
-    // not 0.5 s; the marker after a name is of the same kind and keeps the Part's pause.
+    // not 0.5 s; the marker after a name is of the same kind and keeps its fixed pause.
     EXPECT_NEAR(received[2].at - received[1].at, 2.25 - 0.5, 1e-9);
     EXPECT_NEAR(received[3].at - received[2].at, 0.1 + 2.25 - 0.5, 1e-9);
     EXPECT_NEAR(received[6].at - received[5].at, 0.1, 1e-9);
