@@ -255,4 +255,43 @@ TEST_F(WordProcessorTest, ClosingDuringAPauseStopsThereAndLeavesTheClipboardEmpt
     EXPECT_FALSE(desktop.clipboard.hasPicture());
 }
 
+TEST_F(WordProcessorTest, ClosingDuringTheWaitsForAKeptListOrTheDialogStopsThere) {
+    desktop.processes.addProgram(kWriter);
+    series(2);
+    desktop.dialogs.expectMessage("Grabbit will no longer send output to the printer or file.");
+    const auto close = [this] {
+        program->mainWindow().closeRequested(platform::CloseReason::User);
+    };
+    // The name line would wait for the picture's list to go out of date; the window closes
+    // as the picture is left.
+    desktop.clipboard.keepListOfKinds(0.5);
+    desktop.processes.whenInputSent([&](const std::string& input, bool literal) {
+        received.push_back({describe(input, literal), desktop.clock.elapsedSeconds()});
+        if (input == "{ESC}")
+            close();
+    });
+    runMenu("InsertDoc");
+    EXPECT_TRUE(desktop.session.quitCalled());
+    EXPECT_EQ(whats(), (std::vector<std::string>{"picture 1", "keys {ESC}"}));
+    EXPECT_FALSE(desktop.clipboard.hasPicture());
+    EXPECT_FALSE(desktop.clipboard.hasText());
+}
+
+TEST_F(WordProcessorTest, ClosingWhileWaitingForTheOpenDialogTypesNothing) {
+    desktop.processes.addProgram(kWriter);
+    program->state().setTextFile(folder.file("screen.TXT"));
+    desktop.dialogs.expectMessage("Grabbit will no longer send output to the printer or file.");
+    int looks = 0;
+    // The dialog never takes the focus; the window closes while the command looks.
+    desktop.processes.focusBy([&]() -> unsigned long {
+        if (++looks == 3)
+            program->mainWindow().closeRequested(platform::CloseReason::User);
+        return 0;
+    });
+    runMenu("ViewATF");
+    EXPECT_TRUE(desktop.session.quitCalled());
+    EXPECT_EQ(whats(), std::vector<std::string>{"keys %fo"});
+    EXPECT_EQ(program->state().clipboardBusy(), 0);
+}
+
 }  // namespace
