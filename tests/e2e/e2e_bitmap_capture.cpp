@@ -15,8 +15,6 @@ namespace {
 
 using namespace e2e;
 
-const QString kTitle = QStringLiteral("^GRABBIT W95 and NT$");
-
 QImage clipboardImage() {
     return QImage::fromData(clipboard(QStringLiteral("image/png")));
 }
@@ -39,9 +37,7 @@ class BitmapCaptureTest : public PatternedDesktopTest {
     QString start() {
         folder.write(QStringLiteral("GRABBIT.sys"), "0\r\n");
         grabbit = folder.start(QStringLiteral("grabbit"));
-        const auto main = waitForWindow(kTitle);
-        EXPECT_TRUE(main) << "the main window did not come up";
-        mainWindow = main.value_or(QString());
+        mainWindow = waitForGrabbitWindow();
         return mainWindow;
     }
 
@@ -52,7 +48,7 @@ class BitmapCaptureTest : public PatternedDesktopTest {
         EXPECT_TRUE(opened) << "the Utilities menu did not open";
         if (!opened)
             return false;
-        const auto window = waitForNewWindow(kTitle, {mainWindow});
+        const auto window = waitForNewWindow(kGrabbitTitle, {mainWindow});
         EXPECT_TRUE(window) << "definesize did not open";
         if (!window)
             return false;

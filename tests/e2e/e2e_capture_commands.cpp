@@ -15,8 +15,6 @@ namespace {
 
 using namespace e2e;
 
-const QString kTitle = QStringLiteral("^GRABBIT W95 and NT$");
-
 void xdotool(const QStringList& arguments) {
     run(QStringLiteral("xdotool"), arguments);
 }
@@ -27,15 +25,17 @@ class CaptureCommandsTest : public PatternedDesktopTest {
     void start() {
         folder.write(QStringLiteral("GRABBIT.sys"), "0\r\n");
         grabbit = folder.start(QStringLiteral("grabbit"));
-        mainWindow = waitForWindow(kTitle).value_or(QString());
-        ASSERT_FALSE(mainWindow.isEmpty()) << "the main window did not come up";
+        mainWindow = waitForGrabbitWindow();
+        ASSERT_FALSE(mainWindow.isEmpty());
     }
     void click(const std::string& control) {
         clickInWindow(mainWindow,
                       innerOrigin(mainWindow, mainForm.form()) + mainForm.centre(control));
     }
     // The box that the program shows next above its main window.
-    QString waitForBox() { return waitForNewWindow(kTitle, {mainWindow}).value_or(QString()); }
+    QString waitForBox() {
+        return waitForNewWindow(kGrabbitTitle, {mainWindow}).value_or(QString());
+    }
     QImage picture(int number) const {
         return QImage(folder.file(QStringLiteral("screen%1.BMP").arg(number)));
     }

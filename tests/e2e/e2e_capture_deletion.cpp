@@ -13,20 +13,16 @@ namespace {
 
 using namespace e2e;
 
-const QString kTitle = QStringLiteral("^GRABBIT W95 and NT$");
-
 class CaptureDeletionTest : public DesktopTest {
   protected:
     QString start() {
         folder.writeGrabbitSettings();
         grabbit = folder.start(QStringLiteral("grabbit"));
-        const auto main = waitForWindow(kTitle);
-        EXPECT_TRUE(main) << "the main window did not come up";
-        return main.value_or(QString());
+        return waitForGrabbitWindow();
     }
     // Answers the question with Yes once it is up.
     static void confirm(const QString& main) {
-        const auto question = waitForNewWindow(kTitle, {main});
+        const auto question = waitForNewWindow(kGrabbitTitle, {main});
         ASSERT_TRUE(question) << "no question";
         pressKeys(*question, {QStringLiteral("alt+y")});
         EXPECT_TRUE(waitUntil([&] { return windowGone(*question); }));

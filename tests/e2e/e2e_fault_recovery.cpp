@@ -21,7 +21,6 @@ namespace {
 
 using namespace e2e;
 
-const QString kGrabbitTitle = QStringLiteral("^GRABBIT W95 and NT$");
 const QString kLumoraTitle = QStringLiteral("^LUMORA W95 and NT$");
 
 constexpr int kKills = 3;
@@ -47,7 +46,7 @@ class FaultRecoveryTest : public DesktopTest {
     }
     void startGrabbit() {
         grabbit = folder.start(QStringLiteral("grabbit"));
-        ASSERT_TRUE(waitForWindow(kGrabbitTitle)) << "the main window did not come up";
+        ASSERT_FALSE(waitForGrabbitWindow().isEmpty());
     }
     // Whether grabbit has a file of the program folder open now (an unnamed temporary shows as
     // "#inode (deleted)" there): /proc lists what each descriptor names.

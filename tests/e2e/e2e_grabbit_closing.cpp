@@ -19,8 +19,6 @@ namespace {
 
 using namespace e2e;
 
-const QString kTitle = QStringLiteral("^GRABBIT W95 and NT$");
-
 // The pid of a running process whose command line is exactly these arguments.
 std::optional<qint64> processWithArguments(const QByteArrayList& arguments) {
     const QByteArray wanted = arguments.join('\0') + '\0';
@@ -49,9 +47,7 @@ class GrabbitClosingTest : public DesktopTest {
         folder.write(QStringLiteral("GRABBIT.sys"), "0\r\n");
         folder.write(QStringLiteral("GRABBIT.INI"), settings(values));
         grabbit = folder.start(QStringLiteral("grabbit"), errorFile());
-        const auto main = waitForWindow(kTitle);
-        EXPECT_TRUE(main) << "the main window did not come up";
-        mainWindow = main.value_or(QString());
+        mainWindow = waitForGrabbitWindow();
         return mainWindow;
     }
 
@@ -77,7 +73,7 @@ class GrabbitClosingTest : public DesktopTest {
     // Asks the main window to close, answers the closing notice and waits for the end.
     void closeAndAnswerTheNotice() {
         requestClose(mainWindow);
-        const auto notice = waitForNewWindow(kTitle, {mainWindow});
+        const auto notice = waitForNewWindow(kGrabbitTitle, {mainWindow});
         ASSERT_TRUE(notice) << "no closing notice";
         pressKeys(*notice, {QStringLiteral("Return")});
         ASSERT_TRUE(grabbit->waitForFinished(30000)) << "grabbit did not end";
@@ -147,7 +143,7 @@ TEST_F(GrabbitClosingTest, ATerminationWhileTheClosingNoticeWaitsEndsCleanly) {
     ASSERT_FALSE(start(values).isEmpty());
     spoilFiles();
     requestClose(mainWindow);
-    ASSERT_TRUE(waitForNewWindow(kTitle, {mainWindow})) << "no closing notice";
+    ASSERT_TRUE(waitForNewWindow(kGrabbitTitle, {mainWindow})) << "no closing notice";
     ::kill(static_cast<pid_t>(grabbit->processId()), SIGTERM);
     ASSERT_TRUE(grabbit->waitForFinished(30000)) << "the notice kept grabbit from ending";
     expectACleanEnd(values);

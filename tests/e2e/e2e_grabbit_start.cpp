@@ -13,7 +13,6 @@ namespace {
 
 using namespace e2e;
 
-const QString kTitle = QStringLiteral("^GRABBIT W95 and NT$");
 const QString kAppTitle = QStringLiteral("^grabbit$");
 
 class GrabbitStartTest : public DesktopTest {
@@ -34,9 +33,7 @@ class GrabbitStartTest : public DesktopTest {
             EXPECT_TRUE(waitUntil([&] { return windowGone(*help); })) << "box " << box + 1;
             answered << *help;
         }
-        const auto main = waitForWindow(kTitle);
-        EXPECT_TRUE(main) << "the main window did not come up";
-        return main.value_or(QString());
+        return waitForGrabbitWindow();
     }
 
     QByteArray defaultSettings() const {
@@ -82,7 +79,7 @@ TEST_F(GrabbitStartTest, TextCopiedWhileTheHelpBoxesAreUpGoesToTheStoredFileAfte
     ASSERT_FALSE(main.isEmpty());
     ASSERT_TRUE(waitUntil([&] { return folder.exists(QStringLiteral("notes.txt")); }));
     EXPECT_EQ(folder.read(QStringLiteral("notes.txt")), QByteArray("copied during the help\r\n"));
-    EXPECT_EQ(visibleWindows(kTitle), QStringList{main}) << "a box came up after the start";
+    EXPECT_EQ(visibleWindows(kGrabbitTitle), QStringList{main}) << "a box came up after the start";
     EXPECT_FALSE(folder.exists(QStringLiteral("screen.TXT")));
 }
 
@@ -102,7 +99,7 @@ TEST_F(GrabbitStartTest, ASecondInstanceLeavesTheFirstAndItsFilesAlone) {
     ASSERT_TRUE(second->waitForFinished(20000));
     EXPECT_EQ(second->exitCode(), 0);
     EXPECT_TRUE(visibleWindows(kAppTitle).isEmpty());
-    EXPECT_EQ(visibleWindows(kTitle), QStringList{main});
+    EXPECT_EQ(visibleWindows(kGrabbitTitle), QStringList{main});
     EXPECT_EQ(grabbit->state(), QProcess::Running);
     EXPECT_EQ(folder.read(QStringLiteral("GRABBIT.INI")), settings);
     EXPECT_EQ(folder.read(QStringLiteral("GRABBIT.sys")), help);
@@ -115,7 +112,7 @@ TEST_F(GrabbitStartTest, TheCloseBoxShowsTheNoticeAndStoresTheSettings) {
     folder.write(QStringLiteral("GRABBIT.INI"), "stale");
     folder.write(QStringLiteral("GRABBIT.sys"), "stale");
     requestClose(main);
-    const auto notice = waitForNewWindow(kTitle, {main});
+    const auto notice = waitForNewWindow(kGrabbitTitle, {main});
     ASSERT_TRUE(notice) << "no closing notice";
     EXPECT_EQ(grabbit->state(), QProcess::Running);
     pressKeys(*notice, {QStringLiteral("Return")});
@@ -150,7 +147,7 @@ TEST_F(GrabbitStartTest, TheAboutBoxGoesByItsOwnButtonAndComesAgain) {
         EXPECT_TRUE(waitUntil([&] { return windowGone(*about); })) << "the about box stayed";
     }
     EXPECT_LE(closedByTheTimer, 1) << "no about box came up";
-    EXPECT_EQ(visibleWindows(kTitle), QStringList{main});
+    EXPECT_EQ(visibleWindows(kGrabbitTitle), QStringList{main});
     EXPECT_EQ(grabbit->state(), QProcess::Running);
 }
 

@@ -13,7 +13,6 @@ namespace {
 
 using namespace e2e;
 
-const QString kGrabbit = QStringLiteral("^GRABBIT W95 and NT$");
 const QString kLumora = QStringLiteral("^LUMORA W95 and NT$");
 
 class GrabbitStartsLumoraTest : public DesktopTest {
@@ -36,7 +35,7 @@ class GrabbitStartsLumoraTest : public DesktopTest {
     // Clicks "Lumora 4.00".
     QString clickViewerButton() {
         grabbit = folder.start(QStringLiteral("grabbit"));
-        const auto main = waitForWindow(kGrabbit);
+        const auto main = waitForWindow(kGrabbitTitle);
         EXPECT_TRUE(main) << "grabbit did not come up";
         if (!main)
             return {};
@@ -60,7 +59,7 @@ TEST_F(GrabbitStartsLumoraTest, AMissingViewerIsReportedAndGrabbitGoesOn) {
     QFile::remove(folder.file(QStringLiteral("lumora")));
     const QString main = clickViewerButton();
     ASSERT_FALSE(main.isEmpty());
-    const auto box = waitForNewWindow(kGrabbit, {main});
+    const auto box = waitForNewWindow(kGrabbitTitle, {main});
     ASSERT_TRUE(box) << "no message about the missing viewer";
     pressKeys(*box, {QStringLiteral("Return")});
     EXPECT_TRUE(waitUntil([&] { return windowGone(*box); }));

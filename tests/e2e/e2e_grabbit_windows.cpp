@@ -21,7 +21,6 @@ namespace {
 
 using namespace e2e;
 
-const QString kTitle = QStringLiteral("^GRABBIT W95 and NT$");
 constexpr QRgb kMagenta = 0xffff00ff;
 
 bool sameGeometry(const Geometry& a, const Geometry& b) {
@@ -48,9 +47,7 @@ class GrabbitWindowsTest : public DesktopTest {
     QString start() {
         folder.writeGrabbitSettings();
         grabbit = folder.start(QStringLiteral("grabbit"));
-        const auto main = waitForWindow(kTitle);
-        EXPECT_TRUE(main) << "the main window did not come up";
-        mainWindow = main.value_or(QString());
+        mainWindow = waitForGrabbitWindow();
         return mainWindow;
     }
 
@@ -66,7 +63,7 @@ class GrabbitWindowsTest : public DesktopTest {
     // Waits until the main window is back, where it was and as large as it was.
     void expectBackAt(const Geometry& before, const char* after) {
         EXPECT_TRUE(waitUntil([&] {
-            return visibleWindows(kTitle).contains(mainWindow) &&
+            return visibleWindows(kGrabbitTitle).contains(mainWindow) &&
                    sameGeometry(geometry(mainWindow), before);
         })) << "after "
             << after << " the main window is at " << geometry(mainWindow).x << ", "
@@ -90,7 +87,7 @@ TEST_F(GrabbitWindowsTest, BoxesAndDialogsOfTheTopmostWindowComeAboveIt) {
          [&] { clickInWindow(mainWindow, inMain("Image1")); }},
         {"the printer dialog", QStringLiteral("^Print"), [&] { chooseUtility("PrinterSetup"); }},
         {"the file dialog", QStringLiteral("^Save As$"), [&] { chooseUtility("ctdd"); }},
-        {"the input box", kTitle,
+        {"the input box", kGrabbitTitle,
          [&] {
              folder.write(QStringLiteral("bitmpath.txt"), "\"/no/such/paint\"\r\n");
              clickInWindow(mainWindow, inMain("Option4"));
@@ -153,7 +150,7 @@ TEST_F(GrabbitWindowsTest, TheMainWindowComesBackToItsPlace) {
 
     // definesize minimises the main window; its "Done" restores it.
     chooseUtility("DefineATC");
-    const auto definesize = waitForNewWindow(kTitle, {mainWindow});
+    const auto definesize = waitForNewWindow(kGrabbitTitle, {mainWindow});
     ASSERT_TRUE(definesize) << "definesize did not open";
     const FormModel<capture::DefinesizeWindow> area;
     clickInWindow(*definesize, innerOrigin(*definesize, area.form()) + area.centre("Command1"));
@@ -173,7 +170,7 @@ TEST_F(GrabbitWindowsTest, TheMainWindowComesBackToItsPlace) {
         return;
     // The user minimises it from the frame and brings it back.
     run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), mainWindow});
-    ASSERT_TRUE(waitUntil([&] { return !visibleWindows(kTitle).contains(mainWindow); }));
+    ASSERT_TRUE(waitUntil([&] { return !visibleWindows(kGrabbitTitle).contains(mainWindow); }));
     run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), mainWindow});
     expectBackAt(before, "minimise and restore");
 }
@@ -202,7 +199,7 @@ TEST_F(GrabbitWindowsTest, TheBitmapViewerIsWhiteWithItsDateLabelBeforeAnyPictur
     };
     EXPECT_TRUE(waitUntil(looksRight)) << "not white, or no date label in the middle";
     pressKeys(viewer, {QStringLiteral("Escape")});
-    EXPECT_TRUE(waitUntil([&] { return visibleWindows(kTitle).contains(mainWindow); }));
+    EXPECT_TRUE(waitUntil([&] { return visibleWindows(kGrabbitTitle).contains(mainWindow); }));
 }
 
 TEST_F(GrabbitWindowsTest, ControlsStayReadableOverTheLastCapture) {

@@ -26,7 +26,7 @@ TEST(PrintKeyHeldTest, GrabbitRunsWithoutTheKeyAndAnotherProgramsPictureStillTri
     folder.write(QStringLiteral("GRABBIT.sys"), "0\r\n");
     auto grabbit = folder.start(QStringLiteral("grabbit"));
     // The start says so, once, in a box of the main window's title.
-    const QString title = QStringLiteral("^GRABBIT W95 and NT$");
+    const QString& title = kGrabbitTitle;
     const FormModel<capture::MainWindow> form;
     QStringList shown;
     ASSERT_TRUE(waitUntil([&] { return (shown = visibleWindows(title)).size() == 2; }))

@@ -104,7 +104,7 @@ TEST_F(UserInstallTest, InstalledProgramsStartThroughTheirLinksWithTheirFilesBes
         ASSERT_TRUE(waitUntil([&] { return windowGone(*help); }));
         answered << *help;
     }
-    const auto capture = waitForWindow(QStringLiteral("^GRABBIT W95 and NT$"));
+    const auto capture = waitForWindow(kGrabbitTitle);
     ASSERT_TRUE(capture);
     EXPECT_TRUE(QFile::exists(programFolder() + QStringLiteral("/GRABBIT.INI")));
     EXPECT_TRUE(QFile::exists(programFolder() + QStringLiteral("/GRABBIT.sys")));

@@ -19,8 +19,6 @@ namespace {
 
 using namespace e2e;
 
-const QString kTitle = QStringLiteral("^GRABBIT W95 and NT$");
-
 std::uint32_t rootPattern(int x, int y) {
     return static_cast<std::uint32_t>((x * 5 & 0xff) << 16 | (y * 3 & 0xff) << 8 |
                                       ((x ^ y) & 0xff));
@@ -49,9 +47,8 @@ class ClipboardOwnersTest : public DesktopTest {
     void start() {
         folder.write(QStringLiteral("GRABBIT.sys"), "0\r\n");
         grabbit = folder.start(QStringLiteral("grabbit"));
-        const auto main = waitForWindow(kTitle);
-        ASSERT_TRUE(main) << "the main window did not come up";
-        mainWindow = *main;
+        mainWindow = waitForGrabbitWindow();
+        ASSERT_FALSE(mainWindow.isEmpty());
     }
 
     bool textCaptured(const QByteArray& text) const {
@@ -82,7 +79,7 @@ TEST_P(SilentOwnerTest, TheNextCopyIsCapturedAndTheWindowAnswersMeanwhile) {
     QElapsedTimer clock;
     clock.start();
     requestClose(mainWindow);
-    const auto notice = waitForNewWindow(kTitle, {mainWindow});
+    const auto notice = waitForNewWindow(kGrabbitTitle, {mainWindow});
     ASSERT_TRUE(notice) << "no closing notice";
     EXPECT_LT(clock.elapsed(), 1500) << "the window did not answer while the clipboard was read";
     pressKeys(*notice, {QStringLiteral("Return")});
@@ -103,7 +100,7 @@ TEST_F(ClipboardOwnersTest, ACopyInGrabbitsOwnTextViewerIsCaptured) {
     ASSERT_TRUE(textCaptured("second copy"));
     const FormModel<capture::MainWindow> mainForm;
     ASSERT_TRUE(chooseFromFirstMenu(mainWindow, mainForm.form(), "ViewLCT"));
-    const auto viewer = waitForNewWindow(kTitle, {mainWindow});
+    const auto viewer = waitForNewWindow(kGrabbitTitle, {mainWindow});
     ASSERT_TRUE(viewer) << "the text viewer did not open";
     // Both records, copied in the viewer, differ from the last text: one more record.
     pressKeys(*viewer, {QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
@@ -131,7 +128,7 @@ TEST_F(ClipboardOwnersTest, APrintCaptureStaysPasteableAfterTheEndWithAClipboard
     }
 
     requestClose(mainWindow);
-    const auto notice = waitForNewWindow(kTitle, {mainWindow});
+    const auto notice = waitForNewWindow(kGrabbitTitle, {mainWindow});
     ASSERT_TRUE(notice) << "no closing notice";
     pressKeys(*notice, {QStringLiteral("Return")});
     ASSERT_TRUE(grabbit->waitForFinished(30000)) << "grabbit did not end";

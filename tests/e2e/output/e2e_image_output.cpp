@@ -18,8 +18,6 @@ namespace {
 
 using namespace e2e;
 
-const QString kTitle = QStringLiteral("^GRABBIT W95 and NT$");
-
 QImage pattern(int width, int height, int seed) {
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
@@ -40,9 +38,7 @@ class ImageOutputTest : public DesktopTest {
         folder.write(QStringLiteral("GRABBIT.INI"),
                      p + "/screen\r\n" + p + "/screen.TXT\r\n" + values + "\r\n");
         grabbit = folder.start(QStringLiteral("grabbit"));
-        const auto main = waitForWindow(kTitle);
-        EXPECT_TRUE(main) << "the main window did not come up";
-        return main.value_or(QString());
+        return waitForGrabbitWindow();
     }
 
     bool waitForFile(const QString& name) {
@@ -71,7 +67,7 @@ class ImageOutputTest : public DesktopTest {
         if (main.isEmpty())
             return std::nullopt;
         setClipboardImage(source);
-        return waitForNewWindow(kTitle, {main});
+        return waitForNewWindow(kGrabbitTitle, {main});
     }
 
     QString paintCommand() const {
@@ -100,7 +96,7 @@ TEST_F(ImageOutputTest, BothSavesFirstThenPrintsAndSaysSoWhenNoPrinterIsThere) {
     const QImage source = pattern(120, 80, 3);
     setClipboardImage(source);
     // This machine has no printer: the print step reports it, after the file is on disk.
-    const auto box = waitForNewWindow(kTitle, {main});
+    const auto box = waitForNewWindow(kGrabbitTitle, {main});
     ASSERT_TRUE(box) << "no print failure message";
     EXPECT_EQ(series(1), source);
     pressKeys(*box, {QStringLiteral("Return")});
@@ -132,7 +128,7 @@ TEST_F(ImageOutputTest, AMissingProgramLeadsThroughTheInputBoxStoringEachTypedPa
         [&] { return folder.read(QStringLiteral("bitmpath.txt")) == "\"/no/other/paint\"\r\n"; }));
 
     ASSERT_TRUE(waitUntil([&] { return windowGone(*first); }));
-    const auto second = waitForNewWindow(kTitle, {main});
+    const auto second = waitForNewWindow(kGrabbitTitle, {main});
     ASSERT_TRUE(second) << "no second input box";
     answer(*second, paintCommand());
     ASSERT_TRUE(waitForFile(QStringLiteral("pasted.png"))) << "nothing was pasted";
@@ -226,7 +222,7 @@ TEST_F(BitmapViewerTest, ViewLastCaptureBitmapShowsThePictureCentredUntilDoubleC
          QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("80"),
          QStringLiteral("1")});
     EXPECT_TRUE(waitUntil([&] { return !centredOnScreen(source); }));
-    EXPECT_TRUE(waitUntil([&] { return visibleWindows(kTitle).contains(main); }))
+    EXPECT_TRUE(waitUntil([&] { return visibleWindows(kGrabbitTitle).contains(main); }))
         << "the main window did not come back";
 
     openUtilitiesItem(main, "ViewLCB");
@@ -236,7 +232,7 @@ TEST_F(BitmapViewerTest, ViewLastCaptureBitmapShowsThePictureCentredUntilDoubleC
     ASSERT_FALSE(viewer.isEmpty());
     pressKeys(viewer, {QStringLiteral("Escape")});
     EXPECT_TRUE(waitUntil([&] { return !centredOnScreen(source); })) << "Esc did not close it";
-    EXPECT_TRUE(waitUntil([&] { return visibleWindows(kTitle).contains(main); }));
+    EXPECT_TRUE(waitUntil([&] { return visibleWindows(kGrabbitTitle).contains(main); }));
 }
 
 }  // namespace
@@ -255,7 +251,7 @@ TEST_F(NameCommandTest, TheBitmapCommandRejectsADigitThenTakesTheNewSeries) {
     openUtilitiesItem(main, "mcbdd");
     for (const QString& chosen :
          {caps + QStringLiteral("/shot2.bmp"), caps + QStringLiteral("/shot.bmp")}) {
-        const auto rule = waitForNewWindow(kTitle, {main});
+        const auto rule = waitForNewWindow(kGrabbitTitle, {main});
         ASSERT_TRUE(rule) << "no rule message";
         pressKeys(*rule, {QStringLiteral("Return")});
         const auto dialog = waitForWindow(QStringLiteral("^Save As$"));

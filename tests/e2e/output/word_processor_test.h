@@ -12,7 +12,6 @@
 
 namespace e2e {
 
-inline const QString kTitle = QStringLiteral("^GRABBIT W95 and NT$");
 inline const QString kMarker =
     QStringLiteral("text ~~*~~*~~*~~*~~*~~* End of this document *~~*~~*~~*~~*~~*~~");
 
@@ -39,9 +38,7 @@ class WordProcessorTest : public DesktopTest {
                      p + "/screen\r\n" + textFile.toUtf8() + "\r\n" + values + "\r\n");
         folder.write(QStringLiteral("wordpath.txt"), "\"" + wordProcessor.toUtf8() + "\"\r\n");
         grabbit = folder.start(QStringLiteral("grabbit"));
-        const auto main = waitForWindow(kTitle);
-        EXPECT_TRUE(main) << "the main window did not come up";
-        return main.value_or(QString());
+        return waitForGrabbitWindow();
     }
     // Writes pictures of the series, each unlike the others.
     std::vector<QImage> writeSeries(std::initializer_list<int> numbers) const {

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -113,6 +115,12 @@ QStringList visibleWindows(const QString& nameRegex) {
 
 std::optional<QString> waitForWindow(const QString& nameRegex, std::chrono::milliseconds timeout) {
     return waitForNewWindow(nameRegex, {}, timeout);
+}
+
+QString waitForGrabbitWindow() {
+    const auto main = waitForWindow(kGrabbitTitle);
+    EXPECT_TRUE(main) << "the main window did not come up";
+    return main.value_or(QString());
 }
 
 namespace {

@@ -54,6 +54,11 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 QStringList visibleWindows(const QString& nameRegex);
 std::optional<QString> waitForWindow(const QString& nameRegex,
                                      std::chrono::milliseconds timeout = 20s);
+// The title of grabbit's main window and of its message boxes, as a search pattern.
+inline const QString kGrabbitTitle = QStringLiteral("^GRABBIT W95 and NT$");
+// Waits for grabbit's main window, just started: its id, or an empty string, with a failure of
+// the test, when it did not come up.
+QString waitForGrabbitWindow();
 // The newest visible window of that name that is not in `except` (modal boxes come after the
 // window they belong to).
 std::optional<QString> waitForNewWindow(const QString& nameRegex, const QStringList& except,
