@@ -380,7 +380,8 @@ void FormHost::correctRestoredPlace(int checks) {
     // has the size it was given there. Another size is the user's (or a program's) choice, or
     // the manager's own place for a moment before the next resize puts the window back.
     QTimer::singleShot(kRestoreCheck, window_, [this, checks] {
-        if (form_.windowState() != platform::WindowState::Normal)
+        // The window outlives its form by a deferred delete; a check due in between is void.
+        if (detached_ || form_.windowState() != platform::WindowState::Normal)
             return;
         const QMargins now = frameExtents(window_->winId()).value_or(QMargins());
         if (now != restoredExtents_ && window_->size() == restoredSize_)

@@ -9,8 +9,8 @@ namespace qtdesk {
 inline constexpr std::size_t kLargestHelpFile = 8 << 20;
 
 // The text of a help file, or nothing when it is no regular file that can be read whole (a
-// FIFO or a device of that name is never waited on). The name is resolved without regard to
-// case.
+// FIFO or a device of that name is never waited on). The caller resolves the name without
+// regard to case.
 std::optional<QString> readHelpFile(const QString& path);
 
 }  // namespace qtdesk

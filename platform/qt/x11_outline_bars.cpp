@@ -35,8 +35,6 @@ X11OutlineBars::X11OutlineBars(Display* display) : display_(display) {
     for (unsigned long& bar : bars_) {
         bar = XCreateWindow(display_, root, 0, 0, 1, 1, 0, CopyFromParent, InputOutput,
                             CopyFromParent, CWBackPixmap | CWOverrideRedirect, &attributes);
-        // Clicks go through to the selection's grab, never to a bar.
-        XSelectInput(display_, bar, NoEventMask);
     }
 }
 

@@ -43,11 +43,13 @@ void waitForInput(int fd, int ms) {
     loop.exec();
 }
 
-// Tries the grab until it succeeds or patience runs out, keeping the program's events flowing.
-bool grabPatiently(const platform::Session& session, int fd, const std::function<bool()>& grab) {
+// Tries the grab until it succeeds, patience runs out or `stopped` says so, keeping the
+// program's events flowing.
+bool grabPatiently(const std::function<bool()>& stopped, int fd,
+                   const std::function<bool()>& grab) {
     QElapsedTimer waited;
     waited.start();
-    while (!session.ending()) {
+    while (!stopped()) {
         if (grab())
             return true;
         if (waited.elapsed() >= kGrabPatienceMs)
@@ -92,14 +94,16 @@ class X11SelectionInput : public platform::SelectionInput {
     bool grab() {
         const int fd = ConnectionNumber(display_);
         constexpr unsigned int kMask = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
-        const bool pointer = grabPatiently(session_, fd, [this] {
+        // A box the program opens meanwhile cuts the selection short: no grab is taken then.
+        const auto stopped = [this] { return session_.ending() || interrupted_; };
+        const bool pointer = grabPatiently(stopped, fd, [this] {
             return XGrabPointer(display_, root_, False, kMask, GrabModeAsync, GrabModeAsync, None,
                                 cursor_, CurrentTime) == GrabSuccess;
         });
         if (!pointer)
             return false;
         // Without the keyboard the selection still works; keys then reach the focused window.
-        grabPatiently(session_, fd, [this] {
+        grabPatiently(stopped, fd, [this] {
             return XGrabKeyboard(display_, root_, False, GrabModeAsync, GrabModeAsync,
                                  CurrentTime) == GrabSuccess;
         });
