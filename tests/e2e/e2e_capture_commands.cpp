@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRect>
 
@@ -221,13 +223,15 @@ TEST_F(CaptureCommandsTest, ContinuousCaptureSavesTheAreaWithoutGapsUntilEsc) {
     pressKeys(mainWindow, {QStringLiteral("Escape")});
     // The series ends: no new picture for three seconds in a row.
     int length = seriesLength();
-    int quietPolls = 0;
+    QElapsedTimer quiet;
+    quiet.start();
     ASSERT_TRUE(waitUntil(
         [&] {
-            const int now = seriesLength();
-            quietPolls = now == length ? quietPolls + 1 : 0;
-            length = now;
-            return quietPolls >= 60;
+            if (const int now = seriesLength(); now != length) {
+                length = now;
+                quiet.restart();
+            }
+            return quiet.elapsed() >= 3000;
         },
         60s))
         << "Esc did not stop the series";
@@ -237,7 +241,9 @@ TEST_F(CaptureCommandsTest, ContinuousCaptureSavesTheAreaWithoutGapsUntilEsc) {
         SCOPED_TRACE(number);
         expectArea(picture(number), QRect(100, 75, 100, 100));
     }
-    EXPECT_FALSE(folder.exists(QStringLiteral("screen%1.BMP").arg(length + 1)));
+    // No number was skipped: the folder holds the run and nothing after a gap.
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("screen*.BMP")}, QDir::Files).size(),
+              length);
 }
 
 TEST_F(CaptureCommandsTest, CheckBoxCaptionsAreBlueWhileTickedAndRedWhileNot) {

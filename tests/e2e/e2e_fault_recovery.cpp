@@ -98,7 +98,11 @@ TEST_F(FaultRecoveryTest, FifosAsTheSettingsFilesDoNotStopTheCaptureProgram) {
               0);
     folder.write(QStringLiteral("GRABBIT.sys"), "0\r\n");
     startGrabbit();
-    EXPECT_TRUE(folder.read(QStringLiteral("GRABBIT.INI")).endsWith("0,1,0,0,1,1,1,1\r\n"));
+    // Read only once it is a file again: reading the FIFO would wait for a writer for ever.
+    EXPECT_TRUE(waitUntil([&] {
+        return QFileInfo(folder.file(QStringLiteral("GRABBIT.INI"))).isFile() &&
+               folder.read(QStringLiteral("GRABBIT.INI")).endsWith("0,1,0,0,1,1,1,1\r\n");
+    })) << "the defaults did not take the FIFO's place";
 }
 
 TEST_F(FaultRecoveryTest, AFifoAsTheSettingsFileDoesNotStopTheViewer) {
