@@ -36,7 +36,10 @@ xcb_generic_event_t* XSelectionReader::waitFor(
         QObject::connect(&notifier, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
         QTimer::singleShot(std::clamp<qint64>(deadline.remainingTime(), 0, kSliceMs), &loop,
                            &QEventLoop::quit);
-        loop.exec();
+        // A program that began to quit runs no nested loop: the read ends instead of spinning
+        // until its deadline.
+        if (loop.exec() < 0)
+            return nullptr;
     }
 }
 
@@ -46,7 +49,8 @@ bool XSelectionReader::takeProperty(xcb_atom_t& type, QByteArray& bytes) {
                                xcb_get_property(x_.connection(), 1, x_.window(), property_,
                                                 XCB_GET_PROPERTY_TYPE_ANY, 0, kMaxBytes / 4),
                                nullptr));
-    if (!reply)
+    // More than we take is no whole answer: it is refused rather than cut short.
+    if (!reply || reply->bytes_after > 0)
         return false;
     type = reply->type;
     const int length = xcb_get_property_value_length(reply.get());
