@@ -30,7 +30,8 @@ std::string parsePathFile(std::string_view content) {
 }
 
 std::string formatPathFile(std::string_view commandLine) {
-    return common::quoted(commandLine.substr(0, commandLine.find('\n'))) + common::kCrLf;
+    // One line: a pasted line end, CR LF or LF, ends it.
+    return common::quoted(commandLine.substr(0, commandLine.find_first_of("\r\n"))) + common::kCrLf;
 }
 
 }  // namespace capture

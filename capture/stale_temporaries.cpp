@@ -36,9 +36,10 @@ bool isSeriesFileName(std::string_view name, const std::string& bitmapBase) {
     }
     const std::string_view number =
         name.substr(base.size(), name.size() - base.size() - kExtension.size());
-    return number.size() <= kMostDigits && std::all_of(number.begin(), number.end(), [](char c) {
-               return std::isdigit(static_cast<unsigned char>(c)) != 0;
-           });
+    // The series numbers 1 to 999 as the program writes them: no leading zero.
+    return number.size() <= kMostDigits && number.front() != '0' &&
+           std::all_of(number.begin(), number.end(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
 void removeStaleTemporaries(const common::ProgramPaths& paths, const std::string& bitmapBase) {

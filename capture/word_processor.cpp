@@ -15,7 +15,8 @@ constexpr const char* kDefaultWordProcessor = "/usr/bin/libreoffice --writer";
 // The clipboard offers a new content at once on X11 as soon as this program owns the
 // selection; the bound covers an owner that encodes a large picture first.
 constexpr double kOfferTimeout = 5;
-constexpr double kOfferPoll = 0.01;
+// How often the hand-off looks again while it waits for the clipboard or the focus.
+constexpr double kPoll = 0.01;
 // The bound on waiting for the Open dialog; without one the path is typed as it is.
 constexpr double kDialogTimeout = 10;
 // Writer pastes by the kinds it was told the clipboard offers for up to two seconds, so right
@@ -97,8 +98,8 @@ bool WordProcessor::pasteText(const std::string& text, double seconds) {
 bool WordProcessor::fetched() {
     // A word processor busy with the last paste asks for this one late: the clipboard is not
     // changed under it before it has fetched what is pasted, or before the time is up.
-    return clipboardBecomes([](platform::Clipboard& clipboard) { return clipboard.taken(); }) !=
-           Outcome::Ending;
+    platform::Clipboard& clipboard = context_.desktop().clipboard();
+    return waitUntil([&clipboard] { return clipboard.taken(); }, kOfferTimeout) != Outcome::Ending;
 }
 
 bool WordProcessor::outdatedListsExpired() {
@@ -110,29 +111,24 @@ bool WordProcessor::focusLeaves(const std::optional<unsigned long>& window) {
     // Writer's first Open dialog of a session takes a second or more to come up, and what is
     // typed before it is lost.
     platform::Processes& processes = context_.desktop().processes();
-    platform::Clock& clock = context_.desktop().clock();
-    const double deadline = clock.elapsedSeconds() + kDialogTimeout;
-    while (processes.focusedWindow() == window && clock.elapsedSeconds() < deadline) {
-        if (!context_.wait(kOfferPoll))
-            return false;
-    }
-    return true;
+    return waitUntil([&processes, &window] { return processes.focusedWindow() != window; },
+                     kDialogTimeout) != Outcome::Ending;
 }
 
 bool WordProcessor::offered() {
-    return clipboardBecomes([](platform::Clipboard& clipboard) { return clipboard.offering(); }) ==
+    platform::Clipboard& clipboard = context_.desktop().clipboard();
+    return waitUntil([&clipboard] { return clipboard.offering(); }, kOfferTimeout) ==
            Outcome::Reached;
 }
 
-WordProcessor::Outcome WordProcessor::clipboardBecomes(
-    const std::function<bool(platform::Clipboard&)>& reached) {
-    platform::Clipboard& clipboard = context_.desktop().clipboard();
+WordProcessor::Outcome WordProcessor::waitUntil(const std::function<bool()>& reached,
+                                                double timeout) {
     platform::Clock& clock = context_.desktop().clock();
-    const double deadline = clock.elapsedSeconds() + kOfferTimeout;
-    while (!reached(clipboard)) {
+    const double deadline = clock.elapsedSeconds() + timeout;
+    while (!reached()) {
         if (clock.elapsedSeconds() >= deadline)
             return Outcome::TimedOut;
-        if (!context_.wait(kOfferPoll))
+        if (!context_.wait(kPoll))
             return Outcome::Ending;
     }
     return Outcome::Reached;

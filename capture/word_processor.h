@@ -4,10 +4,6 @@
 #include <optional>
 #include <string>
 
-namespace platform {
-class Clipboard;
-}
-
 namespace capture {
 
 class CaptureContext;
@@ -44,8 +40,8 @@ class WordProcessor {
     // False only when the program began to end while waiting.
     bool fetched();
     enum class Outcome { Reached, TimedOut, Ending };
-    // Waits, a bounded time, until the clipboard is as `reached` says.
-    Outcome clipboardBecomes(const std::function<bool(platform::Clipboard&)>& reached);
+    // Waits, for at most `timeout` seconds, until `reached` holds.
+    Outcome waitUntil(const std::function<bool()>& reached, double timeout);
 
     CaptureContext& context_;
 };

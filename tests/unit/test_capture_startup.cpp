@@ -292,7 +292,8 @@ TEST_F(CaptureStartupTest, TheStartRemovesTheTemporariesACrashLeftAndNothingElse
     const std::vector<std::string> kept{".notes.TXT.a1B2c3",         "GRABBIT.INI.a1B2c3",
                                         ".GRABBIT.INI.a1B2c",        "shots/.cap.BMP.x1y2z3",
                                         "shots/.cap1000.BMP.x1y2z3", "shots/.cap7.BMP",
-                                        ".cap7.BMP.x1y2z3",          "shots/.other7.BMP.x1y2z3"};
+                                        ".cap7.BMP.x1y2z3",          "shots/.other7.BMP.x1y2z3",
+                                        "shots/.cap07.BMP.x1y2z3",   "shots/.cap0.BMP.x1y2z3"};
     for (const auto& name : stale)
         folder.write(name, "left by a crash");
     for (const auto& name : kept)
