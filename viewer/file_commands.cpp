@@ -1,5 +1,7 @@
 #include "viewer/file_commands.h"
 
+#include <utility>
+
 #include "common/file_changes.h"
 #include "common/files.h"
 #include "platform/common_dialog.h"
@@ -71,13 +73,13 @@ bool FileCommands::showKey(int keyCode) {
         keyCode, show ? show->nameLabel().caption() : context_.browser().statusLine().caption());
 }
 
-bool FileCommands::commandKey(int keyCode, const std::string& shown) {
+bool FileCommands::commandKey(int keyCode, std::string shown) {
     switch (keyCode) {
         case platform::key::kF1:
             program_.viewerShell().ShowHelpContents();
             return true;
         case platform::key::kF7:
-            RenameCurrentFile(shown);
+            RenameCurrentFile(std::move(shown));
             return true;
         case platform::key::kDelete:
             DeleteCurrentFile();
@@ -96,7 +98,8 @@ std::optional<std::string> FileCommands::currentFile() {
     return std::nullopt;
 }
 
-void FileCommands::RenameCurrentFile(const std::string& proposed) {
+// A copy: the show's label, which the proposal comes from, moves on while the dialog is up.
+void FileCommands::RenameCurrentFile(std::string proposed) {
     const auto from = currentFile();
     if (!from)
         return;

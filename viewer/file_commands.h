@@ -18,7 +18,7 @@ class FileCommands {
 
     // F7 and "Re&name": the Save As dialog proposes the path given, the status line's in the
     // browser and the label's in the show; the file renamed is the current file.
-    void RenameCurrentFile(const std::string& proposed);
+    void RenameCurrentFile(std::string proposed);
     // The Delete key and "&Delete", in the browser and in the show window.
     void DeleteCurrentFile();
     // The show window's Delete, F1 and F7; true when the key is one of them.
@@ -32,7 +32,7 @@ class FileCommands {
     // True when the key is one of the browser's own.
     bool hotKey(int keyCode);
     // F1, F7 and Delete, wherever pressed: F7 proposes the path the window shows.
-    bool commandKey(int keyCode, const std::string& shown);
+    bool commandKey(int keyCode, std::string shown);
     // The current file, or nothing once the user has been told that none is selected.
     std::optional<std::string> currentFile();
     void report(const std::string& text);

@@ -170,6 +170,7 @@ void ThumbnailSlots::freeSlots(const std::string& path) {
     for (int i = 0; i < BrowserWindow::kSlots; ++i) {
         if (common::equalIgnoringCase(w.nameBox(i).text(), path)) {
             w.frame(i).setPicture(nullptr);
+            pictures_.forget(i);
             w.nameBox(i).setText("");
             context_.state().setSlotPath(i, "");
         }

@@ -247,6 +247,19 @@ TEST_F(FileCommandsTest, ACancelledDialogChangesNothing) {
     EXPECT_EQ(seen(), before);
 }
 
+TEST_F(FileCommandsTest, AShowThatMovesOnDuringTheDialogLeavesACancelAsACancel) {
+    startWithSlots();
+    browser().frame(1).mouseUp({platform::button::kLeft});
+    ASSERT_EQ(shown->nameLabel().caption(), b);
+    const Seen before = seen();
+    // The show's timer puts the next picture's name on the label while the dialog is up.
+    desktop.dialogs.expectFileDialog("", {b}, [&] { shown->nameLabel().setCaption(c); });
+    shown->keyDown(kF7, 0);
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
+    EXPECT_EQ(folder.read("b.bmp"), "picture");
+    EXPECT_EQ(browser().statusLine().caption(), before.status);
+}
+
 TEST_F(FileCommandsTest, TheShowWindowsKeysRenameDeleteAndHelpTheFileOnShow) {
     startWithSlots();
     browser().frame(1).mouseUp({platform::button::kLeft});
