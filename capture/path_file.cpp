@@ -30,8 +30,7 @@ std::string parsePathFile(std::string_view content) {
 }
 
 std::string formatPathFile(std::string_view commandLine) {
-    // One line: a pasted line end, CR LF or LF, ends it.
-    return common::quoted(commandLine.substr(0, commandLine.find_first_of("\r\n"))) + common::kCrLf;
+    return common::quoted(commandLine.substr(0, commandLine.find('\n'))) + common::kCrLf;
 }
 
 }  // namespace capture

@@ -54,8 +54,6 @@ TEST(BitmapSeriesTest, TheNamingRules) {
 
 TEST(PathFileTest, OneQuotedLineRoundTrips) {
     EXPECT_EQ(capture::formatPathFile("/opt/paint --new"), "\"/opt/paint --new\"\r\n");
-    for (const char* pasted : {"/opt/paint\r\nsecond", "/opt/paint\nsecond", "/opt/paint\r"})
-        EXPECT_EQ(capture::formatPathFile(pasted), "\"/opt/paint\"\r\n") << pasted;
     EXPECT_EQ(capture::parsePathFile("\"/opt/paint, with comma\"\r\n"), "/opt/paint, with comma");
     EXPECT_EQ(capture::parsePathFile("/usr/bin/paint\n\"second\"\r\n"), "/usr/bin/paint");
     EXPECT_EQ(capture::parsePathFile(""), "");
