@@ -119,6 +119,36 @@ TEST_F(CaptureDeletionTest, NoDeletesNothingOfTheSeries) {
     EXPECT_TRUE(folder.exists("screen2.BMP"));
 }
 
+TEST_F(CaptureDeletionTest, ClosingDuringTheSeriesDialogAsksNothingAndDeletesNothing) {
+    const std::string notice = "Grabbit will no longer send output to the printer or file.";
+    const auto close = [this] {
+        program->mainWindow().closeRequested(platform::CloseReason::User);
+    };
+    writeAll({"screen1.BMP", "screen2.BMP"});
+    // The window closes while the series dialog is up: no question comes.
+    desktop.dialogs.expectFileDialog("Delete All Bitmap Files in The Group", {base()}, close);
+    desktop.dialogs.expectMessage(notice);
+    runMenu("mnucbmp");
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
+    EXPECT_TRUE(desktop.session.quitCalled());
+    EXPECT_TRUE(folder.exists("screen1.BMP"));
+    EXPECT_TRUE(folder.exists("screen2.BMP"));
+}
+
+TEST_F(CaptureDeletionTest, ClosingWhileTheQuestionIsUpDeletesNothingEvenOnYes) {
+    const std::string notice = "Grabbit will no longer send output to the printer or file.";
+    writeAll({"screen1.BMP"});
+    desktop.dialogs.expectFileDialog("Delete Single Bitmap File", {folder.file("screen1.BMP")});
+    desktop.dialogs.expectMessage(
+        "Are you sure you want to delete " + folder.file("screen1.BMP") + " file?", Answer::Yes,
+        [this] { program->mainWindow().closeRequested(platform::CloseReason::User); });
+    desktop.dialogs.expectMessage(notice);
+    runMenu("DeleteBMP");
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
+    EXPECT_TRUE(desktop.session.quitCalled());
+    EXPECT_TRUE(folder.exists("screen1.BMP"));
+}
+
 TEST_F(CaptureDeletionTest, ACancelledBitmapDialogNamesTheBaseWhichIsNoFileAndNothingIsSaid) {
     writeAll({"screen1.BMP"});
     desktop.dialogs.expectFileDialog("Delete Single Bitmap File", {base()});

@@ -10,6 +10,7 @@ using platform::WindowState;
 
 constexpr const char* kPrompt = "Enter the time interval between each sampling in second.";
 constexpr const char* kRefused = "Please enter a number of seconds from 0.1 to 86400.";
+constexpr const char* kClosingNotice = "Grabbit will no longer send output to the printer or file.";
 constexpr const char* kDragPrompt =
     "Use mouse to draw the rectangular cover the area that you want to capture.";
 
@@ -28,6 +29,7 @@ class ContinuousCaptureTest : public fake::CaptureFixture {
         button().click();
     }
     platform::Control& button() const { return control("Command7"); }
+    void close() { program->mainWindow().closeRequested(platform::CloseReason::User); }
     platform::Timer& timer() const { return program->mainWindow().timer("Timer3"); }
     WindowState windowState() const { return program->mainWindow().windowState(); }
     bool saved(int number) const {
@@ -120,6 +122,27 @@ TEST_F(ContinuousCaptureTest, TheButtonIsEnabledExactlyWhileTheDraggedModeIsNotS
     control("Option7").setValue(1);
     control("Option5").setValue(1);
     EXPECT_TRUE(button().enabled());
+}
+
+TEST_F(ContinuousCaptureTest, ClosingWhileTheIntervalBoxIsUpStartsNothing) {
+    const int saveBefore = control("Option2").value();
+    desktop.dialogs.expectInput(kPrompt, "1", [this] { close(); });
+    desktop.dialogs.expectMessage(kClosingNotice);
+    button().click();
+    EXPECT_TRUE(desktop.session.quitCalled());
+    EXPECT_FALSE(timer().enabled());
+    EXPECT_EQ(control("Option2").value(), saveBefore);
+}
+
+TEST_F(ContinuousCaptureTest, ClosingWhileTheRefusalIsUpStartsNothingAndAsksNoMore) {
+    const int saveBefore = control("Option2").value();
+    desktop.dialogs.expectInput(kPrompt, "abc");
+    desktop.dialogs.expectMessage(kRefused, platform::Answer::Ok, [this] { close(); });
+    desktop.dialogs.expectMessage(kClosingNotice);
+    button().click();
+    EXPECT_TRUE(desktop.session.quitCalled());
+    EXPECT_FALSE(timer().enabled());
+    EXPECT_EQ(control("Option2").value(), saveBefore);
 }
 
 TEST_F(ContinuousCaptureTest, EscStartsAndStops) {

@@ -334,6 +334,18 @@ TEST_F(FileCommandsTest, PrintSendsTheBrowserOrSaysItCannot) {
     EXPECT_EQ(box.title, "lumora");
 }
 
+TEST_F(FileCommandsTest, ClosingWhileTheRenameDialogIsUpRenamesNothing) {
+    startWithSlots();
+    const std::string renamed = folder.file("renamed.bmp");
+    desktop.dialogs.expectFileDialog(
+        "", {renamed}, [&] { browser().closeRequested(platform::CloseReason::User); });
+    press(kF7);
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
+    EXPECT_TRUE(desktop.session.quitCalled());
+    EXPECT_TRUE(folder.exists("a.bmp"));
+    EXPECT_FALSE(folder.exists("renamed.bmp"));
+}
+
 TEST_F(FileCommandsTest, ClosingWhileTheQuestionIsUpDeletesNothing) {
     startWithSlots();
     desktop.dialogs.expectMessage("Do you really want to delete this file, *", Answer::Yes,
