@@ -67,11 +67,15 @@ void Slideshow::openSlotFullScreen(int slot) {
     const std::string path = state.slotPath(slot);
     if (path.empty())
         return;
+    // A window made now already shows the slot; one kept from before is given it.
+    const bool made = !context_.showWindow();
     ShowWindow& show = window();
-    w.statusLine().setCaption(path);
-    show.nameLabel().setCaption(path);
-    show.pictureFrame().setPicture(program_.thumbnailSlots().fullPicture(slot));
-    show.centreFrame();
+    if (!made) {
+        w.statusLine().setCaption(path);
+        show.nameLabel().setCaption(path);
+        show.pictureFrame().setPicture(program_.thumbnailSlots().fullPicture(slot));
+        show.centreFrame();
+    }
     state.setLoopFlag(state.settings().loopMode == 1);
     show.setPausedMark(true);
     show.show();

@@ -23,12 +23,15 @@ class FakeFiles : public platform::Files {
     void unregisterPicture(const std::string& path) { pictures_.erase(path); }
     void setMountPoints(std::vector<std::string> mounts) { mounts_ = std::move(mounts); }
 
+    // How many times a picture was read whole, as the show reads them.
+    int wholeReads() const { return wholeReads_; }
+
     platform::Picture loadPicture(const std::string& path) override {
-        const auto it = pictures_.find(path);
-        return it == pictures_.end() ? nullptr : it->second;
+        ++wholeReads_;
+        return find(path);
     }
     platform::Picture loadShownPicture(const std::string& path, const ShownSize& shown) override {
-        const platform::Picture picture = loadPicture(path);
+        const platform::Picture picture = find(path);
         return picture ? scaledDown(picture, shown(picture->widthTwips, picture->heightTwips))
                        : nullptr;
     }
@@ -38,7 +41,13 @@ class FakeFiles : public platform::Files {
     std::vector<std::string> mountPoints() override { return mounts_; }
 
   private:
+    platform::Picture find(const std::string& path) const {
+        const auto it = pictures_.find(path);
+        return it == pictures_.end() ? nullptr : it->second;
+    }
+
     std::map<std::string, platform::Picture> pictures_;
+    int wholeReads_ = 0;
     std::vector<std::string> mounts_{"/"};
 };
 

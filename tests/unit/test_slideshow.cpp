@@ -88,9 +88,11 @@ TEST_F(SlideshowTest, TheWindowUnloadsFromItsOwnClickAndTheNextSlotOpensInANewOn
         EXPECT_EQ(browser().nameBox(0).backColor(), kYellow) << c.what;
         EXPECT_EQ(browser().nameBox(1).backColor(), kWhite) << c.what;
 
+        const int reads = desktop.files.wholeReads();
         release(1);
         show = showWindow();
         ASSERT_TRUE(show) << c.what;
+        EXPECT_EQ(desktop.files.wholeReads() - reads, 1) << c.what << ": the picture read again";
         EXPECT_TRUE(show->visible()) << c.what;
         EXPECT_FALSE(browser().visible()) << c.what;
         EXPECT_EQ(show->nameLabel().caption(), folder.file("b.bmp")) << c.what;
