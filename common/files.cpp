@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/file_changes.h"
 #include "common/file_descriptor.h"
 #include "common/text_case.h"
 
@@ -117,9 +118,11 @@ std::optional<std::string> deleteFile(const std::string& path) {
 }
 
 std::optional<std::string> deleteExactFile(const std::string& path) {
-    if (::unlink(path.c_str()) == 0 || errno == ENOENT || errno == ENOTDIR)
+    const std::error_code error = deletePermanently(path);
+    if (!error || error == std::errc::no_such_file_or_directory ||
+        error == std::errc::not_a_directory)
         return std::nullopt;
-    return std::generic_category().message(errno);
+    return error.message();
 }
 
 bool fileExists(const std::string& path) {
