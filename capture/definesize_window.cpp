@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
+#include "common/fields.h"
 #include "common/palette.h"
 #include "platform/desktop.h"
 
@@ -24,25 +26,16 @@ constexpr double kBoxWidth = 1215;
 constexpr double kBoxHeight = 315;
 constexpr double kHead = 120;
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
 }  // namespace
 
 std::optional<int> boxNumber(const std::string& text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && isBlank(text[begin]))
-        ++begin;
-    while (end > begin && isBlank(text[end - 1]))
-        --end;
-    if (begin < end && text[begin] == '+')
-        ++begin;
+    std::string_view digits = common::trimBlanks(text);
+    if (digits.starts_with('+'))
+        digits.remove_prefix(1);
     double number = 0;
-    const auto [stop, error] =
-        std::from_chars(text.data() + begin, text.data() + end, number, std::chars_format::general);
-    if (begin == end || error != std::errc{} || stop != text.data() + end ||
+    const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number,
+                                               std::chars_format::general);
+    if (digits.empty() || error != std::errc{} || stop != digits.data() + digits.size() ||
         !std::isfinite(number)) {
         return std::nullopt;
     }

@@ -7,22 +7,11 @@
 
 namespace capture {
 
-namespace {
-
-std::string_view trimmedLine(std::string_view line) {
-    const std::size_t first = line.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return line.substr(first, line.find_last_not_of(" \t") - first + 1);
-}
-
-}  // namespace
-
 std::string parsePathFile(std::string_view content) {
     const std::vector<std::string> lines = common::splitLines(content);
     if (lines.empty())
         return "";
-    const std::string_view line = trimmedLine(lines.front());
+    const std::string_view line = common::trimBlanks(lines.front());
     // Written with no escape inside, as the file always was: the outer quotes frame the text.
     if (line.size() >= 2 && line.front() == '"' && line.back() == '"')
         return std::string(line.substr(1, line.size() - 2));

@@ -12,6 +12,8 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+}  // namespace
+
 std::string_view trimBlanks(std::string_view s) {
     while (!s.empty() && isBlank(s.front()))
         s.remove_prefix(1);
@@ -19,8 +21,6 @@ std::string_view trimBlanks(std::string_view s) {
         s.remove_suffix(1);
     return s;
 }
-
-}  // namespace
 
 std::vector<std::string> splitFields(std::string_view line) {
     std::vector<std::string> fields;

@@ -13,6 +13,8 @@ std::vector<std::string> splitFields(std::string_view line);
 
 // The first field of a line (the whole of an unquoted path up to its first comma).
 std::string firstField(std::string_view line);
+// The text without the blanks (spaces and tabs) at either end.
+std::string_view trimBlanks(std::string_view s);
 
 // A field as the path files write it: the text in double quotes.
 std::string quoted(std::string_view text);
