@@ -70,12 +70,12 @@ void CaptureTrigger::runTrigger() {
         return;
     if (mode == CaptureMode::DraggedArea && !dragArea())
         return;
-    if (area) {
-        if (!putAreaOnClipboard(content->text))
-            return;
+    if (area && !putAreaOnClipboard(content->text))
+        return;
+    if (area && image) {
         // The image output takes the clipboard's picture as it is now: the area, or what the
         // clipboard kept when the area could not be put on it.
-        const std::optional<platform::ClipboardContent> now = readClipboard(image);
+        const std::optional<platform::ClipboardContent> now = readClipboard(true);
         if (!now)
             return;
         content->picture = now->picture;
