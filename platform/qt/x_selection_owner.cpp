@@ -43,13 +43,18 @@ XSelectionOwner::XSelectionOwner() {
     connect(&retry_, &QTimer::timeout, this, &XSelectionOwner::retryPending);
 }
 
-QByteArray XSelectionOwner::atomName(xcb_atom_t value) {
-    const XcbPtr<xcb_get_atom_name_reply_t> reply(xcb_get_atom_name_reply(
-        x_.connection(), xcb_get_atom_name(x_.connection(), value), nullptr));
-    if (!reply)
-        return {};
-    return QByteArray(xcb_get_atom_name_name(reply.get()),
-                      xcb_get_atom_name_name_length(reply.get()));
+std::optional<QByteArray> XSelectionOwner::offered(const ClipboardOffer& offer, xcb_atom_t target) {
+    // Our atoms are interned once; the target's name needs no round trip to the server.
+    for (const QByteArray& name : offer.targets()) {
+        if (x_.atom(name) == target)
+            return name;
+    }
+    return std::nullopt;
+}
+
+bool XSelectionOwner::ready(ClipboardOffer& offer, xcb_atom_t target) {
+    const std::optional<QByteArray> name = offered(offer, target);
+    return !name || offer.bytes(*name).has_value();
 }
 
 xcb_timestamp_t XSelectionOwner::serverTime() {
@@ -170,10 +175,8 @@ bool XSelectionOwner::answer(const Request& request) {
         notify(request, request.property);
         return true;
     }
-    for (const QByteArray& target : request.offer->targets()) {
-        if (x_.atom(target) == request.target && !request.offer->bytes(target))
-            return false;
-    }
+    if (!ready(*request.offer, request.target))
+        return false;
     record(request, request.target);
     notify(request, write(request, request.target, request.property) ? request.property
                                                                      : xcb_atom_t{XCB_ATOM_NONE});
@@ -187,7 +190,7 @@ void XSelectionOwner::record(const Request& request, xcb_atom_t target) {
         ListRead& read = listReads_[request.requestor];
         read.at.start();
         read.targets = request.offer->targets();
-    } else if (request.offer->targets().contains(atomName(target))) {
+    } else if (offered(*request.offer, target)) {
         request.offer->markTaken();
         // A program may count the time it keeps the list from its last use of it.
         if (const auto read = listReads_.find(request.requestor); read != listReads_.end()) {
@@ -223,9 +226,10 @@ bool XSelectionOwner::write(const Request& request, xcb_atom_t target, xcb_atom_
                             XCB_ATOM_INTEGER, 32, 1, &ownedSince_);
         return true;
     }
-    const QByteArray name = atomName(target);
-    if (!request.offer->targets().contains(name))
+    const std::optional<QByteArray> offeredName = offered(*request.offer, target);
+    if (!offeredName)
         return false;
+    const QByteArray& name = *offeredName;
     const QByteArray bytes = request.offer->bytes(name).value_or(QByteArray());
     const xcb_atom_t type = name == "TEXT" ? x_.atom("UTF8_STRING") : target;
     if (bytes.size() <= chunkBytes_) {
@@ -258,10 +262,8 @@ bool XSelectionOwner::writeMultiple(const Request& request) {
     std::vector<xcb_atom_t> pairs(
         values, values + xcb_get_property_value_length(reply.get()) / sizeof(xcb_atom_t));
     for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
-        for (const QByteArray& target : request.offer->targets()) {
-            if (x_.atom(target) == pairs[i] && !request.offer->bytes(target))
-                return false;
-        }
+        if (!ready(*request.offer, pairs[i]))
+            return false;
     }
     for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
         record(request, pairs[i]);

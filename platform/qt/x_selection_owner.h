@@ -65,7 +65,10 @@ class XSelectionOwner : public QObject {
         QDeadlineTimer deadline;
     };
 
-    QByteArray atomName(xcb_atom_t atom);
+    // The offer's name of the target, when it offers it.
+    std::optional<QByteArray> offered(const ClipboardOffer& offer, xcb_atom_t target);
+    // False while the bytes of a target the offer has are still being made.
+    bool ready(ClipboardOffer& offer, xcb_atom_t target);
     xcb_timestamp_t serverTime();
     void drain();
     void handle(const xcb_generic_event_t* event);
