@@ -4,7 +4,6 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <unistd.h>
 #include <QColor>
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,6 +13,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "tests/e2e/support/browser_places.h"
 #include "tests/e2e/support/desktop_test.h"
 #include "tests/e2e/support/form_pixels.h"
 #include "tests/e2e/support/x_session.h"
@@ -28,11 +28,6 @@ namespace {
 using namespace e2e;
 
 const QString kTitle = QStringLiteral("^LUMORA W95 and NT$");
-
-bool near(const QColor& a, const QColor& b) {
-    return std::abs(a.red() - b.red()) < 8 && std::abs(a.green() - b.green()) < 8 &&
-           std::abs(a.blue() - b.blue()) < 8;
-}
 
 class LumoraBrowserTest : public DesktopTest {
   protected:
@@ -109,40 +104,10 @@ class LumoraBrowserTest : public DesktopTest {
         resize(window, 1200, 900);
         QRect inner;
         EXPECT_TRUE(waitUntil([&] {
-            inner = innerArea(window, screenshot());
+            inner = places.innerArea(window, screenshot());
             return !inner.isEmpty();
         })) << "the browser's inner area was not found";
         return inner;
-    }
-
-    // The window's inner area on the screen, found below the menu bar by the help icon, whose
-    // brown frame starts at its place in the design: the layout leaves picture boxes where they
-    // are.
-    QRect innerArea(const QString& window, const QImage& shot) const {
-        const Geometry g = geometry(window);
-        const QColor brown(128, 64, 0);
-        for (int y = g.y; y < g.y + g.height / 4; ++y) {
-            for (int x = g.x; x < g.x + g.width / 4; ++x) {
-                if (near(shot.pixelColor(x, y), brown)) {
-                    const int top = y - browser.rect("Picture1").top();
-                    return {g.x, top, g.width, g.y + g.height - top};
-                }
-            }
-        }
-        return {};
-    }
-
-    // Lays the browser's model out in an inner area of that size, as the window does.
-    void layOut(const QSize& inner) {
-        const double twips = sessionTwipsPerPixel();
-        viewer::applyLayout(browser.form(), designRatios, inner.width() * twips,
-                            inner.height() * twips);
-    }
-
-    // A control's place on the screen in the window laid out in that inner area.
-    QRect laidOut(const QRect& inner, const std::string& control, int index = -1) {
-        layOut(inner.size());
-        return browser.rect(control, index).translated(inner.topLeft());
     }
 
     // The box of pixels of one colour inside an area.
@@ -150,7 +115,7 @@ class LumoraBrowserTest : public DesktopTest {
         QRect box;
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) {
-                if (near(shot.pixelColor(x, y), colour))
+                if (nearColour(shot.pixelColor(x, y), colour))
                     box = box.united(QRect(x, y, 1, 1));
             }
         }
@@ -160,12 +125,12 @@ class LumoraBrowserTest : public DesktopTest {
     // How the thumbnails on the screen miss their places; empty when each sits centred in its
     // slot at the size the fit gives it.
     std::string thumbnailFaults(const QString& window, const QImage& shot) {
-        const QRect inner = innerArea(window, shot);
+        const QRect inner = places.innerArea(window, shot);
         if (inner.isEmpty())
             return "the inner area was not found";
-        layOut(inner.size());
+        places.layOut(inner.size());
         // The fit measures pictures against the reference box.
-        const platform::RectTwips reference = browser.form().referenceBox().rect();
+        const platform::RectTwips reference = places.form().referenceBox().rect();
         const double rw = reference.width / sessionTwipsPerPixel();
         const double rh = reference.height / sessionTwipsPerPixel();
         const struct {
@@ -181,7 +146,7 @@ class LumoraBrowserTest : public DesktopTest {
         };
         std::ostringstream faults;
         for (const auto& t : thumbnails) {
-            const QRect cell = laidOut(inner, "open", t.slot);
+            const QRect cell = places.laidOut(inner, "open", t.slot);
             const QRect search = cell.adjusted(-cell.width() / 2, -cell.height() / 2,
                                                cell.width() / 2, cell.height() / 2)
                                      .intersected(shot.rect());
@@ -227,8 +192,8 @@ class LumoraBrowserTest : public DesktopTest {
         if (inner.isEmpty())
             return {};
         const Geometry g = geometry(window);
-        clickInWindow(window,
-                      laidOut(inner, "File1").translated(-g.x, -g.y).topLeft() + QPoint(20, 8));
+        clickInWindow(window, places.laidOut(inner, "File1").translated(-g.x, -g.y).topLeft() +
+                                  QPoint(20, 8));
         if (!waitUntil([&] { return slotShows(window, Qt::blue); })) {
             ADD_FAILURE() << "blue.bmp did not go into slot 0";
             return {};
@@ -238,8 +203,9 @@ class LumoraBrowserTest : public DesktopTest {
 
     bool slotShows(const QString& window, const QColor& colour) {
         const QImage shot = screenshot();
-        const QRect area = innerArea(window, shot);
-        return !area.isEmpty() && near(shot.pixelColor(laidOut(area, "open", 0).center()), colour);
+        const QRect area = places.innerArea(window, shot);
+        return !area.isEmpty() &&
+               nearColour(shot.pixelColor(places.laidOut(area, "open", 0).center()), colour);
     }
 
     // Answers the Save As dialog that the browser opened with a full path.
@@ -252,11 +218,8 @@ class LumoraBrowserTest : public DesktopTest {
         pressKeys({QStringLiteral("Return")});
     }
 
-    FormModel<viewer::BrowserWindow> browser;
-    // The program takes its layout's ratios from the design, before the window is shown.
-    const std::vector<viewer::LayoutRatios> designRatios =
-        viewer::recordLayout(browser.form(), viewer::BrowserWindow::kDesignInnerWidth,
-                             viewer::BrowserWindow::kDesignInnerHeight);
+    // The browser's controls where the window lays them out.
+    BrowserPlaces places;
     std::unique_ptr<QProcess> lumora;
 };
 
@@ -275,7 +238,7 @@ TEST_F(LumoraBrowserTest, PickedFilesFillTheSlotsAndStayCentredWhenTheWindowResi
     // The file list, sorted ignoring case: blue.bmp, icon.ico, meta.wmf, SCREEN1.BMP. A click
     // on its first entry places it; each release of Right places the next.
     const Geometry g = geometry(window);
-    const QRect files = laidOut(inner, "File1").translated(-g.x, -g.y);
+    const QRect files = places.laidOut(inner, "File1").translated(-g.x, -g.y);
     clickInWindow(window, files.topLeft() + QPoint(20, 8));
     pressKeys(window, {QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Right")});
     expectThumbnails(window);
@@ -306,9 +269,9 @@ TEST_F(LumoraBrowserTest, TheFolderListLeadsTheFileList) {
     // The folder list shows "/", "/tmp", the program folder (selected), "another" and "sub": a
     // click on the selected third entry gives the list the focus; Down selects "another" without
     // entering it, the next Down its sibling "sub", and Enter opens that.
-    const QRect folders = laidOut(inner, "Dir1");
+    const QRect folders = places.laidOut(inner, "Dir1");
     clickInWindow(window, folders.topLeft() - QPoint(g.x, g.y) + QPoint(20, 32));
-    const QRect fileList(laidOut(inner, "File1").topLeft(), QSize(100, 60));
+    const QRect fileList(places.laidOut(inner, "File1").topLeft(), QSize(100, 60));
     const QImage before = screenshot().copy(fileList);
     pressKeys(window, {QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
     // The file list now holds Pink.BMP alone: a click on it fills slot 0.
@@ -317,8 +280,9 @@ TEST_F(LumoraBrowserTest, TheFolderListLeadsTheFileList) {
     clickInWindow(window, fileList.topLeft() - QPoint(g.x, g.y) + QPoint(20, 8));
     EXPECT_TRUE(waitUntil([&] {
         const QImage shot = screenshot();
-        return near(shot.pixelColor(laidOut(innerArea(window, shot), "open", 0).center()),
-                    Qt::magenta);
+        return nearColour(
+            shot.pixelColor(places.laidOut(places.innerArea(window, shot), "open", 0).center()),
+            Qt::magenta);
     })) << "no thumbnail from the subfolder";
     EXPECT_EQ(lumora->state(), QProcess::Running);
 }
@@ -330,7 +294,8 @@ TEST_F(LumoraBrowserTest, TheFullScreenPictureGoesByAClickOrTheCloseBoxAndTheBro
     ASSERT_FALSE(inner.isEmpty());
     const Geometry g = geometry(window);
     // blue.bmp, the first file, into slot 0.
-    clickInWindow(window, laidOut(inner, "File1").translated(-g.x, -g.y).topLeft() + QPoint(20, 8));
+    clickInWindow(window,
+                  places.laidOut(inner, "File1").translated(-g.x, -g.y).topLeft() + QPoint(20, 8));
 
     // A release on the slot opens its picture full screen; the window then goes from its own
     // handlers: a click on the picture, and the window manager's close. The browser comes back
@@ -339,9 +304,9 @@ TEST_F(LumoraBrowserTest, TheFullScreenPictureGoesByAClickOrTheCloseBoxAndTheBro
         QPoint slot;
         ASSERT_TRUE(waitUntil([&] {
             const QImage shot = screenshot();
-            const QRect area = innerArea(window, shot);
-            slot = area.isEmpty() ? QPoint() : laidOut(area, "open", 0).center();
-            return !area.isEmpty() && near(shot.pixelColor(slot), Qt::blue);
+            const QRect area = places.innerArea(window, shot);
+            slot = area.isEmpty() ? QPoint() : places.laidOut(area, "open", 0).center();
+            return !area.isEmpty() && nearColour(shot.pixelColor(slot), Qt::blue);
         })) << "slot 0 shows no picture";
         const Geometry browserPlace = geometry(window);
         clickInWindow(window, slot - QPoint(browserPlace.x, browserPlace.y));
@@ -351,7 +316,7 @@ TEST_F(LumoraBrowserTest, TheFullScreenPictureGoesByAClickOrTheCloseBoxAndTheBro
         const Geometry full = geometry(*show);
         const QPoint centre(full.width / 2, full.height / 2);
         ASSERT_TRUE(waitUntil([&] {
-            return near(screenshot().pixelColor(QPoint(full.x, full.y) + centre), Qt::blue);
+            return nearColour(screenshot().pixelColor(QPoint(full.x, full.y) + centre), Qt::blue);
         })) << "the picture is not at the centre of the screen";
         if (byClick) {
             clickInWindow(*show, centre);
@@ -429,13 +394,14 @@ TEST_F(LumoraBrowserTest, BadPicturesTakeTheirSlotsAtOnceAndTheWindowGoesOnAnswe
     QElapsedTimer clock;
     clock.start();
     // The first entry by a click, each next one by a release of Right, blue.bmp last.
-    clickInWindow(window, laidOut(inner, "File1").translated(-g.x, -g.y).topLeft() + QPoint(20, 8));
+    clickInWindow(window,
+                  places.laidOut(inner, "File1").translated(-g.x, -g.y).topLeft() + QPoint(20, 8));
     pressKeys(window, QStringList(kBad, QStringLiteral("Right")));
     const auto shows = [&](int slot, const QColor& colour) {
         const QImage shot = screenshot();
-        const QRect area = innerArea(window, shot);
+        const QRect area = places.innerArea(window, shot);
         return !area.isEmpty() &&
-               near(shot.pixelColor(laidOut(area, "open", slot).center()), colour);
+               nearColour(shot.pixelColor(places.laidOut(area, "open", slot).center()), colour);
     };
     EXPECT_TRUE(waitUntil([&] { return shows(kBad, Qt::blue); })) << "blue.bmp never came";
     // One second for each file, on a loaded machine with the sanitizers' build.
@@ -511,7 +477,7 @@ TEST_F(LumoraBrowserTest, TheHelpIconShowsTheHotKeyBox) {
     const QRect inner = settle(window);
     ASSERT_FALSE(inner.isEmpty());
     const Geometry g = geometry(window);
-    clickInWindow(window, inner.topLeft() - QPoint(g.x, g.y) + browser.centre("Picture1"));
+    clickInWindow(window, inner.topLeft() - QPoint(g.x, g.y) + places.model().centre("Picture1"));
     const auto box = waitForNewWindow(kTitle, {window});
     ASSERT_TRUE(box) << "no hot-key box";
     // Eighteen lines of text make a tall box.
@@ -571,7 +537,7 @@ TEST_F(LumoraBrowserTest, TheFileListsScrollBarScrollsAndOpensNothing) {
     const QRect inner = settle(window);
     ASSERT_FALSE(inner.isEmpty());
     const Geometry g = geometry(window);
-    const QRect files = laidOut(inner, "File1");
+    const QRect files = places.laidOut(inner, "File1");
     const QRect top(files.topLeft(), QSize(files.width() - 30, 40));
     const QImage before = screenshot().copy(top);
     // The scroll bar along the list's lower right, from its arrow upwards.
@@ -595,13 +561,13 @@ TEST_F(LumoraBrowserTest, TheBackgroundColourLeavesTheMenuBarItsOwn) {
     QRect inner;
     ASSERT_TRUE(waitUntil([&] {
         shot = screenshot();
-        inner = innerArea(window, shot);
+        inner = places.innerArea(window, shot);
         return !inner.isEmpty() &&
-               near(shot.pixelColor(inner.right() - 4, inner.top() + 4), Qt::black);
+               nearColour(shot.pixelColor(inner.right() - 4, inner.top() + 4), Qt::black);
     })) << "the inner area did not turn black";
     // The menu bar lies above the inner area, across the window's top.
     const QColor bar = shot.pixelColor(inner.right() - 4, inner.top() - 6);
-    EXPECT_FALSE(near(bar, Qt::black)) << bar.name().toStdString();
+    EXPECT_FALSE(nearColour(bar, Qt::black)) << bar.name().toStdString();
 }
 
 TEST_F(LumoraBrowserTest, ClearAfterTheMaximiseSetsTheThumbnailsCentredInTheFinalSlots) {
@@ -612,12 +578,12 @@ TEST_F(LumoraBrowserTest, ClearAfterTheMaximiseSetsTheThumbnailsCentredInTheFina
     const auto fill = [&] {
         QRect inner;
         ASSERT_TRUE(waitUntil([&] {
-            inner = innerArea(window, screenshot());
+            inner = places.innerArea(window, screenshot());
             return !inner.isEmpty();
         }));
         const Geometry g = geometry(window);
-        clickInWindow(window,
-                      laidOut(inner, "File1").translated(-g.x, -g.y).topLeft() + QPoint(20, 8));
+        clickInWindow(window, places.laidOut(inner, "File1").translated(-g.x, -g.y).topLeft() +
+                                  QPoint(20, 8));
         pressKeys(window,
                   {QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Right")});
     };

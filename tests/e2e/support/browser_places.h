@@ -26,6 +26,8 @@ class BrowserPlaces {
     // A control's place on the screen in the window laid out in that inner area.
     QRect laidOut(const QRect& inner, const std::string& control, int index = -1);
     const viewer::BrowserWindow& form() const { return browser_.form(); }
+    // The model as last laid out, for the places of its controls.
+    const FormModel<viewer::BrowserWindow>& model() const { return browser_; }
 
   private:
     FormModel<viewer::BrowserWindow> browser_;
