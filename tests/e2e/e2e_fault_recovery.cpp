@@ -21,8 +21,6 @@ namespace {
 
 using namespace e2e;
 
-const QString kLumoraTitle = QStringLiteral("^LUMORA W95 and NT$");
-
 constexpr int kKills = 3;
 
 QImage pattern(int width, int height, int seed) {

@@ -13,8 +13,6 @@ namespace {
 
 using namespace e2e;
 
-const QString kLumora = QStringLiteral("^LUMORA W95 and NT$");
-
 class GrabbitStartsLumoraTest : public DesktopTest {
   protected:
     void SetUp() override {
@@ -24,7 +22,7 @@ class GrabbitStartsLumoraTest : public DesktopTest {
 
     void TearDown() override {
         // The viewer runs on its own; end it by its window's process.
-        for (const QString& window : visibleWindows(kLumora)) {
+        for (const QString& window : visibleWindows(kLumoraTitle)) {
             const Output pid =
                 run(QStringLiteral("xdotool"), {QStringLiteral("getwindowpid"), window});
             if (const int id = pid.out.trimmed().toInt(); id > 0)
@@ -49,7 +47,7 @@ class GrabbitStartsLumoraTest : public DesktopTest {
 
 TEST_F(GrabbitStartsLumoraTest, TheViewerButtonStartsTheViewerBesideIt) {
     ASSERT_FALSE(clickViewerButton().isEmpty());
-    EXPECT_TRUE(waitForWindow(kLumora)) << "the viewer did not come up";
+    EXPECT_TRUE(waitForWindow(kLumoraTitle)) << "the viewer did not come up";
     // The viewer is the copy in the program folder: it writes its settings there.
     EXPECT_TRUE(waitUntil([&] { return folder.exists(QStringLiteral("LUMORA.INI")); }));
     EXPECT_EQ(grabbit->state(), QProcess::Running);
@@ -64,7 +62,7 @@ TEST_F(GrabbitStartsLumoraTest, AMissingViewerIsReportedAndGrabbitGoesOn) {
     pressKeys(*box, {QStringLiteral("Return")});
     EXPECT_TRUE(waitUntil([&] { return windowGone(*box); }));
     EXPECT_EQ(grabbit->state(), QProcess::Running);
-    EXPECT_TRUE(visibleWindows(kLumora).isEmpty());
+    EXPECT_TRUE(visibleWindows(kLumoraTitle).isEmpty());
 }
 
 }  // namespace

@@ -27,8 +27,6 @@ namespace {
 
 using namespace e2e;
 
-const QString kTitle = QStringLiteral("^LUMORA W95 and NT$");
-
 class LumoraBrowserTest : public DesktopTest {
   protected:
     void SetUp() override {
@@ -89,7 +87,7 @@ class LumoraBrowserTest : public DesktopTest {
 
     QString startLumora() {
         lumora = folder.start(QStringLiteral("lumora"));
-        const auto window = waitForWindow(kTitle);
+        const auto window = waitForWindow(kLumoraTitle);
         EXPECT_TRUE(window) << "the browser did not come up";
         return window.value_or(QString());
     }
@@ -310,7 +308,7 @@ TEST_F(LumoraBrowserTest, TheFullScreenPictureGoesByAClickOrTheCloseBoxAndTheBro
         })) << "slot 0 shows no picture";
         const Geometry browserPlace = geometry(window);
         clickInWindow(window, slot - QPoint(browserPlace.x, browserPlace.y));
-        const auto show = waitForNewWindow(kTitle, {window});
+        const auto show = waitForNewWindow(kLumoraTitle, {window});
         ASSERT_TRUE(show) << "no full-screen window";
         ASSERT_TRUE(waitUntil([&] { return windowGone(window); })) << "the browser stayed";
         const Geometry full = geometry(*show);
@@ -324,7 +322,7 @@ TEST_F(LumoraBrowserTest, TheFullScreenPictureGoesByAClickOrTheCloseBoxAndTheBro
             requestClose(*show);
         }
         EXPECT_TRUE(waitUntil([&] { return windowGone(*show); })) << "the window stayed";
-        EXPECT_TRUE(waitUntil([&] { return visibleWindows(kTitle) == QStringList{window}; }))
+        EXPECT_TRUE(waitUntil([&] { return visibleWindows(kLumoraTitle) == QStringList{window}; }))
             << "the browser did not come back";
         EXPECT_EQ(lumora->state(), QProcess::Running);
     }
@@ -420,7 +418,7 @@ TEST_F(LumoraBrowserTest, DeleteAsksAndRemovesTheCurrentFileForGood) {
     const QString window = startOnBlue();
     ASSERT_FALSE(window.isEmpty());
     pressKeys(window, {QStringLiteral("Delete")});
-    const auto question = waitForNewWindow(kTitle, {window});
+    const auto question = waitForNewWindow(kLumoraTitle, {window});
     ASSERT_TRUE(question) << "no question";
     pressKeys(*question, {QStringLiteral("alt+y")});
     EXPECT_TRUE(waitUntil([&] { return !folder.exists(QStringLiteral("blue.bmp")); }))
@@ -446,7 +444,7 @@ TEST_F(LumoraBrowserTest, RenameOntoAnExistingFileKeepsBothAndSaysWhy) {
     ASSERT_FALSE(window.isEmpty());
     pressKeys(window, {QStringLiteral("F7")});
     chooseInSaveAs(window, folder.file(QStringLiteral("SCREEN1.BMP")));
-    const auto report = waitForNewWindow(kTitle, {window});
+    const auto report = waitForNewWindow(kLumoraTitle, {window});
     ASSERT_TRUE(report) << "the failure was not reported";
     pressKeys(*report, {QStringLiteral("Return")});
     EXPECT_TRUE(waitUntil([&] { return windowGone(*report); }));
@@ -465,7 +463,7 @@ TEST_F(LumoraBrowserTest, RenameIntoAReadOnlyFolderKeepsTheFile) {
     ASSERT_FALSE(window.isEmpty());
     pressKeys(window, {QStringLiteral("F7")});
     chooseInSaveAs(window, locked + QStringLiteral("/blue.bmp"));
-    const auto report = waitForNewWindow(kTitle, {window});
+    const auto report = waitForNewWindow(kLumoraTitle, {window});
     ASSERT_TRUE(report) << "the failure was not reported";
     pressKeys(*report, {QStringLiteral("Return")});
     EXPECT_TRUE(folder.exists(QStringLiteral("blue.bmp")));
@@ -478,7 +476,7 @@ TEST_F(LumoraBrowserTest, TheHelpIconShowsTheHotKeyBox) {
     ASSERT_FALSE(inner.isEmpty());
     const Geometry g = geometry(window);
     clickInWindow(window, inner.topLeft() - QPoint(g.x, g.y) + places.model().centre("Picture1"));
-    const auto box = waitForNewWindow(kTitle, {window});
+    const auto box = waitForNewWindow(kLumoraTitle, {window});
     ASSERT_TRUE(box) << "no hot-key box";
     // Eighteen lines of text make a tall box.
     EXPECT_GT(geometry(*box).height, 18 * 12);
@@ -545,7 +543,7 @@ TEST_F(LumoraBrowserTest, TheFileListsScrollBarScrollsAndOpensNothing) {
         clickInWindow(window, files.bottomRight() - QPoint(g.x, g.y) - QPoint(6, up));
     EXPECT_TRUE(waitUntil([&] { return screenshot().copy(top) != before; }))
         << "the list did not scroll";
-    EXPECT_EQ(visibleWindows(kTitle), QStringList{window}) << "a click opened a window";
+    EXPECT_EQ(visibleWindows(kLumoraTitle), QStringList{window}) << "a click opened a window";
 }
 
 }  // namespace

@@ -19,7 +19,6 @@ namespace {
 
 using namespace e2e;
 
-const QString kTitle = QStringLiteral("^LUMORA W95 and NT$");
 const QColor kNavy(0, 0, 128);
 const QColor kLightYellow(255, 255, 0);
 
@@ -50,7 +49,7 @@ class LumoraShowTest : public DesktopTest {
         folder.write(QStringLiteral("LUMORA.INI"),
                      "0.5,1," + QByteArray::number(loopMode) + ",\"" + start.toUtf8() + "\",0\r\n");
         lumora = folder.start(QStringLiteral("lumora"));
-        const auto window = waitForWindow(kTitle);
+        const auto window = waitForWindow(kLumoraTitle);
         EXPECT_TRUE(window) << "the browser did not come up";
         return window.value_or(QString());
     }
@@ -67,7 +66,7 @@ class LumoraShowTest : public DesktopTest {
     // The show window that the browser's Loop opens with its access key.
     QString loop(const QString& browser) {
         pressKeys(browser, {QStringLiteral("alt+l")});
-        const auto show = waitForNewWindow(kTitle, {browser});
+        const auto show = waitForNewWindow(kLumoraTitle, {browser});
         EXPECT_TRUE(show) << "no show window";
         return show.value_or(QString());
     }
@@ -199,7 +198,7 @@ TEST_F(LumoraShowTest, TheSetupDialogsSaveRecoloursTheBrowserAndStoresTheColour)
     const QRect inner = innerArea(browser);
     ASSERT_FALSE(inner.isEmpty());
     pressKeys(browser, {QStringLiteral("alt+s")});
-    const auto dialog = waitForNewWindow(kTitle, {browser});
+    const auto dialog = waitForNewWindow(kLumoraTitle, {browser});
     ASSERT_TRUE(dialog) << "no setup dialog";
     const FormModel<viewer::SetupDialog> setup(common::identityFor(common::kViewerProduct).value());
     const QPoint origin = innerOrigin(*dialog, setup.form());
@@ -231,7 +230,7 @@ TEST_F(LumoraShowTest, AltLRunsLoopAtEveryPress) {
         pressKeys(*box, {QStringLiteral("Return")});
         ASSERT_TRUE(waitUntil([&] { return windowGone(*box); })) << "the message stayed";
     }
-    EXPECT_EQ(visibleWindows(kTitle), QStringList{browser}) << "a show window came up";
+    EXPECT_EQ(visibleWindows(kLumoraTitle), QStringList{browser}) << "a show window came up";
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST_F(UserInstallTest, InstalledProgramsStartThroughTheirLinksWithTheirFilesBes
     grabbit->waitForFinished();
 
     auto lumora = startInstalled(QStringLiteral("lumora"));
-    const auto browser = waitForWindow(QStringLiteral("^LUMORA W95 and NT$"));
+    const auto browser = waitForWindow(kLumoraTitle);
     ASSERT_TRUE(browser);
     EXPECT_TRUE(
         waitUntil([&] { return QFile::exists(programFolder() + QStringLiteral("/LUMORA.INI")); }));

@@ -54,8 +54,9 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 QStringList visibleWindows(const QString& nameRegex);
 std::optional<QString> waitForWindow(const QString& nameRegex,
                                      std::chrono::milliseconds timeout = 20s);
-// The title of grabbit's main window and of its message boxes, as a search pattern.
+// The titles of the programs' main windows and of their message boxes, as search patterns.
 inline const QString kGrabbitTitle = QStringLiteral("^GRABBIT W95 and NT$");
+inline const QString kLumoraTitle = QStringLiteral("^LUMORA W95 and NT$");
 // Waits for grabbit's main window, just started: its id, or an empty string, with a failure of
 // the test, when it did not come up.
 QString waitForGrabbitWindow();
