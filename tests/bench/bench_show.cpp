@@ -1,8 +1,10 @@
 // The full-screen show on an X server of its own: a timer tick to the next 1920 x 1080 picture
-// painted on the screen, and a slot opened full screen, beside a plain decode of the same file.
+// painted on the screen, and a slot opened full screen, each as a ratio to a plain decode of
+// the same file.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -52,6 +54,30 @@ struct Viewer {
     viewer::ViewerProgram program;
 };
 
+// One plain decode of a picture of the folder, in milliseconds.
+double decodeMs() {
+    const QString path = pictureFolder().filePath(QStringLiteral("p0.bmp"));
+    constexpr int kRuns = 10;
+    QElapsedTimer clock;
+    // The first read brings the file into the page cache, as the show's own reads find it.
+    for (int run = -1; run < kRuns; ++run) {
+        if (run == 0)
+            clock.start();
+        QImageReader reader(path);
+        QImage image = reader.read();
+        benchmark::DoNotOptimize(image);
+    }
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6 / kRuns;
+}
+
+// The yardstick beside the figure, and the figure as a ratio to it.
+void reportAgainstDecode(benchmark::State& state, double measuredMs) {
+    const double decode = decodeMs();
+    const double each = measuredMs / static_cast<double>(state.iterations());
+    state.counters["decode_ms"] = decode;
+    state.counters["ratio"] = each / decode;
+}
+
 void BM_DecodeOneWithQImageReader(benchmark::State& state) {
     const QString path = pictureFolder().filePath(QStringLiteral("p0.bmp"));
     for (auto _ : state) {
@@ -67,25 +93,33 @@ void BM_TickToNextPictureOnScreen(benchmark::State& state) {
     viewer.program.browserLists().setFolder(pictureFolder().path().toStdString());
     viewer.program.slideshow().loopCommand();
     viewer.show().repaint();
+    QElapsedTimer clock;
+    clock.start();
     for (auto _ : state) {
         viewer.show().showTimer().tick();
         // Painted and sent to the X server before the next tick.
         viewer.show().repaint();
     }
+    reportAgainstDecode(state, static_cast<double>(clock.nsecsElapsed()) / 1e6);
 }
 BENCHMARK(BM_TickToNextPictureOnScreen)->Unit(benchmark::kMillisecond);
 
 void BM_OpenSlotFullScreen(benchmark::State& state) {
     Viewer viewer;
     viewer::BrowserWindow& browser = viewer.program.context().browser();
+    double openMs = 0;
     for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
         browser.frame(0).mouseUp({platform::button::kLeft});
         viewer.show().repaint();
+        openMs += static_cast<double>(clock.nsecsElapsed()) / 1e6;
         state.PauseTiming();
         viewer.show().pictureFrame().click();
         viewer.desktop.clock.processEvents();
         state.ResumeTiming();
     }
+    reportAgainstDecode(state, openMs);
 }
 BENCHMARK(BM_OpenSlotFullScreen)->Unit(benchmark::kMillisecond);
 
