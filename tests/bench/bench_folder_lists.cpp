@@ -4,12 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "tests/bench/ratio.h"
 #include "viewer/folder_lists.h"
 
 namespace {
@@ -45,22 +47,30 @@ std::string folder() {
     return made.path();
 }
 
+// The yardstick: a plain directory read with a byte sort.
+void plainListing() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    benchmark::DoNotOptimize(names);
+}
+
 void BM_PlainListing(benchmark::State& state) {
-    for (auto _ : state) {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder()))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        benchmark::DoNotOptimize(names);
-    }
+    for (auto _ : state)
+        plainListing();
 }
 BENCHMARK(BM_PlainListing)->Unit(benchmark::kMillisecond);
 
 void BM_FileListEntries(benchmark::State& state) {
     // The user's locale, as the programs take it at start.
     std::setlocale(LC_ALL, "");
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
         benchmark::DoNotOptimize(viewer::fileListEntries(folder(), "*.bmp;*.wmf;*.ico"));
+    bench::reportRatio(state,
+                       bench::millisecondsSince(start) / static_cast<double>(state.iterations()),
+                       bench::millisecondsPerRun(plainListing), "plain_listing_ms");
 }
 BENCHMARK(BM_FileListEntries)->Unit(benchmark::kMillisecond);
 

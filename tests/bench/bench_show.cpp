@@ -12,6 +12,7 @@
 
 #include "platform/qt/qt_desktop.h"
 #include "tests/bench/bench_on_x.h"
+#include "tests/bench/ratio.h"
 #include "tests/e2e/support/x_session.h"
 #include "viewer/viewer_program.h"
 
@@ -54,28 +55,17 @@ struct Viewer {
     viewer::ViewerProgram program;
 };
 
-// One plain decode of a picture of the folder, in milliseconds.
-double decodeMs() {
-    const QString path = pictureFolder().filePath(QStringLiteral("p0.bmp"));
-    constexpr int kRuns = 10;
-    QElapsedTimer clock;
-    // The first read brings the file into the page cache, as the show's own reads find it.
-    for (int run = -1; run < kRuns; ++run) {
-        if (run == 0)
-            clock.start();
-        QImageReader reader(path);
-        QImage image = reader.read();
-        benchmark::DoNotOptimize(image);
-    }
-    return static_cast<double>(clock.nsecsElapsed()) / 1e6 / kRuns;
+// One plain decode of a picture of the folder.
+void decodeOne() {
+    QImageReader reader(pictureFolder().filePath(QStringLiteral("p0.bmp")));
+    QImage image = reader.read();
+    benchmark::DoNotOptimize(image);
 }
 
-// The yardstick beside the figure, and the figure as a ratio to it.
+// The figure, in milliseconds for all the runs, as a ratio to the plain decode.
 void reportAgainstDecode(benchmark::State& state, double measuredMs) {
-    const double decode = decodeMs();
-    const double each = measuredMs / static_cast<double>(state.iterations());
-    state.counters["decode_ms"] = decode;
-    state.counters["ratio"] = each / decode;
+    bench::reportRatio(state, measuredMs / static_cast<double>(state.iterations()),
+                       bench::millisecondsPerRun(decodeOne), "decode_ms");
 }
 
 void BM_DecodeOneWithQImageReader(benchmark::State& state) {
