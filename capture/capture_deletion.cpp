@@ -10,9 +10,9 @@ namespace capture {
 
 CaptureDeletion::CaptureDeletion(CaptureProgram& root) : context_(root.context()) {
     MainWindow& main = context_.mainWindow();
-    main.deleteTextItem().onClick = [this] { DeleteSingleTextFile(); };
-    main.deleteBitmapItem().onClick = [this] { DeleteSingleBitmapFile(); };
-    main.deleteSeriesItem().onClick = [this] { DeleteBitmapSeries(); };
+    main.deleteTextItem().onClick.connect([this] { DeleteSingleTextFile(); });
+    main.deleteBitmapItem().onClick.connect([this] { DeleteSingleBitmapFile(); });
+    main.deleteSeriesItem().onClick.connect([this] { DeleteBitmapSeries(); });
 }
 
 bool CaptureDeletion::askForFile(const std::string& title, const std::string& proposed,

@@ -7,7 +7,7 @@
 namespace capture {
 
 CaptureTrigger::CaptureTrigger(CaptureProgram& root) : root_(root), context_(root.context()) {
-    context_.mainWindow().clipboardWatcher().onChange = [this] { OnCaptureTrigger(); };
+    context_.mainWindow().clipboardWatcher().onChange.connect([this] { OnCaptureTrigger(); });
 }
 
 const std::string& CaptureTrigger::lastText() const {

@@ -41,12 +41,11 @@ std::optional<int> intervalMilliseconds(const std::string& answer) {
 
 ContinuousCapture::ContinuousCapture(CaptureProgram& root) : root_(root), context_(root.context()) {
     MainWindow& main = context_.mainWindow();
-    main.continuousButton().onClick = [this] { press(); };
-    main.continuousTimer().onTick = [this] {
-        root_.captureTrigger().OnCaptureTrigger(TriggerSource::Tick);
-    };
+    main.continuousButton().onClick.connect([this] { press(); });
+    main.continuousTimer().onTick.connect(
+        [this] { root_.captureTrigger().OnCaptureTrigger(TriggerSource::Tick); });
     for (platform::Control* option : main.modeOptions())
-        option->onClick = [this] { followMode(); };
+        option->onClick.connect([this] { followMode(); });
 }
 
 bool ContinuousCapture::running() const {

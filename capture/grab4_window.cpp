@@ -14,7 +14,7 @@ Grab4Window::Grab4Window(platform::Desktop& desktop) : Form(desktop, "grab4") {
                   .rect = {0, 0, kWidth, kHeight},
                   .multiLine = true});
     text_->setScrollBars(platform::ScrollBars::Vertical);
-    onResize = [this] { text().move(0, 0, rect().width, rect().height); };
+    onResize.connect([this] { text().move(0, 0, rect().width, rect().height); });
 }
 
 }  // namespace capture

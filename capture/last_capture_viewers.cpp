@@ -8,28 +8,28 @@ using platform::WindowState;
 
 LastCaptureViewers::LastCaptureViewers(CaptureProgram& root) : context_(root.context()) {
     MainWindow& main = context_.mainWindow();
-    main.viewLastTextItem().onClick = [this] { ViewLastCaptureText(); };
-    main.viewLastBitmapItem().onClick = [this] { ViewLastCaptureBitmap(); };
+    main.viewLastTextItem().onClick.connect([this] { ViewLastCaptureText(); });
+    main.viewLastBitmapItem().onClick.connect([this] { ViewLastCaptureBitmap(); });
 }
 
 Grab2Window& LastCaptureViewers::grab2() {
     if (grab2_)
         return *grab2_;
     Grab2Window& viewer = grab2_.load(context_.desktop());
-    viewer.onDblClick = [this] { returnFromBitmapViewer(); };
-    viewer.picture().onDblClick = [this] { returnFromBitmapViewer(); };
-    viewer.onKeyDown = [this](platform::KeyEvent& event) {
+    viewer.onDblClick.connect([this] { returnFromBitmapViewer(); });
+    viewer.picture().onDblClick.connect([this] { returnFromBitmapViewer(); });
+    viewer.onKeyDown.connect([this](platform::KeyEvent& event) {
         if (event.keyCode != platform::key::kEscape)
             return;
         event.handled = true;
         returnFromBitmapViewer();
-    };
-    viewer.onClose = [this](platform::CloseReason) {
+    });
+    viewer.onClose.connect([this](platform::CloseReason) {
         grab2_.unload();
         context_.mainWindow().show();
-    };
+    });
     // Only printing runs the timer: a page that never finishes still gives the screen back.
-    viewer.hideTimer().onTick = [this] { grab2_->hide(); };
+    viewer.hideTimer().onTick.connect([this] { grab2_->hide(); });
     viewer.picture().setPicture(context_.mainWindow().picture());
     if (stamp_) {
         viewer.dateLabel().setCaption(*stamp_);
@@ -58,16 +58,16 @@ void LastCaptureViewers::ViewLastCaptureText() {
     if (!grab4_) {
         Grab4Window& viewer = grab4_.load(context_.desktop());
         viewer.setCaption(context_.identity().title);
-        viewer.text().onDblClick = [this] {
+        viewer.text().onDblClick.connect([this] {
             grab4_->hide();
             MainWindow& window = context_.mainWindow();
             window.setWindowState(WindowState::Normal);
             window.show();
-        };
-        viewer.onClose = [this](platform::CloseReason) {
+        });
+        viewer.onClose.connect([this](platform::CloseReason) {
             grab4_.unload();
             context_.mainWindow().setWindowState(WindowState::Normal);
-        };
+        });
     }
     grab4_->text().setText(main.textBufferBox().text());
     main.repaint();

@@ -21,8 +21,8 @@ constexpr const char* kRejectionPrefix =
 
 NameDialogs::NameDialogs(CaptureProgram& root) : root_(root), context_(root.context()) {
     MainWindow& main = context_.mainWindow();
-    main.textNameItem().onClick = [this] { ChangeTextFileName(); };
-    main.bitmapNameItem().onClick = [this] { ChangeBitmapName(); };
+    main.textNameItem().onClick.connect([this] { ChangeTextFileName(); });
+    main.bitmapNameItem().onClick.connect([this] { ChangeBitmapName(); });
 }
 
 std::optional<platform::DialogFailure> NameDialogs::rereadNameSettings() {

@@ -13,27 +13,27 @@ using platform::WindowState;
 OptionsPanel::OptionsPanel(CaptureProgram& root) : context_(root.context()) {
     MainWindow& main = context_.mainWindow();
     wireCheckColours();
-    main.hotKeyIcon().onClick = [this] { context_.untitledMessage(hotKeyText()); };
-    main.onlineHelpItem().onClick = [this] { toggleOnlineHelp(); };
-    main.helpContentsItem().onClick = [this] { ShowHelpContents(); };
-    main.aboutItem().onClick = [this] { showAbout(); };
-    main.aboutTimer().onTick = [this] { closeAboutOnce(); };
-    main.viewerButton().onClick = [this] { startViewer(); };
-    main.printerSetupItem().onClick = [this] { context_.desktop().printing().printerSetup(); };
-    main.defineAreaItem().onClick = [this] { DefineATC(); };
-    main.onKeyDown = [this](platform::KeyEvent& event) {
+    main.hotKeyIcon().onClick.connect([this] { context_.untitledMessage(hotKeyText()); });
+    main.onlineHelpItem().onClick.connect([this] { toggleOnlineHelp(); });
+    main.helpContentsItem().onClick.connect([this] { ShowHelpContents(); });
+    main.aboutItem().onClick.connect([this] { showAbout(); });
+    main.aboutTimer().onTick.connect([this] { closeAboutOnce(); });
+    main.viewerButton().onClick.connect([this] { startViewer(); });
+    main.printerSetupItem().onClick.connect(
+        [this] { context_.desktop().printing().printerSetup(); });
+    main.defineAreaItem().onClick.connect([this] { DefineATC(); });
+    main.onKeyDown.connect([this](platform::KeyEvent& event) {
         if (event.keyCode == platform::key::kF1) {
             ShowHelpContents();
             event.handled = true;
         }
-    };
+    });
 }
 
 void OptionsPanel::wireCheckColours() {
     for (platform::Control* box : context_.mainWindow().colouredChecks()) {
-        box->onClick = [box] {
-            box->setForeColor(box->value() == 1 ? common::kBlue : common::kRed);
-        };
+        box->onClick.connect(
+            [box] { box->setForeColor(box->value() == 1 ? common::kBlue : common::kRed); });
     }
 }
 
@@ -94,9 +94,9 @@ void OptionsPanel::DefineATC() {
     if (!definesize_) {
         DefinesizeWindow& window = definesize_.load(context_.desktop());
         window.showArea(context_.identity().title, context_.state().captureRect());
-        window.doneButton().onClick = [this] { definesizeDone(); };
+        window.doneButton().onClick.connect([this] { definesizeDone(); });
         // The close box stores nothing and leaves the main window as it is.
-        window.onClose = [this](platform::CloseReason) { definesize_.unload(); };
+        window.onClose.connect([this](platform::CloseReason) { definesize_.unload(); });
     }
     definesize_->show();
     context_.mainWindow().setWindowState(WindowState::Minimized);

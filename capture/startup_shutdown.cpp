@@ -20,8 +20,8 @@ constexpr const char* kExitQuestion =
 
 StartupShutdown::StartupShutdown(CaptureProgram& root) : root_(root), context_(root.context()) {
     MainWindow& main = context_.mainWindow();
-    main.exitItem().onClick = [this] { exitCommand(); };
-    main.onClose = [this](platform::CloseReason reason) { closing(reason); };
+    main.exitItem().onClick.connect([this] { exitCommand(); });
+    main.onClose.connect([this](platform::CloseReason reason) { closing(reason); });
 }
 
 bool StartupShutdown::start() {

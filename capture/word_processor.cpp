@@ -27,8 +27,8 @@ constexpr double kListKeptSeconds = 2.25;
 
 WordProcessor::WordProcessor(CaptureProgram& root) : context_(root.context()) {
     MainWindow& main = context_.mainWindow();
-    main.viewTextFileItem().onClick = [this] { ViewTextInWordProcessor(); };
-    main.insertDocumentItem().onClick = [this] { InsertBitmapsInDocument(); };
+    main.viewTextFileItem().onClick.connect([this] { ViewTextInWordProcessor(); });
+    main.insertDocumentItem().onClick.connect([this] { InsertBitmapsInDocument(); });
 }
 
 bool WordProcessor::startWordProcessor() {

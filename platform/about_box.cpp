@@ -38,8 +38,8 @@ AboutBox::AboutBox(Desktop& desktop, const common::AppIdentity& identity, Pictur
     ok.setBackColor(kGreen);
     ok.setDefault(true);
     ok.setCancel(true);
-    ok.onClick = [this] { unload(); };
-    onClose = [this](CloseReason) { unload(); };
+    ok.onClick.connect([this] { unload(); });
+    onClose.connect([this](CloseReason) { unload(); });
 
     setTopmost(true);
     Screen& screen = desktop.screen();

@@ -18,7 +18,7 @@ void Control::changed(ControlProperty property) {
     form_.controlChanged(*this, property);
 }
 
-bool Control::run(const std::function<void()>& handler) {
+bool Control::run(const Event<>& handler) {
     if (!form_.loaded())
         return false;
     if (!handler)
@@ -29,8 +29,8 @@ bool Control::run(const std::function<void()>& handler) {
     return form_.loaded();
 }
 
-template <typename Event>
-void Control::deliver(const std::function<void(Event&)>& handler, Event& event) {
+template <typename Input>
+void Control::deliver(const Event<Input&>& handler, Input& event) {
     if (!handler || !form_.loaded())
         return;
     const auto scope = form_.dispatchScope();

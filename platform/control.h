@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/event.h"
 #include "platform/events.h"
 #include "platform/form_observer.h"
 #include "platform/geometry.h"
@@ -156,24 +156,24 @@ class Control {
     // The clipboard changed (clipboard watcher).
     void clipboardChanged();
 
-    std::function<void()> onClick;
-    std::function<void()> onDblClick;
-    std::function<void()> onChange;
-    std::function<void()> onGotFocus;
-    std::function<void()> onLostFocus;
-    std::function<void(const MouseEvent&)> onMouseDown;
-    std::function<void(const MouseEvent&)> onMouseUp;
-    std::function<void(const MouseEvent&)> onMouseMove;
-    std::function<void(KeyEvent&)> onKeyDown;
-    std::function<void(KeyEvent&)> onKeyUp;
+    Event<> onClick;
+    Event<> onDblClick;
+    Event<> onChange;
+    Event<> onGotFocus;
+    Event<> onLostFocus;
+    Event<const MouseEvent&> onMouseDown;
+    Event<const MouseEvent&> onMouseUp;
+    Event<const MouseEvent&> onMouseMove;
+    Event<KeyEvent&> onKeyDown;
+    Event<KeyEvent&> onKeyUp;
 
   private:
     void changed(ControlProperty property);
     void sizeToPicture();
     // Runs a handler unless the form is unloaded; false when the form is unloaded afterwards.
-    bool run(const std::function<void()>& handler);
-    template <typename Event>
-    void deliver(const std::function<void(Event&)>& handler, Event& event);
+    bool run(const Event<>& handler);
+    template <typename Input>
+    void deliver(const Event<Input&>& handler, Input& event);
 
     Form& form_;
     ControlKind kind_;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -124,12 +123,12 @@ class Form {
     void mouseUp(const MouseEvent& event);
     void focusMoved(Control* control);
 
-    std::function<void()> onResize;
-    std::function<void(CloseReason)> onClose;
-    std::function<void(KeyEvent&)> onKeyDown;
-    std::function<void(KeyEvent&)> onKeyUp;
-    std::function<void()> onDblClick;
-    std::function<void(const MouseEvent&)> onMouseUp;
+    Event<> onResize;
+    Event<CloseReason> onClose;
+    Event<KeyEvent&> onKeyDown;
+    Event<KeyEvent&> onKeyUp;
+    Event<> onDblClick;
+    Event<const MouseEvent&> onMouseUp;
 
     void setObserver(FormObserver* observer) { observer_ = observer; }
     FormObserver* observer() const { return observer_; }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/event.h"
 
 namespace platform {
 
@@ -36,7 +37,7 @@ class MenuItem {
 
     // Runs the item's command as a user's choice would; nothing once the form is unloaded.
     void click();
-    std::function<void()> onClick;
+    Event<> onClick;
 
   private:
     void changed();

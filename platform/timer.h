@@ -1,7 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <string>
+
+#include "platform/event.h"
 
 namespace platform {
 
@@ -27,7 +28,7 @@ class Timer {
 
     // Called by the window system when the timer falls due.
     void tick();
-    std::function<void()> onTick;
+    Event<> onTick;
 
   private:
     friend class Form;

@@ -24,38 +24,37 @@ bool isPlacingKey(int keyCode) {
 BrowserLists::BrowserLists(ViewerProgram& program, ViewerContext& context)
     : program_(program), context_(context) {
     BrowserWindow& w = context_.browser();
-    w.driveList().onClick = [this] { driveChanged(); };
+    w.driveList().onClick.connect([this] { driveChanged(); });
     // As the platform's folder lists do: a click or an arrow key selects, a double click or
     // Enter opens the selected folder, which is the list's change.
     platform::Control& folders = w.folderList();
-    folders.onDblClick = [this] { folderChanged(); };
-    folders.onKeyDown = [this](platform::KeyEvent& event) {
+    folders.onDblClick.connect([this] { folderChanged(); });
+    folders.onKeyDown.connect([this](platform::KeyEvent& event) {
         if (event.keyCode == platform::key::kReturn) {
             event.handled = true;
             folderChanged();
         }
-    };
+    });
     platform::Control& files = w.fileList();
-    files.onMouseDown = [this](const platform::MouseEvent&) {
+    files.onMouseDown.connect([this](const platform::MouseEvent&) {
         platform::Control& list = context_.browser().fileList();
         list.setFocus();
         if (list.listIndex() >= 0)
             program_.thumbnailSlots().PlaceInNextSlot(false);
-    };
-    files.onMouseUp = [this](const platform::MouseEvent&) {
-        program_.thumbnailSlots().HighlightNameBoxes();
-    };
+    });
+    files.onMouseUp.connect(
+        [this](const platform::MouseEvent&) { program_.thumbnailSlots().HighlightNameBoxes(); });
     // Left and Right move the selection as Up and Down do; only their release places a file.
-    files.onKeyDown = [this](platform::KeyEvent& event) {
+    files.onKeyDown.connect([this](platform::KeyEvent& event) {
         if (isPlacingKey(event.keyCode)) {
             moveFileSelection(event.keyCode == platform::key::kLeft ? -1 : 1);
             event.handled = true;
         }
-    };
-    files.onKeyUp = [this](platform::KeyEvent& event) {
+    });
+    files.onKeyUp.connect([this](platform::KeyEvent& event) {
         if (isPlacingKey(event.keyCode) && context_.browser().fileList().listIndex() >= 0)
             program_.thumbnailSlots().PlaceInNextSlot(true);
-    };
+    });
 }
 
 void BrowserLists::loadDrives() {

@@ -48,17 +48,17 @@ bool takenIgnoringCase(const std::string& from, const std::string& to) {
 FileCommands::FileCommands(ViewerProgram& program, ViewerContext& context)
     : program_(program), context_(context) {
     BrowserWindow& w = context_.browser();
-    w.onKeyDown = [this](platform::KeyEvent& event) {
+    w.onKeyDown.connect([this](platform::KeyEvent& event) {
         if (!event.handled)
             event.handled = hotKey(event.keyCode);
-    };
-    w.printMenu().onClick = [this] { printBrowser(); };
-    w.renameMenu().onClick = [this] {
+    });
+    w.printMenu().onClick.connect([this] { printBrowser(); });
+    w.renameMenu().onClick.connect([this] {
         // As a press of F7 in the window, handled before the menu command returns.
         context_.browser().keyDown(platform::key::kF7, 0);
-    };
-    w.deleteMenu().onClick = [this] { DeleteCurrentFile(); };
-    w.helpIcon().onClick = [this] { showHotKeyHelp(); };
+    });
+    w.deleteMenu().onClick.connect([this] { DeleteCurrentFile(); });
+    w.helpIcon().onClick.connect([this] { showHotKeyHelp(); });
 }
 
 bool FileCommands::hotKey(int keyCode) {

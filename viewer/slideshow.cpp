@@ -22,12 +22,13 @@ Slideshow::Slideshow(ViewerProgram& program, ViewerContext& context)
     : program_(program), context_(context) {
     BrowserWindow& w = context_.browser();
     for (int i = 0; i < BrowserWindow::kSlots; ++i)
-        w.frame(i).onMouseUp = [this, i](const platform::MouseEvent&) { openSlotFullScreen(i); };
-    w.referenceBox().onClick = [this] { showFullScreen(); };
-    w.menu("loopits").onClick = [this] { loopCommand(); };
+        w.frame(i).onMouseUp.connect(
+            [this, i](const platform::MouseEvent&) { openSlotFullScreen(i); });
+    w.referenceBox().onClick.connect([this] { showFullScreen(); });
+    w.menu("loopits").onClick.connect([this] { loopCommand(); });
     // Hidden and disabled: only the Loop command runs these two variants.
-    w.menu("auto").onClick = [this] { startShow(false); };
-    w.menu("autoloop").onClick = [this] { startShow(true); };
+    w.menu("auto").onClick.connect([this] { startShow(false); });
+    w.menu("autoloop").onClick.connect([this] { startShow(true); });
 }
 
 ShowWindow& Slideshow::window() {
@@ -36,12 +37,13 @@ ShowWindow& Slideshow::window() {
         return *show;
     ViewerState& state = context_.state();
     ShowWindow& made = show.load(context_.desktop(), context_.identity(), state.settings());
-    made.pictureFrame().onClick = [this] { close(NameMatch::Exact); };
-    made.onMouseUp = [this](const platform::MouseEvent&) { close(NameMatch::IgnoringCase); };
-    made.onClose = [this](platform::CloseReason) { closedBySystem(); };
-    made.nameLabel().onClick = [this] { printShow(); };
-    made.showTimer().onTick = [this] { tick(); };
-    made.onKeyDown = [this](platform::KeyEvent& event) { program_.showKeys().keyDown(event); };
+    made.pictureFrame().onClick.connect([this] { close(NameMatch::Exact); });
+    made.onMouseUp.connect([this](const platform::MouseEvent&) { close(NameMatch::IgnoringCase); });
+    made.onClose.connect([this](platform::CloseReason) { closedBySystem(); });
+    made.nameLabel().onClick.connect([this] { printShow(); });
+    made.showTimer().onTick.connect([this] { tick(); });
+    made.onKeyDown.connect(
+        [this](platform::KeyEvent& event) { program_.showKeys().keyDown(event); });
 
     if (state.resumeFlag()) {
         made.show();

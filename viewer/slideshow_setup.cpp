@@ -19,7 +19,7 @@ constexpr float kShortestSeconds = 0.1f;
 
 SlideshowSetup::SlideshowSetup(ViewerProgram& program, ViewerContext& context)
     : program_(program), context_(context) {
-    context_.browser().menu("setup").onClick = [this] { showDialog(); };
+    context_.browser().menu("setup").onClick.connect([this] { showDialog(); });
 }
 
 SetupDialog& SlideshowSetup::dialog() {
@@ -27,19 +27,19 @@ SetupDialog& SlideshowSetup::dialog() {
     if (setup)
         return *setup;
     SetupDialog& made = setup.load(context_.desktop(), context_.identity());
-    made.intervalBox().onLostFocus = [this] { checkInterval(); };
-    made.swatch().onClick = [this] { nextColour(); };
-    made.singleOption().onClick = [this] { context_.state().settings().loopMode = 0; };
-    made.continuousOption().onClick = [this] { context_.state().settings().loopMode = 1; };
-    made.hideFileNameBox().onClick = [this] {
+    made.intervalBox().onLostFocus.connect([this] { checkInterval(); });
+    made.swatch().onClick.connect([this] { nextColour(); });
+    made.singleOption().onClick.connect([this] { context_.state().settings().loopMode = 0; });
+    made.continuousOption().onClick.connect([this] { context_.state().settings().loopMode = 1; });
+    made.hideFileNameBox().onClick.connect([this] {
         context_.state().settings().hideFileName =
             context_.setupDialog()->hideFileNameBox().value();
-    };
-    made.saveButton().onClick = [this] { save(); };
-    made.cancelButton().onClick = [this] { closeDialog(); };
-    made.printSetupButton().onClick = [this] { printSetup(); };
+    });
+    made.saveButton().onClick.connect([this] { save(); });
+    made.cancelButton().onClick.connect([this] { closeDialog(); });
+    made.printSetupButton().onClick.connect([this] { printSetup(); });
     // No close box is offered; a window manager that closes the dialog anyway cancels it.
-    made.onClose = [this](platform::CloseReason) { closeDialog(); };
+    made.onClose.connect([this](platform::CloseReason) { closeDialog(); });
 
     readSettingsFile();
     const ViewerSettings& settings = context_.state().settings();

@@ -30,18 +30,18 @@ int roundToInt16(double value) {
 ThumbnailSlots::ThumbnailSlots(ViewerProgram& program, ViewerContext& context)
     : program_(program), context_(context) {
     BrowserWindow& w = context_.browser();
-    w.onResize = [this] { layoutPass(); };
+    w.onResize.connect([this] { layoutPass(); });
     for (int i = 0; i < BrowserWindow::kSlots; ++i) {
         platform::Control& box = w.nameBox(i);
-        box.onGotFocus = [this, i] {
+        box.onGotFocus.connect([this, i] {
             colourNameBoxes(i);
             context_.state().setCurrentSlot(i);
             context_.browser().statusLine().setCaption(context_.state().slotPath(i));
-        };
-        box.onLostFocus = [this, i] { colourNameBoxes(i); };
+        });
+        box.onLostFocus.connect([this, i] { colourNameBoxes(i); });
     }
-    w.resetMenu().onClick = [this] { resetSlots(); };
-    w.clearMenu().onClick = [this] { clearSlots(); };
+    w.resetMenu().onClick.connect([this] { resetSlots(); });
+    w.clearMenu().onClick.connect([this] { clearSlots(); });
 }
 
 void ThumbnailSlots::recordLayout() {

@@ -14,10 +14,10 @@ namespace viewer {
 ViewerShell::ViewerShell(ViewerProgram& program, ViewerContext& context)
     : program_(program), context_(context) {
     BrowserWindow& w = context_.browser();
-    w.onClose = [this](platform::CloseReason) { closing(); };
-    w.helpContentsMenu().onClick = [this] { ShowHelpContents(); };
-    w.aboutMenu().onClick = [this] { showAbout(); };
-    w.exitMenu().onClick = [this] { exitCommand(); };
+    w.onClose.connect([this](platform::CloseReason) { closing(); });
+    w.helpContentsMenu().onClick.connect([this] { ShowHelpContents(); });
+    w.aboutMenu().onClick.connect([this] { showAbout(); });
+    w.exitMenu().onClick.connect([this] { exitCommand(); });
 }
 
 void ViewerShell::start() {

@@ -1,6 +1,7 @@
 #include "tests/support/fake_windows.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/form.h"
 
@@ -72,6 +73,8 @@ void FakeWindows::settle() {
         if (form->visible() && form->windowState() == platform::WindowState::Maximized &&
             (form->clientWidth() != width || form->clientHeight() != height)) {
             form->clientResized(width, height);
+            if (afterMaximisedSize_ && contains(loaded_, form))
+                std::exchange(afterMaximisedSize_, nullptr)(*form);
         }
     }
 }

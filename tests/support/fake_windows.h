@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -30,6 +31,11 @@ class FakeWindows : public platform::WindowSystem {
     std::size_t liveForms() const { return live_.size(); }
     // The inner size a maximised window gets; the whole screen until set.
     void setMaximisedInner(double width, double height) { maximisedInner_ = {width, height}; }
+    // Runs once, right after the next maximised window has taken its inner size (and run its
+    // resize handling): what a user does the moment the size arrives.
+    void afterNextMaximisedSize(std::function<void(platform::Form&)> action) {
+        afterMaximisedSize_ = std::move(action);
+    }
 
     // The timer due first, at or before `limit`, and when; nothing when none is.
     std::optional<std::pair<platform::Timer*, double>> nextDue(double limit) const;
@@ -51,6 +57,7 @@ class FakeWindows : public platform::WindowSystem {
     std::vector<platform::Form*> loaded_;
     std::map<platform::Timer*, double> due_;
     std::optional<std::pair<double, double>> maximisedInner_;
+    std::function<void(platform::Form&)> afterMaximisedSize_;
 };
 
 }  // namespace fake

@@ -44,7 +44,7 @@ class CaptureClosingTest : public ::testing::Test {
     void closeMainWindow() { program->mainWindow().closeRequested(platform::CloseReason::User); }
     // A timer of a window of the program that acts half way through the one-second wait.
     void halfWayThroughTheWait(platform::Form& form, std::function<void()> action) {
-        form.addTimer("User", 500, true).onTick = [action = std::move(action)] { action(); };
+        form.addTimer("User", 500, true).onTick.connect([action = std::move(action)] { action(); });
     }
 
     // The closing steps ran to their end: the files hold the panel, every window is gone.
@@ -131,7 +131,7 @@ TEST_F(CaptureClosingTest, ClosingAsTheHandOffLetsEventsThroughTypesNothing) {
     platform::Form other(desktop, "other");
     other.setWindowState(platform::WindowState::Maximized);
     other.show();
-    other.onResize = [this] { closeMainWindow(); };
+    other.onResize.connect([this] { closeMainWindow(); });
     desktop.dialogs.expectMessage(kNotice);
     desktop.clipboard.copyPicture(fake::patternPicture(2, 2));
     EXPECT_EQ(desktop.processes.activeProgram(), "/opt/paint");

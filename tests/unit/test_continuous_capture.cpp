@@ -197,11 +197,11 @@ TEST_F(ContinuousCaptureTest, TicksDuringTheWaitQueueOneRoundAndNeverNest) {
     // Each round waits a second; the ticks that fall meanwhile give one round after it, which
     // starts as the earlier one ends. Stopping during a wait drops the round queued behind it.
     platform::Timer& stopper = program->mainWindow().addTimer("Stopper", 10200, true);
-    stopper.onTick = [&] {
+    stopper.onTick.connect([&] {
         stopper.setEnabled(false);
         EXPECT_EQ(desktop.screen.grabs().size(), 10u) << "the rounds piled up";
         button().click();
-    };
+    });
     desktop.clock.advance(30);
     EXPECT_EQ(desktop.screen.grabs().size(), 10u);
     EXPECT_EQ(seriesLength(), 10);

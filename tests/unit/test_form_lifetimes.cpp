@@ -100,101 +100,104 @@ TEST_P(UnloadFromOwnHandler, StopsTheDispatchAndDestroysTheFormAfterIt) {
 
 const UnloadCase kUnloadCases[] = {
     {"ButtonClick",
-     [](FormLifetimeTest& t, Probe& p) { p.button.onClick = [&t] { t.unloadHeld(); }; },
+     [](FormLifetimeTest& t, Probe& p) { p.button.onClick.connect([&t] { t.unloadHeld(); }); },
      [](fake::FakeDesktop&, Probe& p) { p.button.click(); }},
     {"CheckBoxValueChange",
-     [](FormLifetimeTest& t, Probe& p) { p.check.onClick = [&t] { t.unloadHeld(); }; },
+     [](FormLifetimeTest& t, Probe& p) { p.check.onClick.connect([&t] { t.unloadHeld(); }); },
      [](fake::FakeDesktop&, Probe& p) { p.check.setValue(1); }},
     {"OptionSelected",
-     [](FormLifetimeTest& t, Probe& p) { p.option.onClick = [&t] { t.unloadHeld(); }; },
+     [](FormLifetimeTest& t, Probe& p) { p.option.onClick.connect([&t] { t.unloadHeld(); }); },
      [](fake::FakeDesktop&, Probe& p) { p.option.click(); }},
     {"TextChange",
-     [](FormLifetimeTest& t, Probe& p) { p.text.onChange = [&t] { t.unloadHeld(); }; },
+     [](FormLifetimeTest& t, Probe& p) { p.text.onChange.connect([&t] { t.unloadHeld(); }); },
      [](fake::FakeDesktop&, Probe& p) { p.text.userEdited("typed"); }},
     {"ListSelection",
-     [](FormLifetimeTest& t, Probe& p) { p.list.onClick = [&t] { t.unloadHeld(); }; },
+     [](FormLifetimeTest& t, Probe& p) { p.list.onClick.connect([&t] { t.unloadHeld(); }); },
      [](fake::FakeDesktop&, Probe& p) { p.list.userSelected(1); }},
     {"KeyPreview",
      [](FormLifetimeTest& t, Probe& p) {
          p.setKeyPreview(true);
-         p.onKeyDown = [&t](platform::KeyEvent&) { t.unloadHeld(); };
+         p.onKeyDown.connect([&t](platform::KeyEvent&) { t.unloadHeld(); });
          // Neither the focused control nor the cancel button sees the key.
-         p.text.onKeyDown = [&t](platform::KeyEvent&) { ++t.lateHandlers; };
-         p.cancel.onClick = [&t] { ++t.lateHandlers; };
+         p.text.onKeyDown.connect([&t](platform::KeyEvent&) { ++t.lateHandlers; });
+         p.cancel.onClick.connect([&t] { ++t.lateHandlers; });
          p.text.setFocus();
      },
      [](fake::FakeDesktop&, Probe& p) { EXPECT_TRUE(p.keyDown(platform::key::kEscape, 0)); }},
     {"FocusedControlKey",
      [](FormLifetimeTest& t, Probe& p) {
-         p.text.onKeyDown = [&t](platform::KeyEvent&) { t.unloadHeld(); };
-         p.cancel.onClick = [&t] { ++t.lateHandlers; };
+         p.text.onKeyDown.connect([&t](platform::KeyEvent&) { t.unloadHeld(); });
+         p.cancel.onClick.connect([&t] { ++t.lateHandlers; });
          p.text.setFocus();
      },
      [](fake::FakeDesktop&, Probe& p) { p.keyDown(platform::key::kEscape, 0); }},
     {"EscPressesTheCancelButton",
-     [](FormLifetimeTest& t, Probe& p) { p.cancel.onClick = [&t] { t.unloadHeld(); }; },
+     [](FormLifetimeTest& t, Probe& p) { p.cancel.onClick.connect([&t] { t.unloadHeld(); }); },
      [](fake::FakeDesktop&, Probe& p) { p.keyDown(platform::key::kEscape, 0); }},
     {"KeyUp",
      [](FormLifetimeTest& t, Probe& p) {
          p.setKeyPreview(true);
-         p.onKeyUp = [&t](platform::KeyEvent&) { t.unloadHeld(); };
-         p.text.onKeyUp = [&t](platform::KeyEvent&) { ++t.lateHandlers; };
+         p.onKeyUp.connect([&t](platform::KeyEvent&) { t.unloadHeld(); });
+         p.text.onKeyUp.connect([&t](platform::KeyEvent&) { ++t.lateHandlers; });
          p.text.setFocus();
      },
      [](fake::FakeDesktop&, Probe& p) { p.keyUp(platform::key::kLeft, 0); }},
     {"MouseUpOnAPicture",
      [](FormLifetimeTest& t, Probe& p) {
-         p.picture.onMouseUp = [&t](const platform::MouseEvent&) { t.unloadHeld(); };
+         p.picture.onMouseUp.connect([&t](const platform::MouseEvent&) { t.unloadHeld(); });
      },
      [](fake::FakeDesktop&, Probe& p) { p.picture.mouseUp({platform::button::kLeft}); }},
     {"MouseUpOnTheForm",
      [](FormLifetimeTest& t, Probe& p) {
-         p.onMouseUp = [&t](const platform::MouseEvent&) { t.unloadHeld(); };
+         p.onMouseUp.connect([&t](const platform::MouseEvent&) { t.unloadHeld(); });
      },
      [](fake::FakeDesktop&, Probe& p) { p.mouseUp({platform::button::kLeft}); }},
-    {"DoubleClick", [](FormLifetimeTest& t, Probe& p) { p.onDblClick = [&t] { t.unloadHeld(); }; },
+    {"DoubleClick",
+     [](FormLifetimeTest& t, Probe& p) { p.onDblClick.connect([&t] { t.unloadHeld(); }); },
      [](fake::FakeDesktop&, Probe& p) { p.doubleClick(); }},
     {"FocusLost",
      [](FormLifetimeTest& t, Probe& p) {
          p.text.setFocus();
-         p.text.onLostFocus = [&t] { t.unloadHeld(); };
-         p.button.onGotFocus = [&t] { ++t.lateHandlers; };
+         p.text.onLostFocus.connect([&t] { t.unloadHeld(); });
+         p.button.onGotFocus.connect([&t] { ++t.lateHandlers; });
      },
      [](fake::FakeDesktop&, Probe& p) { p.button.setFocus(); }},
-    {"TimerTick", [](FormLifetimeTest& t, Probe& p) { p.timer.onTick = [&t] { t.unloadHeld(); }; },
+    {"TimerTick",
+     [](FormLifetimeTest& t, Probe& p) { p.timer.onTick.connect([&t] { t.unloadHeld(); }); },
      [](fake::FakeDesktop& d, Probe&) { d.clock.advance(0.6); }},
-    {"MenuItem", [](FormLifetimeTest& t, Probe& p) { p.item.onClick = [&t] { t.unloadHeld(); }; },
+    {"MenuItem",
+     [](FormLifetimeTest& t, Probe& p) { p.item.onClick.connect([&t] { t.unloadHeld(); }); },
      [](fake::FakeDesktop&, Probe& p) { p.item.click(); }},
     {"ClipboardChange",
-     [](FormLifetimeTest& t, Probe& p) { p.watcher.onChange = [&t] { t.unloadHeld(); }; },
+     [](FormLifetimeTest& t, Probe& p) { p.watcher.onChange.connect([&t] { t.unloadHeld(); }); },
      [](fake::FakeDesktop& d, Probe&) { d.clipboard.copyText("copied"); }},
     {"CloseBox",
      [](FormLifetimeTest& t, Probe& p) {
-         p.onClose = [&t](platform::CloseReason) { t.unloadHeld(); };
+         p.onClose.connect([&t](platform::CloseReason) { t.unloadHeld(); });
      },
      [](fake::FakeDesktop&, Probe& p) { p.closeRequested(platform::CloseReason::User); }},
-    {"Resize", [](FormLifetimeTest& t, Probe& p) { p.onResize = [&t] { t.unloadHeld(); }; },
+    {"Resize", [](FormLifetimeTest& t, Probe& p) { p.onResize.connect([&t] { t.unloadHeld(); }); },
      [](fake::FakeDesktop&, Probe& p) { p.clientResized(3000, 2000); }},
     {"DuringAWait",
      [](FormLifetimeTest& t, Probe& p) {
          // The tick comes while the click's handler waits; the handler then returns into a
          // form that is unloaded but not yet destroyed.
-         p.timer.onTick = [&t] { t.unloadHeld(); };
-         p.button.onClick = [&t, &p] {
+         p.timer.onTick.connect([&t] { t.unloadHeld(); });
+         p.button.onClick.connect([&t, &p] {
              EXPECT_TRUE(t.desktop.clock.wait(1));
              EXPECT_FALSE(p.loaded());
              p.button.setCaption("after the wait");
-         };
+         });
      },
      [](fake::FakeDesktop&, Probe& p) { p.button.click(); }},
     {"DuringAMessageBox",
      [](FormLifetimeTest& t, Probe& p) {
          t.desktop.dialogs.expectMessage("Sure?", platform::Answer::Yes, [&t] { t.unloadHeld(); });
-         p.button.onClick = [&t, &p] {
+         p.button.onClick.connect([&t, &p] {
              t.desktop.dialogs.messageBox("Sure?", platform::Buttons::YesNo,
                                           platform::Icon::Question, "probe");
              p.button.setCaption("after the box");
-         };
+         });
      },
      [](fake::FakeDesktop&, Probe& p) { p.button.click(); }},
 };
@@ -212,12 +215,12 @@ TEST_F(FormLifetimeTest, AFormUnloadedOutsideAnyEventIsDestroyedAtOnce) {
 TEST_F(FormLifetimeTest, LoadingAgainFromAHandlerReplacesTheFormAfterTheDispatch) {
     Probe& first = *held;
     const std::size_t live = desktop.windows.liveForms();
-    first.button.onClick = [this, &first, live] {
+    first.button.onClick.connect([this, &first, live] {
         Probe& second = held.load(desktop);
         EXPECT_NE(&second, &first);
         EXPECT_FALSE(first.loaded());
         EXPECT_EQ(desktop.windows.liveForms(), live + 1) << "the first went inside its click";
-    };
+    });
     first.button.click();
     ASSERT_TRUE(held);
     EXPECT_TRUE(held->loaded());
@@ -227,14 +230,14 @@ TEST_F(FormLifetimeTest, LoadingAgainFromAHandlerReplacesTheFormAfterTheDispatch
 TEST_F(FormLifetimeTest, AnUnloadedFormIsNeverShownAgainAndItsTimersStop) {
     Probe& probe = *held;
     int ticks = 0;
-    probe.timer.onTick = [&] { ++ticks; };
-    probe.button.onClick = [&] {
+    probe.timer.onTick.connect([&] { ++ticks; });
+    probe.button.onClick.connect([&] {
         probe.unload();
         probe.show();
         probe.timer.setEnabled(true);
         EXPECT_FALSE(probe.visible());
         EXPECT_FALSE(probe.timer.ticking());
-    };
+    });
     probe.button.click();
     desktop.clock.advance(5);
     EXPECT_EQ(ticks, 0);
@@ -247,14 +250,14 @@ TEST(ProgramEndingTest, WaitsAndBoxesReturnAtOnceOnceTheProgramEnds) {
     Probe& probe = *held;
     // The program ends during a wait: the wait returns false at once, with the clock where the
     // end came; later boxes and waits give no answer and take no time.
-    probe.timer.onTick = [&] { desktop.session.quit(); };
+    probe.timer.onTick.connect([&] { desktop.session.quit(); });
     bool waited = true;
     platform::Answer answer = platform::Answer::Ok;
-    probe.button.onClick = [&] {
+    probe.button.onClick.connect([&] {
         waited = desktop.clock.wait(10);
         answer = desktop.dialogs.messageBox("Never shown", platform::Buttons::YesNo,
                                             platform::Icon::None, "probe");
-    };
+    });
     probe.button.click();
     EXPECT_FALSE(waited);
     EXPECT_DOUBLE_EQ(desktop.clock.now(), 0.5);

@@ -71,14 +71,14 @@ TEST_F(PredefinedCaptureTest, EachOutsideChangeGrabsOnceAndTheLastRecordOwnsNoth
 TEST_F(PredefinedCaptureTest, AChangeDuringTheWaitIsCapturedAfterIt) {
     // Another program copies while the handler waits: one more round follows, not a nested one.
     bool copiedDuringWait = false;
-    program->mainWindow().addTimer("Copier", 500, true).onTick = [&] {
+    program->mainWindow().addTimer("Copier", 500, true).onTick.connect([&] {
         if (copiedDuringWait)
             return;
         copiedDuringWait = true;
         EXPECT_EQ(desktop.screen.grabs().size(), 1u);
         desktop.clipboard.copyText("during the wait");
         EXPECT_EQ(desktop.screen.grabs().size(), 1u) << "a nested capture started";
-    };
+    });
     desktop.clipboard.copyText("first");
     EXPECT_TRUE(copiedDuringWait);
     EXPECT_EQ(desktop.screen.grabs().size(), 2u);

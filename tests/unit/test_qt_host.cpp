@@ -32,7 +32,7 @@ TEST_F(QtHostTest, WidgetsAndModelStayInStep) {
         form.add({ControlKind::OptionButton, "Option2", -1, {100, 700, 1500, 300}, "B", &frame});
     auto& edit = form.add({ControlKind::TextBox, "Text1", -1, {100, 2300, 2000, 300}});
     int clicks = 0;
-    check.onClick = [&] { ++clicks; };
+    check.onClick.connect([&] { ++clicks; });
     first.setValue(1);
     form.show();
 
@@ -76,13 +76,13 @@ TEST_F(QtHostTest, KeyPreviewAndTheCancelButton) {
     cancel.setCancel(true);
     int f1 = 0;
     int cancels = 0;
-    form.onKeyDown = [&](platform::KeyEvent& event) {
+    form.onKeyDown.connect([&](platform::KeyEvent& event) {
         if (event.keyCode == platform::key::kF1) {
             ++f1;
             event.handled = true;
         }
-    };
-    cancel.onClick = [&] { ++cancels; };
+    });
+    cancel.onClick.connect([&] { ++cancels; });
     form.show();
     QWidget* line = widget<QLineEdit>(form, QStringLiteral("Text1"));
     line->setFocus();
@@ -142,7 +142,7 @@ TEST_F(QtHostTest, WaitsKeepTimersTicking) {
     platform::Form form(desktop, "timers");
     auto& timer = form.addTimer("Timer1", 50, true);
     int ticks = 0;
-    timer.onTick = [&] { ++ticks; };
+    timer.onTick.connect([&] { ++ticks; });
     const double start = desktop.clock.elapsedSeconds();
     desktop.clock.wait(0.3);
     EXPECT_GE(desktop.clock.elapsedSeconds() - start, 0.3);

@@ -25,22 +25,31 @@ class QtHostInputTest : public qthosttest::QtHostTest {
   protected:
     QtHostInputTest() { form.setRect({0, 0, 6000, 4500}); }
 
-    // What the handlers of a control saw, in order.
+    template <typename Event, typename Handler>
+    static void recordFree(Event& event, Handler handler) {
+        if (!event)
+            event.connect(std::move(handler));
+    }
+
+    // What the handlers of a control saw, in order: every event the test has not taken says so.
     void record(Control& control) {
-        control.onClick = [this] { said.push_back("click"); };
-        control.onDblClick = [this] { said.push_back("dblclick"); };
-        control.onChange = [this, &control] { said.push_back("change " + control.text()); };
-        control.onGotFocus = [this, &control] { said.push_back("got focus " + control.name()); };
-        control.onLostFocus = [this, &control] { said.push_back("lost focus " + control.name()); };
+        recordFree(control.onClick, [this] { said.push_back("click"); });
+        recordFree(control.onDblClick, [this] { said.push_back("dblclick"); });
+        recordFree(control.onChange,
+                   [this, &control] { said.push_back("change " + control.text()); });
+        recordFree(control.onGotFocus,
+                   [this, &control] { said.push_back("got focus " + control.name()); });
+        recordFree(control.onLostFocus,
+                   [this, &control] { said.push_back("lost focus " + control.name()); });
         const auto mouse = [this](const char* what) {
             return [this, what](const MouseEvent& e) {
                 said.push_back(std::string(what) + " " + std::to_string(e.button) + " " +
                                std::to_string(e.shift) + " " + at(e));
             };
         };
-        control.onMouseDown = mouse("down");
-        control.onMouseUp = mouse("up");
-        control.onMouseMove = mouse("move");
+        recordFree(control.onMouseDown, mouse("down"));
+        recordFree(control.onMouseUp, mouse("up"));
+        recordFree(control.onMouseMove, mouse("move"));
     }
 
     static std::string at(const MouseEvent& event) {
@@ -64,10 +73,10 @@ TEST_F(QtHostInputTest, TypingBecomesTheTextAndKeysAHandlerTakesStayOutOfIt) {
                                  .multiLine = multiLine});
         record(box);
         std::vector<int> keys;
-        box.onKeyDown = [&keys](platform::KeyEvent& event) {
+        box.onKeyDown.connect([&keys](platform::KeyEvent& event) {
             keys.push_back(event.keyCode);
             event.handled = event.keyCode == 'X';
-        };
+        });
         showActive(form);
         QWidget* widget = this->widget(form, QString::fromStdString(name));
         ASSERT_NE(widget, nullptr);
@@ -96,9 +105,9 @@ TEST_F(QtHostInputTest, ClicksOnButtonsSetTheModelAndRunItsClick) {
     int checks = 0;
     int options = 0;
     int commands = 0;
-    check.onClick = [&] { ++checks; };
-    second.onClick = [&] { ++options; };
-    button.onClick = [&] { ++commands; };
+    check.onClick.connect([&] { ++checks; });
+    second.onClick.connect([&] { ++options; });
+    button.onClick.connect([&] { ++commands; });
     first.setValue(1);
     outside.setValue(1);
     form.show();
@@ -138,12 +147,11 @@ TEST_F(QtHostInputTest, ListsSelectTheRowTheUserPicks) {
     Control& drives = form.add({ControlKind::DriveList, "Drive1", -1, {150, 1800, 3000, 300}});
     files.setEntries({"a.bmp", "b.bmp", "c.bmp"});
     drives.setEntries({"/", "/media"});
+    files.onMouseDown.connect(
+        [&](const MouseEvent&) { said.push_back("down at " + std::to_string(files.listIndex())); });
     record(files);
-    files.onMouseDown = [&](const MouseEvent&) {
-        said.push_back("down at " + std::to_string(files.listIndex()));
-    };
     int driveClicks = 0;
-    drives.onClick = [&] { ++driveClicks; };
+    drives.onClick.connect([&] { ++driveClicks; });
     showActive(form);
     auto* list = widget<QListWidget>(form, QStringLiteral("File1"));
     list->setFocus();
@@ -249,9 +257,9 @@ TEST_F(QtHostInputTest, FocusMovesBetweenTheModelAndTheWidgets) {
 TEST_F(QtHostInputTest, TheWindowReportsResizesClicksAndTheCloseBox) {
     form.setBorderStyle(platform::BorderStyle::Sizable);
     std::vector<std::string> formSaid;
-    form.onResize = [&] { formSaid.push_back("resize"); };
-    form.onDblClick = [&] { formSaid.push_back("dblclick"); };
-    form.onMouseUp = [&](const MouseEvent& e) { formSaid.push_back("up " + at(e)); };
+    form.onResize.connect([&] { formSaid.push_back("resize"); });
+    form.onDblClick.connect([&] { formSaid.push_back("dblclick"); });
+    form.onMouseUp.connect([&](const MouseEvent& e) { formSaid.push_back("up " + at(e)); });
     form.show();
     QWidget* client = window(form)->findChild<QWidget*>(QStringLiteral("input.client"));
     ASSERT_NE(client, nullptr);
@@ -267,16 +275,16 @@ TEST_F(QtHostInputTest, TheWindowReportsResizesClicksAndTheCloseBox) {
     EXPECT_NE(std::find(formSaid.begin(), formSaid.end(), "dblclick"), formSaid.end());
 
     // The close box only asks: without a handler the form hides, with one the program decides.
+    window(form)->close();
+    EXPECT_FALSE(form.visible());
+    EXPECT_FALSE(window(form)->isVisible());
+    form.show();
     std::vector<platform::CloseReason> closes;
-    form.onClose = [&](platform::CloseReason reason) { closes.push_back(reason); };
+    form.onClose.connect([&](platform::CloseReason reason) { closes.push_back(reason); });
     window(form)->close();
     EXPECT_EQ(closes, std::vector<platform::CloseReason>{platform::CloseReason::User});
     EXPECT_TRUE(form.visible());
     EXPECT_TRUE(window(form)->isVisible());
-    form.onClose = nullptr;
-    window(form)->close();
-    EXPECT_FALSE(form.visible());
-    EXPECT_FALSE(window(form)->isVisible());
 }
 
 }  // namespace
@@ -287,9 +295,9 @@ TEST_F(QtHostInputTest, AHandlerThatFailsLosesItsEventAndTheWindowGoesOn) {
     Control& faulty = form.add({ControlKind::CommandButton, "Faulty", -1, {0, 0, 1500, 450}});
     Control& sound = form.add({ControlKind::CommandButton, "Sound", -1, {0, 600, 1500, 450}});
     // A control asked for by a name the form does not have: the look-up throws.
-    faulty.onClick = [this] { form.control("Misspelt").setCaption("never"); };
+    faulty.onClick.connect([this] { form.control("Misspelt").setCaption("never"); });
     int clicks = 0;
-    sound.onClick = [&clicks] { ++clicks; };
+    sound.onClick.connect([&clicks] { ++clicks; });
     form.show();
     testing::internal::CaptureStderr();
     QTest::mouseClick(widget<QPushButton>(form, QStringLiteral("Faulty")), Qt::LeftButton);

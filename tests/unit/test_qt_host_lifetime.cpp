@@ -37,8 +37,7 @@ struct UnloadCase {
 
 class UnloadTest : public qthosttest::QtHostTest, public ::testing::WithParamInterface<UnloadCase> {
   public:
-    // A form with a control of each kind that can unload it, every handler of which says so if
-    // it runs once the form has unloaded.
+    // A form with a control of each kind that can unload it.
     Form& load() {
         Form& form = held.load(desktop.desktop(), "doomed");
         form.setRect({0, 0, 4500, 3000});
@@ -51,10 +50,14 @@ class UnloadTest : public qthosttest::QtHostTest, public ::testing::WithParamInt
         form.add({ControlKind::ClipboardWatcher, "CSForm1"});
         form.addTimer("Timer1", 1, false);
         form.addMenu("mnuFile", "&File").add("mnuClose", "&Close");
+        return form;
+    }
+
+    // Every event the case left free says so if its handler runs once the form has unloaded.
+    void watchTheRest(Form& form) {
         for (const auto& control : form.controls())
             watch(*control);
         watch(form);
-        return form;
     }
 
     // The handler that unloads the form, as a program's would.
@@ -84,6 +87,12 @@ class UnloadTest : public qthosttest::QtHostTest, public ::testing::WithParamInt
     bool unloaded = false;
 
   protected:
+    template <typename Event, typename Handler>
+    static void watchFree(Event& event, Handler handler) {
+        if (!event)
+            event.connect(std::move(handler));
+    }
+
     void ran(const std::string& what) {
         if (unloaded)
             afterUnload.push_back(what);
@@ -91,27 +100,30 @@ class UnloadTest : public qthosttest::QtHostTest, public ::testing::WithParamInt
 
     void watch(Control& c) {
         const std::string name = c.name() + " ";
-        c.onClick = [this, name] { ran(name + "click"); };
-        c.onDblClick = [this, name] { ran(name + "dblclick"); };
-        c.onChange = [this, name] { ran(name + "change"); };
-        c.onGotFocus = [this, name] { ran(name + "got focus"); };
-        c.onLostFocus = [this, name] { ran(name + "lost focus"); };
-        c.onMouseDown = [this, name](const platform::MouseEvent&) { ran(name + "mouse down"); };
-        c.onMouseUp = [this, name](const platform::MouseEvent&) { ran(name + "mouse up"); };
-        c.onMouseMove = [this, name](const platform::MouseEvent&) { ran(name + "mouse move"); };
-        c.onKeyDown = [this, name](platform::KeyEvent&) { ran(name + "key down"); };
-        c.onKeyUp = [this, name](platform::KeyEvent&) { ran(name + "key up"); };
+        watchFree(c.onClick, [this, name] { ran(name + "click"); });
+        watchFree(c.onDblClick, [this, name] { ran(name + "dblclick"); });
+        watchFree(c.onChange, [this, name] { ran(name + "change"); });
+        watchFree(c.onGotFocus, [this, name] { ran(name + "got focus"); });
+        watchFree(c.onLostFocus, [this, name] { ran(name + "lost focus"); });
+        watchFree(c.onMouseDown,
+                  [this, name](const platform::MouseEvent&) { ran(name + "mouse down"); });
+        watchFree(c.onMouseUp,
+                  [this, name](const platform::MouseEvent&) { ran(name + "mouse up"); });
+        watchFree(c.onMouseMove,
+                  [this, name](const platform::MouseEvent&) { ran(name + "mouse move"); });
+        watchFree(c.onKeyDown, [this, name](platform::KeyEvent&) { ran(name + "key down"); });
+        watchFree(c.onKeyUp, [this, name](platform::KeyEvent&) { ran(name + "key up"); });
     }
 
     void watch(Form& form) {
-        form.onResize = [this] { ran("form resize"); };
-        form.onClose = [this](platform::CloseReason) { ran("form close"); };
-        form.onKeyDown = [this](platform::KeyEvent&) { ran("form key down"); };
-        form.onKeyUp = [this](platform::KeyEvent&) { ran("form key up"); };
-        form.onDblClick = [this] { ran("form dblclick"); };
-        form.onMouseUp = [this](const platform::MouseEvent&) { ran("form mouse up"); };
-        form.timer("Timer1").onTick = [this] { ran("Timer1 tick"); };
-        form.menu("mnuClose").onClick = [this] { ran("mnuClose click"); };
+        watchFree(form.onResize, [this] { ran("form resize"); });
+        watchFree(form.onClose, [this](platform::CloseReason) { ran("form close"); });
+        watchFree(form.onKeyDown, [this](platform::KeyEvent&) { ran("form key down"); });
+        watchFree(form.onKeyUp, [this](platform::KeyEvent&) { ran("form key up"); });
+        watchFree(form.onDblClick, [this] { ran("form dblclick"); });
+        watchFree(form.onMouseUp, [this](const platform::MouseEvent&) { ran("form mouse up"); });
+        watchFree(form.timer("Timer1").onTick, [this] { ran("Timer1 tick"); });
+        watchFree(form.menu("mnuClose").onClick, [this] { ran("mnuClose click"); });
     }
 
     platform::Loaded<Form> held;
@@ -138,42 +150,44 @@ void pressInTheTextBox(QWidget& window, Qt::Key key) {
 
 const UnloadCase kUnloadCases[] = {
     {"CommandButtonClick",
-     [](UnloadTest& t, Form& f) { f.control("Command1").onClick = t.unloads(f); },
+     [](UnloadTest& t, Form& f) { f.control("Command1").onClick.connect(t.unloads(f)); },
      [](UnloadTest&, Form&, QWidget& w) { clickButton(w); }},
     {"CheckBoxValueChange",
-     [](UnloadTest& t, Form& f) { f.control("Check1").onClick = t.unloads(f); },
+     [](UnloadTest& t, Form& f) { f.control("Check1").onClick.connect(t.unloads(f)); },
      [](UnloadTest&, Form&, QWidget& w) {
          QTest::mouseClick(child<QCheckBox>(w, "Check1"), Qt::LeftButton);
      }},
     {"KeyTakenByKeyPreview",
      [](UnloadTest& t, Form& f) {
-         f.onKeyDown = [&t, &f](platform::KeyEvent& event) {
+         f.onKeyDown.connect([&t, &f](platform::KeyEvent& event) {
              event.handled = true;
              t.unload(f);
-         };
+         });
      },
      [](UnloadTest&, Form&, QWidget& w) { pressInTheTextBox(w, Qt::Key_F2); }},
     {"EscPressesTheCancelButton",
-     [](UnloadTest& t, Form& f) { f.control("Command1").onClick = t.unloads(f); },
+     [](UnloadTest& t, Form& f) { f.control("Command1").onClick.connect(t.unloads(f)); },
      [](UnloadTest&, Form&, QWidget& w) { pressInTheTextBox(w, Qt::Key_Escape); }},
     // The release would be the picture's click too: that must not run once the form is gone.
     {"MouseUpOnAPicture",
      [](UnloadTest& t, Form& f) {
-         f.control("Picture1").onMouseUp = [&t, &f](const platform::MouseEvent&) { t.unload(f); };
+         f.control("Picture1").onMouseUp.connect([&t, &f](const platform::MouseEvent&) {
+             t.unload(f);
+         });
      },
      [](UnloadTest&, Form&, QWidget& w) {
          QTest::mouseClick(child<QWidget>(w, "Picture1"), Qt::LeftButton, {}, QPoint(5, 5));
      }},
-    {"TimerTick", [](UnloadTest& t, Form& f) { f.timer("Timer1").onTick = t.unloads(f); },
+    {"TimerTick", [](UnloadTest& t, Form& f) { f.timer("Timer1").onTick.connect(t.unloads(f)); },
      [](UnloadTest& t, Form& f, QWidget&) {
          f.timer("Timer1").setEnabled(true);
          EXPECT_TRUE(QTest::qWaitFor([&t] { return t.unloaded; }));
      }},
-    {"MenuItem", [](UnloadTest& t, Form& f) { f.menu("mnuClose").onClick = t.unloads(f); },
+    {"MenuItem", [](UnloadTest& t, Form& f) { f.menu("mnuClose").onClick.connect(t.unloads(f)); },
      [](UnloadTest&, Form&, QWidget& w) { child<QAction>(w, "mnuClose")->trigger(); }},
     // Another program's copy reaches the watcher outside any other event of the form.
     {"ClipboardChange",
-     [](UnloadTest& t, Form& f) { f.control("CSForm1").onChange = t.unloads(f); },
+     [](UnloadTest& t, Form& f) { f.control("CSForm1").onChange.connect(t.unloads(f)); },
      [](UnloadTest&, Form&, QWidget&) {
          QGuiApplication::clipboard()->setText(QStringLiteral("copied elsewhere"));
      }},
@@ -181,33 +195,33 @@ const UnloadCase kUnloadCases[] = {
     // the wait returns into the click, which finds its form unloaded and stops.
     {"DuringAWaitStartedFromAClick",
      [](UnloadTest& t, Form& f) {
-         f.timer("Timer1").onTick = t.unloads(f);
-         f.control("Command1").onClick = [&t, &f] {
+         f.timer("Timer1").onTick.connect(t.unloads(f));
+         f.control("Command1").onClick.connect([&t, &f] {
              f.timer("Timer1").setEnabled(true);
              bool going = true;
              for (int i = 0; i < 500 && going && f.loaded(); ++i)
                  going = t.real().clock.wait(0.01);
              EXPECT_TRUE(going) << "the wait gave up as if the program were ending";
              EXPECT_FALSE(f.loaded());
-         };
+         });
      },
      [](UnloadTest&, Form&, QWidget& w) { clickButton(w); }},
     // A click asks something; a tick unloads the form while the box is up, then the user
     // answers, and the click finds its form unloaded.
     {"DuringAMessageBoxOpenedFromAClick",
      [](UnloadTest& t, Form& f) {
-         f.timer("Timer1").onTick = [&t, &f] {
+         f.timer("Timer1").onTick.connect([&t, &f] {
              EXPECT_NE(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()), nullptr);
              t.unload(f);
-         };
-         f.control("Command1").onClick = [&t, &f] {
+         });
+         f.control("Command1").onClick.connect([&t, &f] {
              f.timer("Timer1").setEnabled(true);
              t.answerOnceUnloaded();
              EXPECT_EQ(t.real().dialogs.messageBox("Go on?", platform::Buttons::OkCancel,
                                                    platform::Icon::Question, "title"),
                        platform::Answer::Ok);
              EXPECT_FALSE(f.loaded());
-         };
+         });
      },
      [](UnloadTest&, Form&, QWidget& w) { clickButton(w); }},
 };
@@ -215,6 +229,7 @@ const UnloadCase kUnloadCases[] = {
 TEST_P(UnloadTest, TheFormGoesAfterTheEventAndNothingOfItRunsAfterwards) {
     Form& form = load();
     GetParam().arm(*this, form);
+    watchTheRest(form);
     form.show();
     QPointer<QWidget> shown = window(form);
     ASSERT_FALSE(shown.isNull());
@@ -266,7 +281,7 @@ TEST_P(EndingTest, EndingWhileAHandlerAsksClosesTheBoxWithNoAnswer) {
     std::string answer = "not asked";
     bool upWhenEnding = false;
     platform::Answer later = platform::Answer::Ok;
-    button.onClick = [&] {
+    button.onClick.connect([&] {
         QTimer::singleShot(0, [&] {
             upWhenEnding = QApplication::activeModalWidget() != nullptr;
             desktop.session.quit();
@@ -274,7 +289,7 @@ TEST_P(EndingTest, EndingWhileAHandlerAsksClosesTheBoxWithNoAnswer) {
         answer = GetParam().ask(desktop);
         later = desktop.dialogs.messageBox("Again?", platform::Buttons::Ok, platform::Icon::None,
                                            "title");
-    };
+    });
     form.show();
     QTimer::singleShot(0, [&] {
         QTest::mouseClick(widget<QPushButton>(form, QStringLiteral("Command1")), Qt::LeftButton);

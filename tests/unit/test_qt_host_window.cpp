@@ -98,13 +98,13 @@ TEST_F(QtHostWindowTest, PickingACheckableItemLeavesItsTickToTheModel) {
     platform::MenuItem& tick = form.menu("mnuTick");
     int picks = 0;
     bool toggles = false;
-    tick.onClick = [&] {
+    tick.onClick.connect([&] {
         ++picks;
         if (toggles)
             tick.setChecked(!tick.checked());
-    };
+    });
     int exits = 0;
-    form.menu("mnuExit").onClick = [&] { ++exits; };
+    form.menu("mnuExit").onClick.connect([&] { ++exits; });
     form.show();
 
     action("mnuTick")->trigger();
@@ -138,7 +138,7 @@ TEST_F(QtHostWindowTest, AnItemThatCannotBeChosenTakesNoAccessKey) {
     hidden.setVisible(false);
     hidden.setEnabled(false);
     int loops = 0;
-    loop.onClick = [&] { ++loops; };
+    loop.onClick.connect([&] { ++loops; });
     showActive(bar);
     for (int press = 1; press <= 3; ++press) {
         QTest::keyClick(window(bar), Qt::Key_L, Qt::AltModifier);

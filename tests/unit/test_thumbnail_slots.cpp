@@ -201,11 +201,8 @@ TEST_F(ThumbnailSlotsTest, ClosingWhileClearLetsEventsThroughEndsClearThere) {
     // Maximised again, the window now gets less room than at start-up; the user closes it as
     // that size arrives.
     desktop.windows.setMaximisedInner(12000, 9000);
-    const auto layoutPass = w.onResize;
-    w.onResize = [&w, layoutPass] {
-        layoutPass();
-        w.closeRequested(platform::CloseReason::User);
-    };
+    desktop.windows.afterNextMaximisedSize(
+        [](platform::Form& form) { form.closeRequested(platform::CloseReason::User); });
     w.clearMenu().click();
     EXPECT_TRUE(desktop.session.quitCalled());
     EXPECT_FALSE(w.loaded());

@@ -202,11 +202,8 @@ TEST_F(ViewerStartTest, AFolderTheFileCannotHoldFallsBackAloneAndTheNumbersStay)
 TEST_F(ViewerStartTest, ClosingTheWindowWhileStartUpLetsEventsThroughEndsTheStartThere) {
     make();
     // The user closes the window as soon as it shows, in its first layout pass.
-    const auto layoutPass = browser().onResize;
-    browser().onResize = [this, layoutPass] {
-        layoutPass();
-        browser().closeRequested(platform::CloseReason::User);
-    };
+    desktop.windows.afterNextMaximisedSize(
+        [](platform::Form& form) { form.closeRequested(platform::CloseReason::User); });
     program->start();
     EXPECT_TRUE(desktop.session.quitCalled());
     EXPECT_FALSE(folder.exists("LUMORA.INI"));
