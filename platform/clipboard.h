@@ -36,10 +36,6 @@ class Clipboard {
     // Nothing when the clipboard's owner did not give them in time.
     virtual std::optional<ClipboardContent> read(bool withPicture) = 0;
 
-    virtual bool hasText() = 0;
-    virtual std::string text() = 0;
-    virtual bool hasPicture() = 0;
-    virtual Picture picture() = 0;
     virtual void clear() = 0;
     virtual bool putText(const std::string& text) = 0;
     virtual bool putPicture(const Picture& picture) = 0;

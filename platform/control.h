@@ -53,10 +53,12 @@ struct ControlSpec {
 };
 
 // One control of a form. Every kind keeps the same set of properties; each kind uses the ones
-// that mean something for it, and every change is reported to the form's observer whenever it
-// is made. Setting a check box's value or selecting an option button runs its click handling as
-// a user's click would. No handler runs once the form is unloaded, and a dispatch path that ran a
-// handler which unloaded the form stops there (see Form).
+// that mean something for it, and every change of what the control shows is reported to the
+// form's observer whenever it is made. The lists' path and pattern and the cancel mark show
+// nothing: they are the model's own, and setting them reports nothing. Setting a check box's value
+// or selecting an option button runs its click handling as a user's click would. No handler runs
+// once the form is unloaded, and a dispatch path that ran a handler which unloaded the form stops
+// there (see Form).
 class Control {
   public:
     Control(Form& form, ControlSpec spec);

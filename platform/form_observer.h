@@ -42,8 +42,9 @@ enum class FormProperty {
     Style,
 };
 
-// The one observer of a form (the host that renders it). Every change of the model is reported;
-// the model works the same with no observer attached.
+// The one observer of a form (the host that renders it). Every change of what the form shows is
+// reported (see Control for the few properties that show nothing); the model works the same with
+// no observer attached.
 class FormObserver {
   public:
     virtual ~FormObserver() = default;

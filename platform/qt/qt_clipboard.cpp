@@ -140,25 +140,6 @@ std::optional<platform::ClipboardContent> QtClipboard::readOther(bool withPictur
     return content;
 }
 
-bool QtClipboard::hasText() {
-    const auto content = read(false);
-    return content && content->text;
-}
-
-std::string QtClipboard::text() {
-    const auto content = read(false);
-    return content ? content->text.value_or("") : "";
-}
-
-bool QtClipboard::hasPicture() {
-    return picture() != nullptr;
-}
-
-platform::Picture QtClipboard::picture() {
-    const auto content = read(true);
-    return content ? content->picture : nullptr;
-}
-
 void QtClipboard::clear() {
     put(std::make_shared<ClipboardOffer>());
 }

@@ -33,10 +33,6 @@ class QtClipboard : public QObject, public platform::Clipboard {
     void watch(platform::Control& watcher) override { watchers_.add(watcher); }
     void unwatch(platform::Control& watcher) override { watchers_.remove(watcher); }
     std::optional<platform::ClipboardContent> read(bool withPicture) override;
-    bool hasText() override;
-    std::string text() override;
-    bool hasPicture() override;
-    platform::Picture picture() override;
     void clear() override;
     bool putText(const std::string& text) override;
     bool putPicture(const platform::Picture& picture) override;

@@ -39,10 +39,6 @@ class FakeClipboard : public platform::Clipboard {
     void watch(platform::Control& watcher) override { watchers_.add(watcher); }
     void unwatch(platform::Control& watcher) override { watchers_.remove(watcher); }
     std::optional<platform::ClipboardContent> read(bool withPicture) override;
-    bool hasText() override { return text_.has_value(); }
-    std::string text() override { return text_.value_or(""); }
-    bool hasPicture() override { return picture_ != nullptr; }
-    platform::Picture picture() override { return picture_; }
     void clear() override;
     bool putText(const std::string& text) override;
     bool putPicture(const platform::Picture& picture) override;

@@ -84,8 +84,8 @@ TEST_F(WordProcessorTest, TheSeriesUpToTheFirstGapThenTheMarkerAndTheClipboardIs
     EXPECT_NEAR(received[9].at, 1.7, 1e-9);
     EXPECT_NEAR(desktop.clock.elapsedSeconds(), 1.8, 1e-9);
     EXPECT_EQ(desktop.processes.started(), std::vector<std::string>{kWriter});
-    EXPECT_FALSE(desktop.clipboard.hasText());
-    EXPECT_FALSE(desktop.clipboard.hasPicture());
+    EXPECT_FALSE(desktop.clipboard.textNow());
+    EXPECT_FALSE(desktop.clipboard.pictureNow());
     EXPECT_EQ(program->state().clipboardBusy(), 0);
 }
 
@@ -252,7 +252,7 @@ TEST_F(WordProcessorTest, ClosingDuringAPauseStopsThereAndLeavesTheClipboardEmpt
     runMenu("InsertDoc");
     EXPECT_TRUE(desktop.session.quitCalled());
     EXPECT_EQ(received.size(), 1u);
-    EXPECT_FALSE(desktop.clipboard.hasPicture());
+    EXPECT_FALSE(desktop.clipboard.pictureNow());
 }
 
 TEST_F(WordProcessorTest, ClosingDuringTheWaitsForAKeptListOrTheDialogStopsThere) {
@@ -273,8 +273,8 @@ TEST_F(WordProcessorTest, ClosingDuringTheWaitsForAKeptListOrTheDialogStopsThere
     runMenu("InsertDoc");
     EXPECT_TRUE(desktop.session.quitCalled());
     EXPECT_EQ(whats(), (std::vector<std::string>{"picture 1", "keys {ESC}"}));
-    EXPECT_FALSE(desktop.clipboard.hasPicture());
-    EXPECT_FALSE(desktop.clipboard.hasText());
+    EXPECT_FALSE(desktop.clipboard.pictureNow());
+    EXPECT_FALSE(desktop.clipboard.textNow());
 }
 
 TEST_F(WordProcessorTest, ClosingWhileWaitingForTheOpenDialogTypesNothing) {
