@@ -67,9 +67,9 @@ int keyCodeOf(const QKeyEvent& event) {
         case Qt::Key_Down:
             return kDown;
         case Qt::Key_Print:
-            return 44;
+            return kPrintScreen;
         case Qt::Key_Insert:
-            return 45;
+            return kInsert;
         case Qt::Key_Delete:
             return kDelete;
         default:
