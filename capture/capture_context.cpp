@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "capture/capture_settings.h"
+
 namespace capture {
 
 CaptureContext::CaptureContext(platform::Desktop& desktop, MainWindow& main)
@@ -24,6 +26,15 @@ bool CaptureContext::wait(double seconds) {
 platform::Answer CaptureContext::message(const std::string& text, platform::Buttons buttons,
                                          platform::Icon icon) {
     return desktop_.dialogs().messageBox(text, buttons, icon, identity_.title);
+}
+
+void CaptureContext::SaveCaptureSettings() {
+    CaptureSettings settings{state_.bitmapBase(), state_.textFile(), {}};
+    for (int i = 0; i < kValueCount; ++i) {
+        const auto value = static_cast<SettingsValue>(i);
+        settings.values[i] = main_.settingControl(value).value() == 1 ? 1 : 0;
+    }
+    storeFile(paths_.settingsFile, formatCaptureSettings(settings));
 }
 
 void CaptureContext::untitledMessage(const std::string& text) {

@@ -46,6 +46,8 @@ class CaptureContext {
     void storeFile(const std::string& path, const std::string& content) {
         files_.store(path, content);
     }
+    // Stores the names of the capture files and the options of the main window in GRABBIT.INI.
+    void SaveCaptureSettings();
 
   private:
     platform::Desktop& desktop_;

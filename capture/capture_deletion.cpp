@@ -1,19 +1,14 @@
 #include "capture/capture_deletion.h"
 
 #include "capture/bitmap_series.h"
-#include "capture/capture_program.h"
+#include "capture/capture_context.h"
 #include "common/files.h"
 #include "common/folder_names.h"
 #include "platform/common_dialog.h"
 
 namespace capture {
 
-CaptureDeletion::CaptureDeletion(CaptureProgram& root) : context_(root.context()) {
-    MainWindow& main = context_.mainWindow();
-    main.deleteTextItem().onClick.connect([this] { DeleteSingleTextFile(); });
-    main.deleteBitmapItem().onClick.connect([this] { DeleteSingleBitmapFile(); });
-    main.deleteSeriesItem().onClick.connect([this] { DeleteBitmapSeries(); });
-}
+CaptureDeletion::CaptureDeletion(CaptureContext& context) : context_(context) {}
 
 bool CaptureDeletion::askForFile(const std::string& title, const std::string& proposed,
                                  const std::string& filter, std::string& chosen) {

@@ -5,13 +5,12 @@
 namespace capture {
 
 class CaptureContext;
-class CaptureProgram;
 
 // The Utilities commands that delete captures: the text file, one picture, or the whole
 // numbered series of a base. Each asks for the file and for confirmation first.
 class CaptureDeletion {
   public:
-    explicit CaptureDeletion(CaptureProgram& root);
+    explicit CaptureDeletion(CaptureContext& context);
 
     void DeleteSingleTextFile();
     void DeleteSingleBitmapFile();

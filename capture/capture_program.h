@@ -18,8 +18,9 @@
 namespace capture {
 
 // The capture program on one desktop: its main window, which lives as long as the program, the
-// shared context, the bitmap engine, and one feature per part of the program. The features hold
-// their handlers and their windows and reach each other through this root, by name.
+// shared context, the bitmap engine, and one feature per part of the program. The root makes
+// each feature with the few others it calls, and says which feature handles which event of the
+// main window; it does no work of its own.
 class CaptureProgram {
   public:
     explicit CaptureProgram(platform::Desktop& desktop);
@@ -46,16 +47,19 @@ class CaptureProgram {
     StartupShutdown& startupShutdown() { return startup_; }
 
   private:
+    void wireMainWindow();
+
     // Declared first, so that it goes last: the features' windows are closed before it.
     MainWindow main_;
     CaptureContext context_;
     BitmapEngine bitmaps_;
-    CaptureTrigger trigger_;
-    ContinuousCapture continuous_;
-    ImageOutput imageOutput_;
-    GraphicProgram graphicProgram_;
-    NameDialogs nameDialogs_;
+    // Each feature after the features it calls.
     LastCaptureViewers viewers_;
+    NameDialogs nameDialogs_;
+    GraphicProgram graphicProgram_;
+    ImageOutput imageOutput_;
+    ContinuousCapture continuous_;
+    CaptureTrigger trigger_;
     CaptureDeletion deletion_;
     WordProcessor wordProcessor_;
     OptionsPanel optionsPanel_;

@@ -45,6 +45,11 @@ class CaptureState {
     int showOnlineHelp() const { return showOnlineHelp_; }
     void setShowOnlineHelp(int value) { showOnlineHelp_ = value; }
 
+    // A tick of continuous capture fell while a capture ran: one more round follows the running
+    // one, unless continuous capture stops first.
+    bool tickQueued() const { return tickQueued_; }
+    void setTickQueued(bool queued) { tickQueued_ = queued; }
+
     // The closing steps have begun (the closing notice may be up); they cannot be cancelled.
     bool closing() const { return closing_; }
     void beginClosing() { closing_ = true; }
@@ -57,6 +62,7 @@ class CaptureState {
     std::string textFile_;
     bool exitConfirmed_ = false;
     int showOnlineHelp_ = 1;
+    bool tickQueued_ = false;
     bool closing_ = false;
 };
 

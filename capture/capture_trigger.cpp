@@ -1,14 +1,25 @@
 #include "capture/capture_trigger.h"
 
-#include "capture/capture_program.h"
+#include "capture/bitmap_engine.h"
+#include "capture/capture_context.h"
+#include "capture/continuous_capture.h"
+#include "capture/image_output.h"
+#include "capture/last_capture_viewers.h"
+#include "capture/name_dialogs.h"
 #include "capture/text_capture.h"
 #include "common/record_file.h"
 
 namespace capture {
 
-CaptureTrigger::CaptureTrigger(CaptureProgram& root) : root_(root), context_(root.context()) {
-    context_.mainWindow().clipboardWatcher().onChange.connect([this] { OnCaptureTrigger(); });
-}
+CaptureTrigger::CaptureTrigger(CaptureContext& context, BitmapEngine& bitmaps,
+                               LastCaptureViewers& viewers, ImageOutput& imageOutput,
+                               ContinuousCapture& continuous, NameDialogs& nameDialogs)
+    : context_(context),
+      bitmaps_(bitmaps),
+      viewers_(viewers),
+      imageOutput_(imageOutput),
+      continuous_(continuous),
+      nameDialogs_(nameDialogs) {}
 
 const std::string& CaptureTrigger::lastText() const {
     return context_.mainWindow().lastTextBox().text();
@@ -29,24 +40,27 @@ void CaptureTrigger::OnCaptureTrigger(TriggerSource source) {
         pending_ = true;
         return;
     }
-    root_.viewers().stampDateLabel(context_.desktop().clock().generalDateNow(),
-                                   context_.mainWindow().dateLabelBox().value() == 1);
+    viewers_.stampDateLabel(context_.desktop().clock().generalDateNow(),
+                            context_.mainWindow().dateLabelBox().value() == 1);
     if (context_.state().clipboardBusy() == 1)
         return;
     // A trigger that arrives while one runs (during a wait or a message box) is not lost: the
     // running one goes round once more and takes the clipboard as it then is. Ticks never pile
     // up: however many fall meanwhile, one more round follows.
+    CaptureState& state = context_.state();
     if (running_) {
-        (source == TriggerSource::Tick ? pendingTick_ : pending_) = true;
+        if (source == TriggerSource::Tick)
+            state.setTickQueued(true);
+        else
+            pending_ = true;
         return;
     }
     running_ = true;
     do {
         pending_ = false;
-        pendingTick_ = false;
+        state.setTickQueued(false);
         runTrigger();
-    } while ((pending_ || pendingTick_) && !context_.ending() &&
-             context_.state().clipboardBusy() == 0);
+    } while ((pending_ || state.tickQueued()) && !context_.ending() && state.clipboardBusy() == 0);
     running_ = false;
 }
 
@@ -84,7 +98,7 @@ void CaptureTrigger::runTrigger() {
     if (!textStep(content->text))
         return;
     if (image)
-        root_.imageOutput().run(content->picture, content->unreadPictureSize);
+        imageOutput_.run(content->picture, content->unreadPictureSize);
 }
 
 std::optional<platform::ClipboardContent> CaptureTrigger::readClipboard(bool withPicture) {
@@ -96,23 +110,22 @@ std::optional<platform::ClipboardContent> CaptureTrigger::readClipboard(bool wit
 }
 
 bool CaptureTrigger::putAreaOnClipboard(const std::optional<std::string>& besideText) {
-    BitmapEngine& engine = root_.bitmaps();
     BitmapRecord grabbed;
-    engine.CaptureBmp(context_.state().captureRect(), grabbed);
+    bitmaps_.CaptureBmp(context_.state().captureRect(), grabbed);
     // The program may have begun to end behind the engine's message: the closing steps have
     // released the last record already, so the new grab is let go here.
     if (context_.ending()) {
-        engine.ReleaseBmp(grabbed);
+        bitmaps_.ReleaseBmp(grabbed);
         return false;
     }
     // The copy overwrites the last record: whatever it still owns (a hand-over to the clipboard
     // that failed) is released first, so nothing leaks. What the clipboard took is left alone.
-    engine.ReleaseBmp(engine.lastCaptureRecord());
-    BitmapEngine::CopyBmp(grabbed, engine.lastCaptureRecord());
+    bitmaps_.ReleaseBmp(bitmaps_.lastCaptureRecord());
+    BitmapEngine::CopyBmp(grabbed, bitmaps_.lastCaptureRecord());
     // The program's own clipboard write is not reported back, so it starts no further capture.
     // The copied text stays pasteable beside the area. Should the program end behind the
     // engine's message, the closing steps release the last record and the wait returns at once.
-    engine.Bmp2Clip(engine.lastCaptureRecord(), besideText);
+    bitmaps_.Bmp2Clip(bitmaps_.lastCaptureRecord(), besideText);
     return context_.wait(1);
 }
 
@@ -123,11 +136,11 @@ bool CaptureTrigger::dragArea() {
     if (context_.ending())
         return false;
     if (answer != platform::Answer::Ok) {
-        root_.continuousCapture().stop();
+        continuous_.stop();
         return false;
     }
     CaptureRect rect = context_.state().captureRect();
-    if (!root_.bitmaps().DragCaptureRect(rect) || context_.ending())
+    if (!bitmaps_.DragCaptureRect(rect) || context_.ending())
         return false;
     // The dragged rectangle is the predefined area from now on.
     context_.state().setCaptureRect(rect);
@@ -144,7 +157,7 @@ bool CaptureTrigger::textStep(const std::optional<std::string>& text) {
     const std::string record =
         textRecord(*text, stamp, stamp ? context_.desktop().clock().generalDateNow() : "");
     if (!common::appendRecord(context_.state().textFile(), record)) {
-        textFileFailurePrompt();
+        nameDialogs_.textFileFailed();
         return false;
     }
     // Only a text that reached the file counts as captured, so copying it again after a failed
@@ -155,18 +168,6 @@ bool CaptureTrigger::textStep(const std::optional<std::string>& text) {
     main.textBufferBox().setText(std::move(buffer));
     main.appendedFileBox().setText(context_.state().textFile());
     return true;
-}
-
-void CaptureTrigger::textFileFailurePrompt() {
-    context_.mainWindow().setWindowState(platform::WindowState::Normal);
-    const platform::Answer answer = context_.message(
-        "Cannot find the path for .txt file or cannot open the text file!  Do you want to retry?",
-        platform::Buttons::YesNo, platform::Icon::Question);
-    if (context_.ending())
-        return;
-    if (answer != platform::Answer::Yes)
-        context_.desktop().session().endProgram();
-    root_.nameDialogs().ChangeTextFileName();
 }
 
 }  // namespace capture

@@ -7,8 +7,12 @@
 
 namespace capture {
 
+class BitmapEngine;
 class CaptureContext;
-class CaptureProgram;
+class ContinuousCapture;
+class ImageOutput;
+class LastCaptureViewers;
+class NameDialogs;
 
 // What ran the trigger: a change of the clipboard, or a tick of continuous capture.
 enum class TriggerSource { Clipboard, Tick };
@@ -18,11 +22,11 @@ enum class TriggerSource { Clipboard, Tick };
 // predefined or the dragged area, and the text capture.
 class CaptureTrigger {
   public:
-    explicit CaptureTrigger(CaptureProgram& root);
+    CaptureTrigger(CaptureContext& context, BitmapEngine& bitmaps, LastCaptureViewers& viewers,
+                   ImageOutput& imageOutput, ContinuousCapture& continuous,
+                   NameDialogs& nameDialogs);
 
     void OnCaptureTrigger(TriggerSource source = TriggerSource::Clipboard);
-    // Continuous capture stopped: a tick waiting behind the running capture does not run.
-    void dropQueuedTick() { pendingTick_ = false; }
     // Start-up has read and applied the settings and shown the window: a trigger that came
     // before runs now, once.
     void startupFinished();
@@ -43,14 +47,16 @@ class CaptureTrigger {
     std::optional<platform::ClipboardContent> readClipboard(bool withPicture);
     // False when the text file could not be written and the trigger must stop.
     bool textStep(const std::optional<std::string>& text);
-    void textFileFailurePrompt();
 
-    CaptureProgram& root_;
     CaptureContext& context_;
+    BitmapEngine& bitmaps_;
+    LastCaptureViewers& viewers_;
+    ImageOutput& imageOutput_;
+    ContinuousCapture& continuous_;
+    NameDialogs& nameDialogs_;
     bool started_ = false;
     bool running_ = false;
     bool pending_ = false;
-    bool pendingTick_ = false;
 };
 
 }  // namespace capture

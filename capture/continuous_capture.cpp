@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "capture/capture_program.h"
+#include "capture/capture_context.h"
 
 namespace capture {
 
@@ -39,14 +39,7 @@ std::optional<int> intervalMilliseconds(const std::string& answer) {
 
 }  // namespace
 
-ContinuousCapture::ContinuousCapture(CaptureProgram& root) : root_(root), context_(root.context()) {
-    MainWindow& main = context_.mainWindow();
-    main.continuousButton().onClick.connect([this] { press(); });
-    main.continuousTimer().onTick.connect(
-        [this] { root_.captureTrigger().OnCaptureTrigger(TriggerSource::Tick); });
-    for (platform::Control* option : main.modeOptions())
-        option->onClick.connect([this] { followMode(); });
-}
+ContinuousCapture::ContinuousCapture(CaptureContext& context) : context_(context) {}
 
 bool ContinuousCapture::running() const {
     return context_.mainWindow().continuousTimer().enabled();
@@ -64,7 +57,7 @@ void ContinuousCapture::stop() {
     MainWindow& main = context_.mainWindow();
     main.continuousTimer().setEnabled(false);
     main.continuousButton().setCaption(kIdleCaption);
-    root_.captureTrigger().dropQueuedTick();
+    context_.state().setTickQueued(false);
 }
 
 void ContinuousCapture::start() {

@@ -1,6 +1,6 @@
 #include "capture/graphic_program.h"
 
-#include "capture/capture_program.h"
+#include "capture/capture_context.h"
 #include "capture/hand_off_program.h"
 
 namespace capture {
@@ -11,7 +11,7 @@ constexpr const char* kDefaultGraphicProgram = "/usr/bin/kolourpaint";
 
 }  // namespace
 
-GraphicProgram::GraphicProgram(CaptureProgram& root) : context_(root.context()) {}
+GraphicProgram::GraphicProgram(CaptureContext& context) : context_(context) {}
 
 void GraphicProgram::SendToGraphicProgram() {
     const auto busy = context_.state().holdClipboard();

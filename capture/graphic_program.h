@@ -3,13 +3,12 @@
 namespace capture {
 
 class CaptureContext;
-class CaptureProgram;
 
 // The graphic-program hand-off: starts the program named in "bitmpath.txt", brings it to the
 // front and pastes the clipboard into it, asking for another path when it cannot be started.
 class GraphicProgram {
   public:
-    explicit GraphicProgram(CaptureProgram& root);
+    explicit GraphicProgram(CaptureContext& context);
 
     void SendToGraphicProgram();
 

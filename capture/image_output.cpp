@@ -1,7 +1,10 @@
 #include "capture/image_output.h"
 
 #include "capture/bitmap_series.h"
-#include "capture/capture_program.h"
+#include "capture/capture_context.h"
+#include "capture/graphic_program.h"
+#include "capture/last_capture_viewers.h"
+#include "capture/name_dialogs.h"
 #include "common/files.h"
 
 namespace capture {
@@ -17,7 +20,12 @@ constexpr int kOverwriteBeeps = 6;
 
 }  // namespace
 
-ImageOutput::ImageOutput(CaptureProgram& root) : root_(root), context_(root.context()) {}
+ImageOutput::ImageOutput(CaptureContext& context, LastCaptureViewers& viewers,
+                         GraphicProgram& graphicProgram, NameDialogs& nameDialogs)
+    : context_(context),
+      viewers_(viewers),
+      graphicProgram_(graphicProgram),
+      nameDialogs_(nameDialogs) {}
 
 void ImageOutput::run(const platform::Picture& picture,
                       const std::optional<platform::PixelSize>& unreadSize) {
@@ -40,7 +48,7 @@ void ImageOutput::run(const platform::Picture& picture,
     if ((selected(kOutPrint) || both) && !PrintCapture(picture))
         return;
     if (selected(kOutGraphic))
-        root_.graphicProgram().SendToGraphicProgram();
+        graphicProgram_.SendToGraphicProgram();
 }
 
 void ImageOutput::reportTooLarge(platform::PixelSize size) {
@@ -53,7 +61,7 @@ void ImageOutput::reportTooLarge(platform::PixelSize size) {
 
 void ImageOutput::takeClipboardPicture(const platform::Picture& picture) {
     context_.mainWindow().setPicture(picture);
-    root_.viewers().grab2().picture().setPicture(picture);
+    viewers_.grab2().picture().setPicture(picture);
 }
 
 bool ImageOutput::SaveNextBitmap(const platform::Picture& picture) {
@@ -88,29 +96,17 @@ bool ImageOutput::SaveNextBitmap(const platform::Picture& picture) {
         name = seriesFileName(state.bitmapBase(), state.pictureCounter());
     }
     if (!context_.desktop().files().savePictureAsBmp(picture, name)) {
-        bitmapFailurePrompt();
+        nameDialogs_.bitmapFailed();
         return false;
     }
     main.savedImageBox().setText(name);
     return true;
 }
 
-void ImageOutput::bitmapFailurePrompt() {
-    context_.mainWindow().setWindowState(WindowState::Normal);
-    const Answer answer = context_.message(
-        "Cannot find the path for .bmp file or cannot save the .bmp file!  Do you want to retry?",
-        Buttons::YesNo, Icon::Question);
-    if (context_.ending())
-        return;
-    if (answer != Answer::Yes)
-        context_.desktop().session().endProgram();
-    root_.nameDialogs().ChangeBitmapName();
-}
-
 bool ImageOutput::PrintCapture(const platform::Picture& picture) {
     if (!picture)
         return !context_.ending();
-    Grab2Window& viewer = root_.viewers().grab2();
+    Grab2Window& viewer = viewers_.grab2();
     viewer.hideTimer().setEnabled(true);
     takeClipboardPicture(picture);
     viewer.show();

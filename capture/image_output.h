@@ -12,13 +12,16 @@ namespace capture {
 inline constexpr std::int64_t kLargestCapturePixels = 100'000'000;
 
 class CaptureContext;
-class CaptureProgram;
+class GraphicProgram;
+class LastCaptureViewers;
+class NameDialogs;
 
 // The image output: the clipboard's picture saved as the next file of the numbered series,
 // printed through GRAB2, both, or handed to the graphic program, as the output option says.
 class ImageOutput {
   public:
-    explicit ImageOutput(CaptureProgram& root);
+    ImageOutput(CaptureContext& context, LastCaptureViewers& viewers,
+                GraphicProgram& graphicProgram, NameDialogs& nameDialogs);
 
     // The image step of a trigger with the clipboard's picture (nullptr when it held none): the
     // three outputs in order, each where the option calls for it; a step that fails ends the
@@ -37,10 +40,11 @@ class ImageOutput {
     // The current picture: the main window's background and GRAB2's picture box.
     void takeClipboardPicture(const platform::Picture& picture);
     void reportTooLarge(platform::PixelSize size);
-    void bitmapFailurePrompt();
 
-    CaptureProgram& root_;
     CaptureContext& context_;
+    LastCaptureViewers& viewers_;
+    GraphicProgram& graphicProgram_;
+    NameDialogs& nameDialogs_;
 };
 
 }  // namespace capture

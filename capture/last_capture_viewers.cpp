@@ -1,16 +1,12 @@
 #include "capture/last_capture_viewers.h"
 
-#include "capture/capture_program.h"
+#include "capture/capture_context.h"
 
 namespace capture {
 
 using platform::WindowState;
 
-LastCaptureViewers::LastCaptureViewers(CaptureProgram& root) : context_(root.context()) {
-    MainWindow& main = context_.mainWindow();
-    main.viewLastTextItem().onClick.connect([this] { ViewLastCaptureText(); });
-    main.viewLastBitmapItem().onClick.connect([this] { ViewLastCaptureBitmap(); });
-}
+LastCaptureViewers::LastCaptureViewers(CaptureContext& context) : context_(context) {}
 
 Grab2Window& LastCaptureViewers::grab2() {
     if (grab2_)

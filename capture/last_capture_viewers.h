@@ -10,14 +10,13 @@
 namespace capture {
 
 class CaptureContext;
-class CaptureProgram;
 
 // The last-capture viewers: the text viewer `grab4` and the bitmap viewer `GRAB2`, opened from
 // the Utilities menu. GRAB2 also carries the date label of the last trigger and the picture
 // that printing puts on the page.
 class LastCaptureViewers {
   public:
-    explicit LastCaptureViewers(CaptureProgram& root);
+    explicit LastCaptureViewers(CaptureContext& context);
 
     void ViewLastCaptureText();
     void ViewLastCaptureBitmap();

@@ -1,7 +1,7 @@
 #include "capture/name_dialogs.h"
 
 #include "capture/bitmap_series.h"
-#include "capture/capture_program.h"
+#include "capture/capture_context.h"
 #include "common/files.h"
 
 namespace capture {
@@ -19,10 +19,29 @@ constexpr const char* kRejectionPrefix =
 
 }  // namespace
 
-NameDialogs::NameDialogs(CaptureProgram& root) : root_(root), context_(root.context()) {
-    MainWindow& main = context_.mainWindow();
-    main.textNameItem().onClick.connect([this] { ChangeTextFileName(); });
-    main.bitmapNameItem().onClick.connect([this] { ChangeBitmapName(); });
+NameDialogs::NameDialogs(CaptureContext& context) : context_(context) {}
+
+bool NameDialogs::failurePrompt(const char* question) {
+    context_.mainWindow().setWindowState(platform::WindowState::Normal);
+    const platform::Answer answer =
+        context_.message(question, platform::Buttons::YesNo, platform::Icon::Question);
+    if (context_.ending())
+        return false;
+    if (answer != platform::Answer::Yes)
+        context_.desktop().session().endProgram();
+    return true;
+}
+
+void NameDialogs::textFileFailed() {
+    if (failurePrompt("Cannot find the path for .txt file or cannot open the text file!  Do you "
+                      "want to retry?"))
+        ChangeTextFileName();
+}
+
+void NameDialogs::bitmapFailed() {
+    if (failurePrompt("Cannot find the path for .bmp file or cannot save the .bmp file!  Do you "
+                      "want to retry?"))
+        ChangeBitmapName();
 }
 
 std::optional<platform::DialogFailure> NameDialogs::rereadNameSettings() {
@@ -87,7 +106,7 @@ void NameDialogs::ChangeTextFileName() {
     }
     if (!dialog.FileName.empty())
         context_.state().setTextFile(dialog.FileName);
-    root_.startupShutdown().SaveCaptureSettings();
+    context_.SaveCaptureSettings();
 }
 
 void NameDialogs::ChangeBitmapName() {
@@ -141,7 +160,7 @@ void NameDialogs::ChangeBitmapName() {
             state.setPictureCounter(0);
         break;
     }
-    root_.startupShutdown().SaveCaptureSettings();
+    context_.SaveCaptureSettings();
 }
 
 }  // namespace capture

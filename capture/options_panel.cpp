@@ -1,6 +1,6 @@
 #include "capture/options_panel.h"
 
-#include "capture/capture_program.h"
+#include "capture/capture_context.h"
 #include "capture/program_icon.h"
 #include "capture/startup_help.h"
 #include "common/fields.h"
@@ -10,31 +10,25 @@ namespace capture {
 
 using platform::WindowState;
 
-OptionsPanel::OptionsPanel(CaptureProgram& root) : context_(root.context()) {
-    MainWindow& main = context_.mainWindow();
-    wireCheckColours();
-    main.hotKeyIcon().onClick.connect([this] { context_.untitledMessage(hotKeyText()); });
-    main.onlineHelpItem().onClick.connect([this] { toggleOnlineHelp(); });
-    main.helpContentsItem().onClick.connect([this] { ShowHelpContents(); });
-    main.aboutItem().onClick.connect([this] { showAbout(); });
-    main.aboutTimer().onTick.connect([this] { closeAboutOnce(); });
-    main.viewerButton().onClick.connect([this] { startViewer(); });
-    main.printerSetupItem().onClick.connect(
-        [this] { context_.desktop().printing().printerSetup(); });
-    main.defineAreaItem().onClick.connect([this] { DefineATC(); });
-    main.onKeyDown.connect([this](platform::KeyEvent& event) {
-        if (event.keyCode == platform::key::kF1) {
-            ShowHelpContents();
-            event.handled = true;
-        }
-    });
+OptionsPanel::OptionsPanel(CaptureContext& context) : context_(context) {}
+
+void OptionsPanel::colourCheck(platform::Control& box) {
+    box.setForeColor(box.value() == 1 ? common::kBlue : common::kRed);
 }
 
-void OptionsPanel::wireCheckColours() {
-    for (platform::Control* box : context_.mainWindow().colouredChecks()) {
-        box->onClick.connect(
-            [box] { box->setForeColor(box->value() == 1 ? common::kBlue : common::kRed); });
+void OptionsPanel::keyDown(platform::KeyEvent& event) {
+    if (event.keyCode == platform::key::kF1) {
+        ShowHelpContents();
+        event.handled = true;
     }
+}
+
+void OptionsPanel::showHotKeys() {
+    context_.untitledMessage(hotKeyText());
+}
+
+void OptionsPanel::printerSetup() {
+    context_.desktop().printing().printerSetup();
 }
 
 void OptionsPanel::ShowStartupHelp() {

@@ -7,14 +7,24 @@
 namespace capture {
 
 class CaptureContext;
-class CaptureProgram;
 
 // The options panel of the main window and its small commands: the check-box colours, the
 // hot-key box, the help commands, the about box, the viewer launch, the printer setup, and the
 // window `definesize` in which the predefined capture area is typed.
 class OptionsPanel {
   public:
-    explicit OptionsPanel(CaptureProgram& root);
+    explicit OptionsPanel(CaptureContext& context);
+
+    // A click on a check box of the panel: blue when ticked, red when not.
+    void colourCheck(platform::Control& box);
+    // F1 in the main window, which sees every key first.
+    void keyDown(platform::KeyEvent& event);
+    void showHotKeys();
+    void toggleOnlineHelp();
+    void showAbout();
+    void closeAboutOnce();
+    void startViewer();
+    void printerSetup();
 
     void ShowStartupHelp();
     void ShowHelpContents();
@@ -31,11 +41,6 @@ class OptionsPanel {
     void closeWindows();
 
   private:
-    void wireCheckColours();
-    void toggleOnlineHelp();
-    void showAbout();
-    void closeAboutOnce();
-    void startViewer();
     void definesizeDone();
 
     CaptureContext& context_;

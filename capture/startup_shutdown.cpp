@@ -1,6 +1,10 @@
 #include "capture/startup_shutdown.h"
 
-#include "capture/capture_program.h"
+#include "capture/bitmap_engine.h"
+#include "capture/capture_context.h"
+#include "capture/capture_trigger.h"
+#include "capture/last_capture_viewers.h"
+#include "capture/options_panel.h"
 #include "capture/stale_temporaries.h"
 #include "common/files.h"
 
@@ -18,11 +22,14 @@ constexpr const char* kExitQuestion =
 
 }  // namespace
 
-StartupShutdown::StartupShutdown(CaptureProgram& root) : root_(root), context_(root.context()) {
-    MainWindow& main = context_.mainWindow();
-    main.exitItem().onClick.connect([this] { exitCommand(); });
-    main.onClose.connect([this](platform::CloseReason reason) { closing(reason); });
-}
+StartupShutdown::StartupShutdown(CaptureContext& context, BitmapEngine& bitmaps,
+                                 CaptureTrigger& trigger, LastCaptureViewers& viewers,
+                                 OptionsPanel& optionsPanel)
+    : context_(context),
+      bitmaps_(bitmaps),
+      trigger_(trigger),
+      viewers_(viewers),
+      optionsPanel_(optionsPanel) {}
 
 bool StartupShutdown::start() {
     CaptureState& state = context_.state();
@@ -53,7 +60,7 @@ bool StartupShutdown::start() {
         main.closeRequested(platform::CloseReason::System);
         return true;
     }
-    root_.captureTrigger().startupFinished();
+    trigger_.startupFinished();
     return true;
 }
 
@@ -80,7 +87,7 @@ void StartupShutdown::readHelpFlag() {
     if (context_.state().showOnlineHelp() == 0) {
         context_.mainWindow().onlineHelpItem().setChecked(false);
     } else if (context_.state().showOnlineHelp() == 1) {
-        root_.optionsPanel().ShowStartupHelp();
+        optionsPanel_.ShowStartupHelp();
     }
 }
 
@@ -113,16 +120,6 @@ void StartupShutdown::applySettingValues(const CaptureSettings& settings) {
     }
 }
 
-void StartupShutdown::SaveCaptureSettings() {
-    const CaptureState& state = context_.state();
-    CaptureSettings settings{state.bitmapBase(), state.textFile(), {}};
-    for (int i = 0; i < kValueCount; ++i) {
-        const auto value = static_cast<SettingsValue>(i);
-        settings.values[i] = context_.mainWindow().settingControl(value).value() == 1 ? 1 : 0;
-    }
-    context_.storeFile(context_.paths().settingsFile, formatCaptureSettings(settings));
-}
-
 void StartupShutdown::exitCommand() {
     writeHelpFlag();
     const Answer answer = context_.message(kExitQuestion, Buttons::YesNo);
@@ -144,16 +141,15 @@ void StartupShutdown::closing(platform::CloseReason reason) {
     // settings back until the session kills the program.
     if (!state.exitConfirmed() && reason != platform::CloseReason::System)
         context_.message(kClosingNotice, Buttons::Ok);
-    BitmapEngine& engine = root_.bitmaps();
-    engine.ReleaseBmp(engine.lastCaptureRecord());
-    SaveCaptureSettings();
+    bitmaps_.ReleaseBmp(bitmaps_.lastCaptureRecord());
+    context_.SaveCaptureSettings();
     CloseAllWindows();
 }
 
 void StartupShutdown::CloseAllWindows() {
-    root_.viewers().closeViewers();
-    root_.optionsPanel().closeWindows();
-    root_.bitmaps().closeResizeWindow();
+    viewers_.closeViewers();
+    optionsPanel_.closeWindows();
+    bitmaps_.closeResizeWindow();
     context_.mainWindow().unload();
     context_.desktop().session().quit();
 }

@@ -5,20 +5,23 @@
 
 namespace capture {
 
+class BitmapEngine;
 class CaptureContext;
-class CaptureProgram;
+class CaptureTrigger;
+class LastCaptureViewers;
+class OptionsPanel;
 
 // Start-up and shut-down of the capture program: the single-instance rule, the online-help
 // flag, the settings file, the closing steps, Exit, and the closing of every window.
 class StartupShutdown {
   public:
-    explicit StartupShutdown(CaptureProgram& root);
+    StartupShutdown(CaptureContext& context, BitmapEngine& bitmaps, CaptureTrigger& trigger,
+                    LastCaptureViewers& viewers, OptionsPanel& optionsPanel);
 
     // False when another instance runs already, and this one must end without a trace.
     bool start();
 
     void LoadCaptureSettings();
-    void SaveCaptureSettings();
 
     // Runs whenever the main window closes; it cannot be cancelled and runs once.
     void closing(platform::CloseReason reason);
@@ -34,8 +37,11 @@ class StartupShutdown {
     void writeHelpFlag();
     void applySettingValues(const CaptureSettings& settings);
 
-    CaptureProgram& root_;
     CaptureContext& context_;
+    BitmapEngine& bitmaps_;
+    CaptureTrigger& trigger_;
+    LastCaptureViewers& viewers_;
+    OptionsPanel& optionsPanel_;
     bool started_ = false;
     bool shutdownPending_ = false;
 };

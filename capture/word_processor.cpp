@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "capture/bitmap_series.h"
-#include "capture/capture_program.h"
+#include "capture/capture_context.h"
 #include "capture/hand_off_program.h"
 
 namespace capture {
@@ -25,11 +25,7 @@ constexpr double kListKeptSeconds = 2.25;
 
 }  // namespace
 
-WordProcessor::WordProcessor(CaptureProgram& root) : context_(root.context()) {
-    MainWindow& main = context_.mainWindow();
-    main.viewTextFileItem().onClick.connect([this] { ViewTextInWordProcessor(); });
-    main.insertDocumentItem().onClick.connect([this] { InsertBitmapsInDocument(); });
-}
+WordProcessor::WordProcessor(CaptureContext& context) : context_(context) {}
 
 bool WordProcessor::startWordProcessor() {
     const std::string file = context_.paths().programFolder + "/wordpath.txt";

@@ -7,14 +7,13 @@
 namespace capture {
 
 class CaptureContext;
-class CaptureProgram;
 
 // The word-processor hand-off: starts the program named in "wordpath.txt" and drives it from
 // outside, opening the capture text file in it or pasting the whole picture series into a new
 // document, with fixed pauses as the only agreement between the two programs.
 class WordProcessor {
   public:
-    explicit WordProcessor(CaptureProgram& root);
+    explicit WordProcessor(CaptureContext& context);
 
     void ViewTextInWordProcessor();
     void InsertBitmapsInDocument();

@@ -82,7 +82,7 @@ TEST_F(CaptureStartupTest, SettingsLineThreeIsApplied) {
         EXPECT_EQ(tickedChecks(), c.ticked) << c.line3;
         EXPECT_EQ(control("Check3").foreColor(),
                   control("Check3").value() == 1 ? common::kBlue : common::kRed);
-        program->startupShutdown().SaveCaptureSettings();
+        program->context().SaveCaptureSettings();
         const auto lines = common::splitLines(folder.read("GRABBIT.INI"));
         ASSERT_EQ(lines.size(), 3u);
         EXPECT_EQ(lines[2], c.writtenBack) << c.line3;
