@@ -119,7 +119,7 @@ void ShowKeys::nextBackground() {
     const common::Rgb colour = common::paletteColour(settings.colourIndex);
     context_.browser().setBackColor(colour);
     show().setBackColor(colour);
-    program_.viewerShell().SaveViewerSettings(settings.startFolder);
+    context_.SaveViewerSettings(settings.startFolder);
 }
 
 }  // namespace viewer

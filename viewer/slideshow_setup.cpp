@@ -88,7 +88,7 @@ void SlideshowSetup::nextColour() {
 
 void SlideshowSetup::save() {
     checkInterval();
-    program_.viewerShell().SaveViewerSettings(context_.browser().fileList().path());
+    context_.SaveViewerSettings(context_.browser().fileList().path());
     // The program may have begun to end while a failed write was reported.
     if (context_.ending())
         return;

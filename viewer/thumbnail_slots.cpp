@@ -124,7 +124,7 @@ void ThumbnailSlots::HighlightNameBoxes(NameMatch match) {
 
 void ThumbnailSlots::clearSlots() {
     BrowserWindow& w = context_.browser();
-    program_.viewerShell().SaveViewerSettings(w.fileList().path());
+    context_.SaveViewerSettings(w.fileList().path());
     if (context_.ending())
         return;
     for (int i = 0; i < BrowserWindow::kSlots; ++i) {

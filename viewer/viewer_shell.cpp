@@ -102,14 +102,6 @@ void ViewerShell::restoreDefaults(bool inForce) {
     context_.writeSettings(defaults);
 }
 
-void ViewerShell::SaveViewerSettings(const std::string& folder) {
-    ViewerSettings stored = context_.state().settings();
-    // A folder the file cannot hold would read back as another and reset every value: the
-    // numbers are kept, and only the folder falls back.
-    stored.startFolder = storableFolder(folder) ? folder : context_.programFolder();
-    context_.writeSettings(stored);
-}
-
 void ViewerShell::ShowHelpContents() {
     context_.desktop().help().showHelp(context_.paths().helpFile, platform::kHelpKey, "CONTENTS");
 }
@@ -119,7 +111,7 @@ void ViewerShell::showAbout() {
 }
 
 void ViewerShell::exitCommand() {
-    SaveViewerSettings(context_.browser().fileList().path());
+    context_.SaveViewerSettings(context_.browser().fileList().path());
     // The program may have begun to end while a failed write was reported; it ends that way.
     if (context_.ending())
         return;

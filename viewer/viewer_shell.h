@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace viewer {
 
 class ViewerContext;
@@ -14,8 +12,6 @@ class ViewerShell {
     ViewerShell(ViewerProgram& program, ViewerContext& context);
 
     void start();
-    // Writes the settings in force with the given folder as the start folder.
-    void SaveViewerSettings(const std::string& folder);
     void ShowHelpContents();
     void showAbout();
     // "&Exit": the settings are stored with the file list's folder, then the program ends at once.
