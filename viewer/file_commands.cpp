@@ -9,26 +9,6 @@
 
 namespace viewer {
 
-const char* const kHotKeyHelp =
-    "        ~~* Hot Key Function *~~\n"
-    "\n"
-    "   Loop Mode\n"
-    "      Pause Image <Down Arrow>\n"
-    "      Previous Image <Left Arrow>\n"
-    "      Next Image <Right Arrow>\n"
-    "      Resume Loop <Up Arrow>\n"
-    "\n"
-    "   Loop/Full Screen Mode\n"
-    "      Enlarge Image <Page Up>\n"
-    "      Reduce Image <Page Down>\n"
-    "      Normal Size <Home>\n"
-    "\n"
-    "   Loop/Full Screen/Multiple Screen Mode\n"
-    "      Rename File <F7>\n"
-    "      Delete File <Del>\n"
-    "      Background Color<F2>\n"
-    "      Help <F1>";
-
 namespace {
 
 constexpr const char* kNoFile = "No file is selected!";
@@ -58,7 +38,7 @@ FileCommands::FileCommands(ViewerProgram& program, ViewerContext& context)
         context_.browser().keyDown(platform::key::kF7, 0);
     });
     w.deleteMenu().onClick.connect([this] { DeleteCurrentFile(); });
-    w.helpIcon().onClick.connect([this] { showHotKeyHelp(); });
+    w.helpContentsMenu().onClick.connect([this] { ShowHelpContents(); });
 }
 
 bool FileCommands::hotKey(int keyCode) {
@@ -76,7 +56,7 @@ bool FileCommands::showKey(int keyCode) {
 bool FileCommands::commandKey(int keyCode, std::string shown) {
     switch (keyCode) {
         case platform::key::kF1:
-            program_.viewerShell().ShowHelpContents();
+            ShowHelpContents();
             return true;
         case platform::key::kF7:
             RenameCurrentFile(std::move(shown));
@@ -163,9 +143,8 @@ void FileCommands::printBrowser() {
                                             platform::Icon::None, common::kViewerAppTitle);
 }
 
-void FileCommands::showHotKeyHelp() {
-    context_.desktop().dialogs().messageBox(kHotKeyHelp, platform::Buttons::Ok,
-                                            platform::Icon::Question, context_.identity().title);
+void FileCommands::ShowHelpContents() {
+    context_.desktop().help().showHelp(context_.paths().helpFile, platform::kHelpKey, "CONTENTS");
 }
 
 void FileCommands::report(const std::string& text) {

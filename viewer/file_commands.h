@@ -9,8 +9,8 @@ class ViewerContext;
 class ViewerProgram;
 
 // The browser's file commands and hot keys: rename, delete and print the current file (the path
-// in the status line), help, and the immediate end. They keep the slots, the status line and the
-// show window's label in step with the file system: a command that fails is reported and
+// in the status line), the help file, and the immediate end. They keep the slots, the status line
+// and the show window's label in step with the file system: a command that fails is reported and
 // changes nothing, since the file is still where it was.
 class FileCommands {
   public:
@@ -25,8 +25,8 @@ class FileCommands {
     bool showKey(int keyCode);
     // "&Print": the browser's inner area as one page.
     void printBrowser();
-    // A click on the help icon.
-    void showHotKeyHelp();
+    // F1 and "Contents": the help file opens on its contents.
+    void ShowHelpContents();
 
   private:
     // True when the key is one of the browser's own.
@@ -40,8 +40,5 @@ class FileCommands {
     ViewerProgram& program_;
     ViewerContext& context_;
 };
-
-// The text of the hot-key help box.
-extern const char* const kHotKeyHelp;
 
 }  // namespace viewer

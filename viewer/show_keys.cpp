@@ -5,6 +5,27 @@
 
 namespace viewer {
 
+// Kept beside the switch below: a key added there is listed here.
+const char* const kHotKeyHelp =
+    "        ~~* Hot Key Function *~~\n"
+    "\n"
+    "   Loop Mode\n"
+    "      Pause Image <Down Arrow>\n"
+    "      Previous Image <Left Arrow>\n"
+    "      Next Image <Right Arrow>\n"
+    "      Resume Loop <Up Arrow>\n"
+    "\n"
+    "   Loop/Full Screen Mode\n"
+    "      Enlarge Image <Page Up>\n"
+    "      Reduce Image <Page Down>\n"
+    "      Normal Size <Home>\n"
+    "\n"
+    "   Loop/Full Screen/Multiple Screen Mode\n"
+    "      Rename File <F7>\n"
+    "      Delete File <Del>\n"
+    "      Background Color<F2>\n"
+    "      Help <F1>";
+
 namespace {
 
 constexpr double kEnlarge = 1.1;
@@ -27,7 +48,9 @@ int previousIndex(int showIndex, int count) {
 }  // namespace
 
 ShowKeys::ShowKeys(ViewerProgram& program, ViewerContext& context)
-    : program_(program), context_(context) {}
+    : program_(program), context_(context) {
+    context_.browser().helpIcon().onClick.connect([this] { showHotKeyHelp(); });
+}
 
 ShowWindow& ShowKeys::show() {
     return program_.slideshow().window();
@@ -69,6 +92,11 @@ void ShowKeys::keyDown(platform::KeyEvent& event) {
             return;
     }
     event.handled = true;
+}
+
+void ShowKeys::showHotKeyHelp() {
+    context_.desktop().dialogs().messageBox(kHotKeyHelp, platform::Buttons::Ok,
+                                            platform::Icon::Question, context_.identity().title);
 }
 
 void ShowKeys::step(bool back) {

@@ -15,6 +15,8 @@ class ShowKeys {
     ShowKeys(ViewerProgram& program, ViewerContext& context);
 
     void keyDown(platform::KeyEvent& event);
+    // A click on the browser's help icon: the box that lists these keys.
+    void showHotKeyHelp();
 
   private:
     // Next Image and Previous Image: the show wraps when the loop mode is Continuous.
@@ -35,5 +37,8 @@ class ShowKeys {
     ViewerProgram& program_;
     ViewerContext& context_;
 };
+
+// The text of the hot-key help box.
+extern const char* const kHotKeyHelp;
 
 }  // namespace viewer

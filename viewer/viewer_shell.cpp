@@ -15,7 +15,6 @@ ViewerShell::ViewerShell(ViewerProgram& program, ViewerContext& context)
     : program_(program), context_(context) {
     BrowserWindow& w = context_.browser();
     w.onClose.connect([this](platform::CloseReason) { closing(); });
-    w.helpContentsMenu().onClick.connect([this] { ShowHelpContents(); });
     w.aboutMenu().onClick.connect([this] { showAbout(); });
     w.exitMenu().onClick.connect([this] { exitCommand(); });
 }
@@ -100,10 +99,6 @@ void ViewerShell::restoreDefaults(bool inForce) {
     if (inForce)
         context_.state().setSettings(defaults);
     context_.writeSettings(defaults);
-}
-
-void ViewerShell::ShowHelpContents() {
-    context_.desktop().help().showHelp(context_.paths().helpFile, platform::kHelpKey, "CONTENTS");
 }
 
 void ViewerShell::showAbout() {

@@ -5,14 +5,13 @@ namespace viewer {
 class ViewerContext;
 class ViewerProgram;
 
-// How the viewer starts and ends: start-up and the settings file, help, the about box, Exit, and
+// How the viewer starts and ends: start-up and the settings file, the about box, Exit, and
 // closing the browser, which closes every window and ends the program.
 class ViewerShell {
   public:
     ViewerShell(ViewerProgram& program, ViewerContext& context);
 
     void start();
-    void ShowHelpContents();
     void showAbout();
     // "&Exit": the settings are stored with the file list's folder, then the program ends at once.
     void exitCommand();
