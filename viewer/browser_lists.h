@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/events.h"
+
 namespace viewer {
 
 class ViewerContext;
@@ -26,12 +28,17 @@ class BrowserLists {
     bool setFolder(const std::string& folder);
     // The file list shows the folder as it now is; the slideshow keeps its place.
     bool refreshFiles(const std::string& folder);
-    // The selected file's full path, or empty when nothing is selected.
-    std::string selectedFilePath() const;
+    // A click on the drive list: the lists go to the drive chosen.
+    void driveChanged();
+    // As the platform's folder lists do: a click or an arrow key selects, a double click or
+    // Enter opens the selected folder, which is the list's change.
+    void folderChanged();
+    void openFolderOnEnter(platform::KeyEvent& event);
+    // Left and Right move the file list's selection as Up and Down do; only their release places
+    // a file, which is the slots' concern.
+    void moveSelectionSideways(platform::KeyEvent& event);
 
   private:
-    void driveChanged();
-    void folderChanged();
     void moveFileSelection(int step);
 
     ViewerProgram& program_;

@@ -26,19 +26,16 @@ bool takenIgnoringCase(const std::string& from, const std::string& to) {
 }  // namespace
 
 FileCommands::FileCommands(ViewerProgram& program, ViewerContext& context)
-    : program_(program), context_(context) {
-    BrowserWindow& w = context_.browser();
-    w.onKeyDown.connect([this](platform::KeyEvent& event) {
-        if (!event.handled)
-            event.handled = hotKey(event.keyCode);
-    });
-    w.printMenu().onClick.connect([this] { printBrowser(); });
-    w.renameMenu().onClick.connect([this] {
-        // As a press of F7 in the window, handled before the menu command returns.
-        context_.browser().keyDown(platform::key::kF7, 0);
-    });
-    w.deleteMenu().onClick.connect([this] { DeleteCurrentFile(); });
-    w.helpContentsMenu().onClick.connect([this] { ShowHelpContents(); });
+    : program_(program), context_(context) {}
+
+void FileCommands::keyDown(platform::KeyEvent& event) {
+    if (!event.handled)
+        event.handled = hotKey(event.keyCode);
+}
+
+void FileCommands::renameCommand() {
+    // As a press of F7 in the window, handled before the menu command returns.
+    context_.browser().keyDown(platform::key::kF7, 0);
 }
 
 bool FileCommands::hotKey(int keyCode) {

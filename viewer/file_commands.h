@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/events.h"
+
 namespace viewer {
 
 class ViewerContext;
@@ -16,6 +18,10 @@ class FileCommands {
   public:
     FileCommands(ViewerProgram& program, ViewerContext& context);
 
+    // The browser sees every key before its controls: F1, F4, F7 and Delete are its hot keys.
+    void keyDown(platform::KeyEvent& event);
+    // "Re&name": as F7 in the browser.
+    void renameCommand();
     // F7 and "Re&name": the Save As dialog proposes the path given, the status line's in the
     // browser and the label's in the show; the file renamed is the current file.
     void RenameCurrentFile(std::string proposed);

@@ -48,9 +48,7 @@ int previousIndex(int showIndex, int count) {
 }  // namespace
 
 ShowKeys::ShowKeys(ViewerProgram& program, ViewerContext& context)
-    : program_(program), context_(context) {
-    context_.browser().helpIcon().onClick.connect([this] { showHotKeyHelp(); });
-}
+    : program_(program), context_(context) {}
 
 ShowWindow& ShowKeys::show() {
     return program_.slideshow().window();

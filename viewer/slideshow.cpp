@@ -19,17 +19,7 @@ constexpr const char* kPrintFailed =
 }  // namespace
 
 Slideshow::Slideshow(ViewerProgram& program, ViewerContext& context)
-    : program_(program), context_(context) {
-    BrowserWindow& w = context_.browser();
-    for (int i = 0; i < BrowserWindow::kSlots; ++i)
-        w.frame(i).onMouseUp.connect(
-            [this, i](const platform::MouseEvent&) { openSlotFullScreen(i); });
-    w.referenceBox().onClick.connect([this] { showFullScreen(); });
-    w.menu("loopits").onClick.connect([this] { loopCommand(); });
-    // Hidden and disabled: only the Loop command runs these two variants.
-    w.menu("auto").onClick.connect([this] { startShow(false); });
-    w.menu("autoloop").onClick.connect([this] { startShow(true); });
-}
+    : program_(program), context_(context) {}
 
 ShowWindow& Slideshow::window() {
     platform::Loaded<ShowWindow>& show = context_.showWindow();

@@ -18,9 +18,7 @@ constexpr float kShortestSeconds = 0.1f;
 }  // namespace
 
 SlideshowSetup::SlideshowSetup(ViewerProgram& program, ViewerContext& context)
-    : program_(program), context_(context) {
-    context_.browser().menu("setup").onClick.connect([this] { showDialog(); });
-}
+    : program_(program), context_(context) {}
 
 SetupDialog& SlideshowSetup::dialog() {
     platform::Loaded<SetupDialog>& setup = context_.setupDialog();

@@ -32,7 +32,10 @@ class ViewerProgram {
     FileCommands& fileCommands() { return files_; }
 
   private:
-    // First: the features wire their handlers on its windows as they are made.
+    // Which feature handles which event of the browser, every one of them in one list.
+    void wireBrowser();
+
+    // First: the features hold on to its windows.
     ViewerContext context_;
     BrowserLists lists_;
     ThumbnailSlots slots_;

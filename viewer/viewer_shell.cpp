@@ -12,12 +12,7 @@
 namespace viewer {
 
 ViewerShell::ViewerShell(ViewerProgram& program, ViewerContext& context)
-    : program_(program), context_(context) {
-    BrowserWindow& w = context_.browser();
-    w.onClose.connect([this](platform::CloseReason) { closing(); });
-    w.aboutMenu().onClick.connect([this] { showAbout(); });
-    w.exitMenu().onClick.connect([this] { exitCommand(); });
-}
+    : program_(program), context_(context) {}
 
 void ViewerShell::start() {
     BrowserWindow& w = context_.browser();

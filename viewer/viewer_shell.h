@@ -15,13 +15,13 @@ class ViewerShell {
     void showAbout();
     // "&Exit": the settings are stored with the file list's folder, then the program ends at once.
     void exitCommand();
+    // The browser's close box: every window goes, nothing is stored, and the program ends.
+    void closing();
 
   private:
     void readStartSettings();
     // Rewrites the file with the defaults, which then also take effect when `inForce`.
     void restoreDefaults(bool inForce);
-    // The browser's close box: every window goes, nothing is stored, and the program ends.
-    void closing();
 
     ViewerProgram& program_;
     ViewerContext& context_;
