@@ -4,7 +4,7 @@
 
 #include "platform/mounts.h"
 #include "viewer/folder_lists.h"
-#include "viewer/viewer_program.h"
+#include "viewer/viewer_context.h"
 
 namespace viewer {
 
@@ -17,8 +17,7 @@ int indexOf(const std::vector<std::string>& entries, const std::string& entry) {
 
 }  // namespace
 
-BrowserLists::BrowserLists(ViewerProgram& program, ViewerContext& context)
-    : program_(program), context_(context) {}
+BrowserLists::BrowserLists(ViewerContext& context) : context_(context) {}
 
 void BrowserLists::loadDrives() {
     drives_ = context_.desktop().files().mountPoints();

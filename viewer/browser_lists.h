@@ -9,14 +9,13 @@
 namespace viewer {
 
 class ViewerContext;
-class ViewerProgram;
 
 // The browser's drive, folder and file lists: the drive list leads the folder list, which leads
-// the file list; picking in the file list fills the thumbnail slots. Each step that cannot be
-// taken leaves the lists where they were, and nothing is reported.
+// the file list, whose picked files the thumbnail slots take. Each step that cannot be taken
+// leaves the lists where they were, and nothing is reported.
 class BrowserLists {
   public:
-    BrowserLists(ViewerProgram& program, ViewerContext& context);
+    explicit BrowserLists(ViewerContext& context);
 
     // Fills the drive list with the mounted file systems.
     void loadDrives();
@@ -41,7 +40,6 @@ class BrowserLists {
   private:
     void moveFileSelection(int step);
 
-    ViewerProgram& program_;
     ViewerContext& context_;
     std::vector<std::string> drives_;
     // Each drive remembers its current folder, at first its mount point.

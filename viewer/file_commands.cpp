@@ -5,7 +5,9 @@
 #include "common/file_changes.h"
 #include "common/files.h"
 #include "platform/common_dialog.h"
-#include "viewer/viewer_program.h"
+#include "viewer/browser_lists.h"
+#include "viewer/thumbnail_slots.h"
+#include "viewer/viewer_context.h"
 
 namespace viewer {
 
@@ -25,8 +27,8 @@ bool takenIgnoringCase(const std::string& from, const std::string& to) {
 
 }  // namespace
 
-FileCommands::FileCommands(ViewerProgram& program, ViewerContext& context)
-    : program_(program), context_(context) {}
+FileCommands::FileCommands(ViewerContext& context, BrowserLists& lists, ThumbnailSlots& slots)
+    : context_(context), lists_(lists), slots_(slots) {}
 
 void FileCommands::keyDown(platform::KeyEvent& event) {
     if (!event.handled)
@@ -104,8 +106,8 @@ void FileCommands::RenameCurrentFile(std::string proposed) {
     BrowserWindow& w = context_.browser();
     if (ShowWindow* show = context_.showWindow().get())
         show->nameLabel().setCaption(to);
-    program_.browserLists().refreshFiles(w.fileList().path());
-    program_.thumbnailSlots().renameSlots(*from, to);
+    lists_.refreshFiles(w.fileList().path());
+    slots_.renameSlots(*from, to);
     w.statusLine().setCaption(to);
 }
 
@@ -126,8 +128,8 @@ void FileCommands::DeleteCurrentFile() {
     ShowWindow* show = context_.showWindow().get();
     if (show)
         show->pictureFrame().setPicture(nullptr);
-    program_.browserLists().refreshFiles(w.folderList().path());
-    program_.thumbnailSlots().freeSlots(*path);
+    lists_.refreshFiles(w.folderList().path());
+    slots_.freeSlots(*path);
     w.statusLine().setCaption("");
     if (show)
         show->nameLabel().setCaption("");

@@ -7,8 +7,9 @@
 
 namespace viewer {
 
+class BrowserLists;
+class ThumbnailSlots;
 class ViewerContext;
-class ViewerProgram;
 
 // The browser's file commands and hot keys: rename, delete and print the current file (the path
 // in the status line), the help file, and the immediate end. They keep the slots, the status line
@@ -16,7 +17,7 @@ class ViewerProgram;
 // changes nothing, since the file is still where it was.
 class FileCommands {
   public:
-    FileCommands(ViewerProgram& program, ViewerContext& context);
+    FileCommands(ViewerContext& context, BrowserLists& lists, ThumbnailSlots& slots);
 
     // The browser sees every key before its controls: F1, F4, F7 and Delete are its hot keys.
     void keyDown(platform::KeyEvent& event);
@@ -43,8 +44,9 @@ class FileCommands {
     std::optional<std::string> currentFile();
     void report(const std::string& text);
 
-    ViewerProgram& program_;
     ViewerContext& context_;
+    BrowserLists& lists_;
+    ThumbnailSlots& slots_;
 };
 
 }  // namespace viewer

@@ -1,7 +1,9 @@
 #include "viewer/show_keys.h"
 
 #include "common/palette.h"
-#include "viewer/viewer_program.h"
+#include "viewer/file_commands.h"
+#include "viewer/slideshow.h"
+#include "viewer/viewer_context.h"
 
 namespace viewer {
 
@@ -47,11 +49,11 @@ int previousIndex(int showIndex, int count) {
 
 }  // namespace
 
-ShowKeys::ShowKeys(ViewerProgram& program, ViewerContext& context)
-    : program_(program), context_(context) {}
+ShowKeys::ShowKeys(ViewerContext& context, Slideshow& slideshow, FileCommands& files)
+    : context_(context), slideshow_(slideshow), files_(files) {}
 
 ShowWindow& ShowKeys::show() {
-    return program_.slideshow().window();
+    return slideshow_.window();
 }
 
 void ShowKeys::keyDown(platform::KeyEvent& event) {
@@ -86,7 +88,7 @@ void ShowKeys::keyDown(platform::KeyEvent& event) {
             break;
         default:
             // Delete, F7 and F1 are the browser's file commands, acting on the picture on show.
-            event.handled = program_.fileCommands().showKey(event.keyCode);
+            event.handled = files_.showKey(event.keyCode);
             return;
     }
     event.handled = true;
@@ -104,7 +106,7 @@ void ShowKeys::step(bool back) {
         state.setShowIndex(previousIndex(state.showIndex(), count));
     }
     state.setLoopFlag(state.settings().loopMode == 1);
-    program_.slideshow().advance();
+    slideshow_.advance();
 }
 
 void ShowKeys::resumeLoop() {

@@ -4,7 +4,8 @@
 
 #include "common/files.h"
 #include "common/palette.h"
-#include "viewer/viewer_program.h"
+#include "viewer/slideshow.h"
+#include "viewer/viewer_context.h"
 
 namespace viewer {
 
@@ -17,8 +18,8 @@ constexpr float kShortestSeconds = 0.1f;
 
 }  // namespace
 
-SlideshowSetup::SlideshowSetup(ViewerProgram& program, ViewerContext& context)
-    : program_(program), context_(context) {}
+SlideshowSetup::SlideshowSetup(ViewerContext& context, Slideshow& slideshow)
+    : context_(context), slideshow_(slideshow) {}
 
 SetupDialog& SlideshowSetup::dialog() {
     platform::Loaded<SetupDialog>& setup = context_.setupDialog();
@@ -75,7 +76,7 @@ void SlideshowSetup::checkInterval() {
     } else {
         seconds = *typed;
     }
-    program_.slideshow().window().setIntervalSeconds(seconds);
+    slideshow_.window().setIntervalSeconds(seconds);
 }
 
 void SlideshowSetup::nextColour() {
@@ -94,7 +95,7 @@ void SlideshowSetup::save() {
     const ViewerSettings& settings = context_.state().settings();
     const common::Rgb colour = common::paletteColour(settings.colourIndex);
     context_.browser().setBackColor(colour);
-    ShowWindow& show = program_.slideshow().window();
+    ShowWindow& show = slideshow_.window();
     show.setBackColor(colour);
     show.nameLabel().setVisible(settings.hideFileName != 1);
     context_.browser().show();

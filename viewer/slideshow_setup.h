@@ -3,8 +3,8 @@
 namespace viewer {
 
 class SetupDialog;
+class Slideshow;
 class ViewerContext;
-class ViewerProgram;
 
 // The setup dialog of the slideshow: made hidden at start-up and again at its first showing
 // after each close, each time reading the settings file afresh into the settings in force. Its
@@ -12,7 +12,7 @@ class ViewerProgram;
 // Setup close it without storing.
 class SlideshowSetup {
   public:
-    SlideshowSetup(ViewerProgram& program, ViewerContext& context);
+    SlideshowSetup(ViewerContext& context, Slideshow& slideshow);
 
     // The setup dialog, made first (hidden) when there is none.
     SetupDialog& dialog();
@@ -33,8 +33,8 @@ class SlideshowSetup {
     void closeDialog();
     void printSetup();
 
-    ViewerProgram& program_;
     ViewerContext& context_;
+    Slideshow& slideshow_;
 };
 
 }  // namespace viewer

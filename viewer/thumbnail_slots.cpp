@@ -8,7 +8,7 @@
 #include "common/palette.h"
 #include "common/text_case.h"
 #include "viewer/folder_lists.h"
-#include "viewer/viewer_program.h"
+#include "viewer/viewer_context.h"
 
 namespace viewer {
 
@@ -28,8 +28,7 @@ int roundToInt16(double value) {
 
 }  // namespace
 
-ThumbnailSlots::ThumbnailSlots(ViewerProgram& program, ViewerContext& context)
-    : program_(program), context_(context) {}
+ThumbnailSlots::ThumbnailSlots(ViewerContext& context) : context_(context) {}
 
 void ThumbnailSlots::recordLayout() {
     const BrowserWindow& w = context_.browser();

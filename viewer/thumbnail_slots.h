@@ -12,7 +12,6 @@
 namespace viewer {
 
 class ViewerContext;
-class ViewerProgram;
 
 // How a name box's path is compared with the status line's.
 enum class NameMatch { IgnoringCase, Exact };
@@ -22,7 +21,7 @@ enum class NameMatch { IgnoringCase, Exact };
 // every filled slot.
 class ThumbnailSlots {
   public:
-    ThumbnailSlots(ViewerProgram& program, ViewerContext& context);
+    explicit ThumbnailSlots(ViewerContext& context);
 
     // Start-up, before the window shows: the controls' places as ratios of the inner area.
     void recordLayout();
@@ -78,7 +77,6 @@ class ThumbnailSlots {
     // empty, on the rectangle it had.
     void showFittedPicture(platform::Control& frame, bool loaded);
 
-    ViewerProgram& program_;
     ViewerContext& context_;
     std::vector<LayoutRatios> ratios_;
     // The reference box's place in the form's control order, which the ratios follow.

@@ -4,13 +4,13 @@ namespace viewer {
 
 ViewerProgram::ViewerProgram(platform::Desktop& desktop)
     : context_(desktop),
-      lists_(*this, context_),
-      slots_(*this, context_),
-      show_(*this, context_),
-      showKeys_(*this, context_),
-      setup_(*this, context_),
-      shell_(*this, context_),
-      files_(*this, context_) {
+      lists_(context_),
+      slots_(context_),
+      show_(context_, slots_, [this](platform::KeyEvent& event) { showKeys_.keyDown(event); }),
+      setup_(context_, show_),
+      files_(context_, lists_, slots_),
+      showKeys_(context_, show_, files_),
+      shell_(context_, lists_, slots_, show_, setup_) {
     wireBrowser();
 }
 

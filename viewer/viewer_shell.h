@@ -2,14 +2,18 @@
 
 namespace viewer {
 
+class BrowserLists;
+class Slideshow;
+class SlideshowSetup;
+class ThumbnailSlots;
 class ViewerContext;
-class ViewerProgram;
 
 // How the viewer starts and ends: start-up and the settings file, the about box, Exit, and
 // closing the browser, which closes every window and ends the program.
 class ViewerShell {
   public:
-    ViewerShell(ViewerProgram& program, ViewerContext& context);
+    ViewerShell(ViewerContext& context, BrowserLists& lists, ThumbnailSlots& slots,
+                Slideshow& slideshow, SlideshowSetup& setup);
 
     void start();
     void showAbout();
@@ -23,8 +27,11 @@ class ViewerShell {
     // Rewrites the file with the defaults, which then also take effect when `inForce`.
     void restoreDefaults(bool inForce);
 
-    ViewerProgram& program_;
     ViewerContext& context_;
+    BrowserLists& lists_;
+    ThumbnailSlots& slots_;
+    Slideshow& slideshow_;
+    SlideshowSetup& setup_;
 };
 
 }  // namespace viewer
