@@ -28,12 +28,7 @@ ShowWindow& Slideshow::window() {
         return *show;
     ViewerState& state = context_.state();
     ShowWindow& made = show.load(context_.desktop(), context_.identity(), state.settings());
-    made.pictureFrame().onClick.connect([this] { close(NameMatch::Exact); });
-    made.onMouseUp.connect([this](const platform::MouseEvent&) { close(NameMatch::IgnoringCase); });
-    made.onClose.connect([this](platform::CloseReason) { closedBySystem(); });
-    made.nameLabel().onClick.connect([this] { printShow(); });
-    made.showTimer().onTick.connect([this] { tick(); });
-    made.onKeyDown.connect([this](platform::KeyEvent& event) { showKeys_(event); });
+    wire(made);
 
     if (state.resumeFlag()) {
         made.show();
@@ -48,6 +43,15 @@ ShowWindow& Slideshow::window() {
     made.centreFrame();
     made.nameLabel().setVisible(state.settings().hideFileName != 1);
     return made;
+}
+
+void Slideshow::wire(ShowWindow& made) {
+    made.pictureFrame().onClick.connect([this] { close(NameMatch::Exact); });
+    made.onMouseUp.connect([this](const platform::MouseEvent&) { close(NameMatch::IgnoringCase); });
+    made.onClose.connect([this](platform::CloseReason) { closedBySystem(); });
+    made.nameLabel().onClick.connect([this] { printShow(); });
+    made.showTimer().onTick.connect([this] { tick(); });
+    made.onKeyDown.connect([this](platform::KeyEvent& event) { showKeys_(event); });
 }
 
 void Slideshow::openSlotFullScreen(int slot) {

@@ -42,6 +42,8 @@ class Slideshow {
     void advance();
 
   private:
+    // Which handler takes each event of a window just made.
+    void wire(ShowWindow& made);
     void tick();
     // Back to the browser, with the name boxes of the picture shown marked; the window goes.
     void close(NameMatch match);

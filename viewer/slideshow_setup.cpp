@@ -26,20 +26,7 @@ SetupDialog& SlideshowSetup::dialog() {
     if (setup)
         return *setup;
     SetupDialog& made = setup.load(context_.desktop(), context_.identity());
-    made.intervalBox().onLostFocus.connect([this] { checkInterval(); });
-    made.swatch().onClick.connect([this] { nextColour(); });
-    made.singleOption().onClick.connect([this] { context_.state().settings().loopMode = 0; });
-    made.continuousOption().onClick.connect([this] { context_.state().settings().loopMode = 1; });
-    made.hideFileNameBox().onClick.connect([this] {
-        context_.state().settings().hideFileName =
-            context_.setupDialog()->hideFileNameBox().value();
-    });
-    made.saveButton().onClick.connect([this] { save(); });
-    made.cancelButton().onClick.connect([this] { closeDialog(); });
-    made.printSetupButton().onClick.connect([this] { printSetup(); });
-    // No close box is offered; a window manager that closes the dialog anyway cancels it.
-    made.onClose.connect([this](platform::CloseReason) { closeDialog(); });
-
+    wire(made);
     readSettingsFile();
     const ViewerSettings& settings = context_.state().settings();
     made.intervalBox().setText(formatInterval(settings.intervalSeconds));
@@ -49,6 +36,19 @@ SetupDialog& SlideshowSetup::dialog() {
         made.singleOption().setValue(1);
     made.hideFileNameBox().setValue(settings.hideFileName != 0 ? 1 : 0);
     return made;
+}
+
+void SlideshowSetup::wire(SetupDialog& made) {
+    made.intervalBox().onLostFocus.connect([this] { checkInterval(); });
+    made.swatch().onClick.connect([this] { nextColour(); });
+    made.singleOption().onClick.connect([this] { chooseLoopMode(0); });
+    made.continuousOption().onClick.connect([this] { chooseLoopMode(1); });
+    made.hideFileNameBox().onClick.connect([this] { hideFileNameTicked(); });
+    made.saveButton().onClick.connect([this] { save(); });
+    made.cancelButton().onClick.connect([this] { closeDialog(); });
+    made.printSetupButton().onClick.connect([this] { printSetup(); });
+    // No close box is offered; a window manager that closes the dialog anyway cancels it.
+    made.onClose.connect([this](platform::CloseReason) { closeDialog(); });
 }
 
 void SlideshowSetup::showDialog() {
@@ -77,6 +77,14 @@ void SlideshowSetup::checkInterval() {
         seconds = *typed;
     }
     slideshow_.window().setIntervalSeconds(seconds);
+}
+
+void SlideshowSetup::chooseLoopMode(int loopMode) {
+    context_.state().settings().loopMode = loopMode;
+}
+
+void SlideshowSetup::hideFileNameTicked() {
+    context_.state().settings().hideFileName = context_.setupDialog()->hideFileNameBox().value();
 }
 
 void SlideshowSetup::nextColour() {

@@ -20,6 +20,8 @@ class SlideshowSetup {
     void showDialog();
 
   private:
+    // Which handler takes each event of a dialog just made.
+    void wire(SetupDialog& made);
     // Reads the settings file into the settings in force; one that cannot be read gives the
     // defaults.
     void readSettingsFile();
@@ -27,6 +29,9 @@ class SlideshowSetup {
     // giving 3, less than 0.1 giving 0.1; what is no number, or a negative one, gives back the
     // interval in force.
     void checkInterval();
+    // Single (0) or Continuous (1).
+    void chooseLoopMode(int loopMode);
+    void hideFileNameTicked();
     void nextColour();
     void save();
     // The dialog goes and the browser shows.
