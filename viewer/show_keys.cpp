@@ -7,7 +7,8 @@
 
 namespace viewer {
 
-// Kept beside the switch below: a key added there is listed here.
+// The help icon's box, kept beside the switch below so that the two are read and changed
+// together.
 const char* const kHotKeyHelp =
     "        ~~* Hot Key Function *~~\n"
     "\n"
