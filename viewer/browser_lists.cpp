@@ -4,7 +4,7 @@
 
 #include "platform/mounts.h"
 #include "viewer/folder_lists.h"
-#include "viewer/viewer_program.h"
+#include "viewer/viewer_context.h"
 
 namespace viewer {
 
@@ -15,47 +15,9 @@ int indexOf(const std::vector<std::string>& entries, const std::string& entry) {
     return it == entries.end() ? -1 : static_cast<int>(it - entries.begin());
 }
 
-bool isPlacingKey(int keyCode) {
-    return keyCode == platform::key::kLeft || keyCode == platform::key::kRight;
-}
-
 }  // namespace
 
-BrowserLists::BrowserLists(ViewerProgram& program, ViewerContext& context)
-    : program_(program), context_(context) {
-    BrowserWindow& w = context_.browser();
-    w.driveList().onClick.connect([this] { driveChanged(); });
-    // As the platform's folder lists do: a click or an arrow key selects, a double click or
-    // Enter opens the selected folder, which is the list's change.
-    platform::Control& folders = w.folderList();
-    folders.onDblClick.connect([this] { folderChanged(); });
-    folders.onKeyDown.connect([this](platform::KeyEvent& event) {
-        if (event.keyCode == platform::key::kReturn) {
-            event.handled = true;
-            folderChanged();
-        }
-    });
-    platform::Control& files = w.fileList();
-    files.onMouseDown.connect([this](const platform::MouseEvent&) {
-        platform::Control& list = context_.browser().fileList();
-        list.setFocus();
-        if (list.listIndex() >= 0)
-            program_.thumbnailSlots().PlaceInNextSlot(false);
-    });
-    files.onMouseUp.connect(
-        [this](const platform::MouseEvent&) { program_.thumbnailSlots().HighlightNameBoxes(); });
-    // Left and Right move the selection as Up and Down do; only their release places a file.
-    files.onKeyDown.connect([this](platform::KeyEvent& event) {
-        if (isPlacingKey(event.keyCode)) {
-            moveFileSelection(event.keyCode == platform::key::kLeft ? -1 : 1);
-            event.handled = true;
-        }
-    });
-    files.onKeyUp.connect([this](platform::KeyEvent& event) {
-        if (isPlacingKey(event.keyCode) && context_.browser().fileList().listIndex() >= 0)
-            program_.thumbnailSlots().PlaceInNextSlot(true);
-    });
-}
+BrowserLists::BrowserLists(ViewerContext& context) : context_(context) {}
 
 void BrowserLists::loadDrives() {
     drives_ = context_.desktop().files().mountPoints();
@@ -66,12 +28,18 @@ std::string BrowserLists::driveOf(const std::string& path) const {
     return platform::mountPointOf(path, drives_);
 }
 
-std::string BrowserLists::selectedFilePath() const {
-    const platform::Control& files = context_.browser().fileList();
-    const int index = files.listIndex();
-    if (index < 0)
-        return "";
-    return pathInFolder(files.path(), files.entries()[static_cast<std::size_t>(index)]);
+void BrowserLists::openFolderOnEnter(platform::KeyEvent& event) {
+    if (event.keyCode == platform::key::kReturn) {
+        event.handled = true;
+        folderChanged();
+    }
+}
+
+void BrowserLists::moveSelectionSideways(platform::KeyEvent& event) {
+    if (isPlacingKey(event.keyCode)) {
+        moveFileSelection(event.keyCode == platform::key::kLeft ? -1 : 1);
+        event.handled = true;
+    }
 }
 
 void BrowserLists::moveFileSelection(int step) {

@@ -4,17 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/events.h"
+
 namespace viewer {
 
 class ViewerContext;
-class ViewerProgram;
 
 // The browser's drive, folder and file lists: the drive list leads the folder list, which leads
-// the file list; picking in the file list fills the thumbnail slots. Each step that cannot be
-// taken leaves the lists where they were, and nothing is reported.
+// the file list, whose picked files the thumbnail slots take. Each step that cannot be taken
+// leaves the lists where they were, and nothing is reported.
 class BrowserLists {
   public:
-    BrowserLists(ViewerProgram& program, ViewerContext& context);
+    explicit BrowserLists(ViewerContext& context);
 
     // Fills the drive list with the mounted file systems.
     void loadDrives();
@@ -26,15 +27,19 @@ class BrowserLists {
     bool setFolder(const std::string& folder);
     // The file list shows the folder as it now is; the slideshow keeps its place.
     bool refreshFiles(const std::string& folder);
-    // The selected file's full path, or empty when nothing is selected.
-    std::string selectedFilePath() const;
+    // A click on the drive list: the lists go to the drive chosen.
+    void driveChanged();
+    // As the platform's folder lists do: a click or an arrow key selects, a double click or
+    // Enter opens the selected folder, which is the list's change.
+    void folderChanged();
+    void openFolderOnEnter(platform::KeyEvent& event);
+    // Left and Right move the file list's selection as Up and Down do; only their release places
+    // a file, which is the slots' concern.
+    void moveSelectionSideways(platform::KeyEvent& event);
 
   private:
-    void driveChanged();
-    void folderChanged();
     void moveFileSelection(int step);
 
-    ViewerProgram& program_;
     ViewerContext& context_;
     std::vector<std::string> drives_;
     // Each drive remembers its current folder, at first its mount point.

@@ -5,29 +5,11 @@
 #include "common/file_changes.h"
 #include "common/files.h"
 #include "platform/common_dialog.h"
-#include "viewer/viewer_program.h"
+#include "viewer/browser_lists.h"
+#include "viewer/thumbnail_slots.h"
+#include "viewer/viewer_context.h"
 
 namespace viewer {
-
-const char* const kHotKeyHelp =
-    "        ~~* Hot Key Function *~~\n"
-    "\n"
-    "   Loop Mode\n"
-    "      Pause Image <Down Arrow>\n"
-    "      Previous Image <Left Arrow>\n"
-    "      Next Image <Right Arrow>\n"
-    "      Resume Loop <Up Arrow>\n"
-    "\n"
-    "   Loop/Full Screen Mode\n"
-    "      Enlarge Image <Page Up>\n"
-    "      Reduce Image <Page Down>\n"
-    "      Normal Size <Home>\n"
-    "\n"
-    "   Loop/Full Screen/Multiple Screen Mode\n"
-    "      Rename File <F7>\n"
-    "      Delete File <Del>\n"
-    "      Background Color<F2>\n"
-    "      Help <F1>";
 
 namespace {
 
@@ -45,20 +27,17 @@ bool takenIgnoringCase(const std::string& from, const std::string& to) {
 
 }  // namespace
 
-FileCommands::FileCommands(ViewerProgram& program, ViewerContext& context)
-    : program_(program), context_(context) {
-    BrowserWindow& w = context_.browser();
-    w.onKeyDown.connect([this](platform::KeyEvent& event) {
-        if (!event.handled)
-            event.handled = hotKey(event.keyCode);
-    });
-    w.printMenu().onClick.connect([this] { printBrowser(); });
-    w.renameMenu().onClick.connect([this] {
-        // As a press of F7 in the window, handled before the menu command returns.
-        context_.browser().keyDown(platform::key::kF7, 0);
-    });
-    w.deleteMenu().onClick.connect([this] { DeleteCurrentFile(); });
-    w.helpIcon().onClick.connect([this] { showHotKeyHelp(); });
+FileCommands::FileCommands(ViewerContext& context, BrowserLists& lists, ThumbnailSlots& slots)
+    : context_(context), lists_(lists), slots_(slots) {}
+
+void FileCommands::keyDown(platform::KeyEvent& event) {
+    if (!event.handled)
+        event.handled = hotKey(event.keyCode);
+}
+
+void FileCommands::renameCommand() {
+    // As a press of F7 in the window, handled before the menu command returns.
+    context_.browser().keyDown(platform::key::kF7, 0);
 }
 
 bool FileCommands::hotKey(int keyCode) {
@@ -76,7 +55,7 @@ bool FileCommands::showKey(int keyCode) {
 bool FileCommands::commandKey(int keyCode, std::string shown) {
     switch (keyCode) {
         case platform::key::kF1:
-            program_.viewerShell().ShowHelpContents();
+            ShowHelpContents();
             return true;
         case platform::key::kF7:
             RenameCurrentFile(std::move(shown));
@@ -127,8 +106,8 @@ void FileCommands::RenameCurrentFile(std::string proposed) {
     BrowserWindow& w = context_.browser();
     if (ShowWindow* show = context_.showWindow().get())
         show->nameLabel().setCaption(to);
-    program_.browserLists().refreshFiles(w.fileList().path());
-    program_.thumbnailSlots().renameSlots(*from, to);
+    lists_.refreshFiles(w.fileList().path());
+    slots_.renameSlots(*from, to);
     w.statusLine().setCaption(to);
 }
 
@@ -149,8 +128,8 @@ void FileCommands::DeleteCurrentFile() {
     ShowWindow* show = context_.showWindow().get();
     if (show)
         show->pictureFrame().setPicture(nullptr);
-    program_.browserLists().refreshFiles(w.folderList().path());
-    program_.thumbnailSlots().freeSlots(*path);
+    lists_.refreshFiles(w.folderList().path());
+    slots_.freeSlots(*path);
     w.statusLine().setCaption("");
     if (show)
         show->nameLabel().setCaption("");
@@ -163,9 +142,8 @@ void FileCommands::printBrowser() {
                                             platform::Icon::None, common::kViewerAppTitle);
 }
 
-void FileCommands::showHotKeyHelp() {
-    context_.desktop().dialogs().messageBox(kHotKeyHelp, platform::Buttons::Ok,
-                                            platform::Icon::Question, context_.identity().title);
+void FileCommands::ShowHelpContents() {
+    context_.desktop().help().showHelp(context_.paths().helpFile, platform::kHelpKey, "CONTENTS");
 }
 
 void FileCommands::report(const std::string& text) {

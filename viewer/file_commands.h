@@ -3,19 +3,26 @@
 #include <optional>
 #include <string>
 
+#include "platform/events.h"
+
 namespace viewer {
 
+class BrowserLists;
+class ThumbnailSlots;
 class ViewerContext;
-class ViewerProgram;
 
 // The browser's file commands and hot keys: rename, delete and print the current file (the path
-// in the status line), help, and the immediate end. They keep the slots, the status line and the
-// show window's label in step with the file system: a command that fails is reported and
+// in the status line), the help file, and the immediate end. They keep the slots, the status line
+// and the show window's label in step with the file system: a command that fails is reported and
 // changes nothing, since the file is still where it was.
 class FileCommands {
   public:
-    FileCommands(ViewerProgram& program, ViewerContext& context);
+    FileCommands(ViewerContext& context, BrowserLists& lists, ThumbnailSlots& slots);
 
+    // The browser sees every key before its controls: F1, F4, F7 and Delete are its hot keys.
+    void keyDown(platform::KeyEvent& event);
+    // "Re&name": as F7 in the browser.
+    void renameCommand();
     // F7 and "Re&name": the Save As dialog proposes the path given, the status line's in the
     // browser and the label's in the show; the file renamed is the current file.
     void RenameCurrentFile(std::string proposed);
@@ -25,8 +32,8 @@ class FileCommands {
     bool showKey(int keyCode);
     // "&Print": the browser's inner area as one page.
     void printBrowser();
-    // A click on the help icon.
-    void showHotKeyHelp();
+    // F1 and "Contents": the help file opens on its contents.
+    void ShowHelpContents();
 
   private:
     // True when the key is one of the browser's own.
@@ -37,11 +44,9 @@ class FileCommands {
     std::optional<std::string> currentFile();
     void report(const std::string& text);
 
-    ViewerProgram& program_;
     ViewerContext& context_;
+    BrowserLists& lists_;
+    ThumbnailSlots& slots_;
 };
-
-// The text of the hot-key help box.
-extern const char* const kHotKeyHelp;
 
 }  // namespace viewer

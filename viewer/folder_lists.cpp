@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <sstream>
 
+#include "platform/control.h"
+#include "platform/events.h"
+
 namespace viewer {
 
 namespace fs = std::filesystem;
@@ -95,6 +98,17 @@ std::string pathInFolder(const std::string& folder, const std::string& name) {
     if (!folder.empty() && folder.back() == '/')
         return folder + name;
     return folder + "/" + name;
+}
+
+std::string selectedFilePath(const platform::Control& fileList) {
+    const int index = fileList.listIndex();
+    if (index < 0)
+        return "";
+    return pathInFolder(fileList.path(), fileList.entries()[static_cast<std::size_t>(index)]);
+}
+
+bool isPlacingKey(int keyCode) {
+    return keyCode == platform::key::kLeft || keyCode == platform::key::kRight;
 }
 
 }  // namespace viewer

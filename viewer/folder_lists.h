@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class Control;
+}
+
 namespace viewer {
 
 // What the folder list shows on a folder: the folders from the root down to it, then its
@@ -30,5 +34,12 @@ bool matchesPattern(const std::string& name, const std::string& pattern);
 
 // The full path of a name in a folder, without a doubled "/" at the root.
 std::string pathInFolder(const std::string& folder, const std::string& name);
+
+// The full path of the file list's selected entry, or empty when nothing is selected.
+std::string selectedFilePath(const platform::Control& fileList);
+
+// Left and Right: in the file list they move the selection as Up and Down do, and their release
+// places the selected file in a slot.
+bool isPlacingKey(int keyCode);
 
 }  // namespace viewer

@@ -1,9 +1,33 @@
 #include "viewer/show_keys.h"
 
 #include "common/palette.h"
-#include "viewer/viewer_program.h"
+#include "viewer/file_commands.h"
+#include "viewer/slideshow.h"
+#include "viewer/viewer_context.h"
 
 namespace viewer {
+
+// The help icon's box, kept beside the switch below so that the two are read and changed
+// together.
+const char* const kHotKeyHelp =
+    "        ~~* Hot Key Function *~~\n"
+    "\n"
+    "   Loop Mode\n"
+    "      Pause Image <Down Arrow>\n"
+    "      Previous Image <Left Arrow>\n"
+    "      Next Image <Right Arrow>\n"
+    "      Resume Loop <Up Arrow>\n"
+    "\n"
+    "   Loop/Full Screen Mode\n"
+    "      Enlarge Image <Page Up>\n"
+    "      Reduce Image <Page Down>\n"
+    "      Normal Size <Home>\n"
+    "\n"
+    "   Loop/Full Screen/Multiple Screen Mode\n"
+    "      Rename File <F7>\n"
+    "      Delete File <Del>\n"
+    "      Background Color<F2>\n"
+    "      Help <F1>";
 
 namespace {
 
@@ -26,11 +50,11 @@ int previousIndex(int showIndex, int count) {
 
 }  // namespace
 
-ShowKeys::ShowKeys(ViewerProgram& program, ViewerContext& context)
-    : program_(program), context_(context) {}
+ShowKeys::ShowKeys(ViewerContext& context, Slideshow& slideshow, FileCommands& files)
+    : context_(context), slideshow_(slideshow), files_(files) {}
 
 ShowWindow& ShowKeys::show() {
-    return program_.slideshow().window();
+    return slideshow_.window();
 }
 
 void ShowKeys::keyDown(platform::KeyEvent& event) {
@@ -65,10 +89,15 @@ void ShowKeys::keyDown(platform::KeyEvent& event) {
             break;
         default:
             // Delete, F7 and F1 are the browser's file commands, acting on the picture on show.
-            event.handled = program_.fileCommands().showKey(event.keyCode);
+            event.handled = files_.showKey(event.keyCode);
             return;
     }
     event.handled = true;
+}
+
+void ShowKeys::showHotKeyHelp() {
+    context_.desktop().dialogs().messageBox(kHotKeyHelp, platform::Buttons::Ok,
+                                            platform::Icon::Question, context_.identity().title);
 }
 
 void ShowKeys::step(bool back) {
@@ -78,7 +107,7 @@ void ShowKeys::step(bool back) {
         state.setShowIndex(previousIndex(state.showIndex(), count));
     }
     state.setLoopFlag(state.settings().loopMode == 1);
-    program_.slideshow().advance();
+    slideshow_.advance();
 }
 
 void ShowKeys::resumeLoop() {
@@ -119,7 +148,7 @@ void ShowKeys::nextBackground() {
     const common::Rgb colour = common::paletteColour(settings.colourIndex);
     context_.browser().setBackColor(colour);
     show().setBackColor(colour);
-    program_.viewerShell().SaveViewerSettings(settings.startFolder);
+    context_.SaveViewerSettings(settings.startFolder);
 }
 
 }  // namespace viewer

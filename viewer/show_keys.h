@@ -4,17 +4,21 @@
 
 namespace viewer {
 
+class FileCommands;
 class ShowWindow;
+class Slideshow;
 class ViewerContext;
-class ViewerProgram;
 
 // The keys of the show window, which sees every key first: stepping, resuming and pausing,
-// zooming and the background colour. Modifiers are not looked at; other keys do nothing.
+// zooming and the background colour; Delete, F7 and F1 are the file commands'. Modifiers are not
+// looked at; other keys do nothing. The box of the browser's help icon lists them.
 class ShowKeys {
   public:
-    ShowKeys(ViewerProgram& program, ViewerContext& context);
+    ShowKeys(ViewerContext& context, Slideshow& slideshow, FileCommands& files);
 
     void keyDown(platform::KeyEvent& event);
+    // A click on the browser's help icon: the box that lists these keys.
+    void showHotKeyHelp();
 
   private:
     // Next Image and Previous Image: the show wraps when the loop mode is Continuous.
@@ -32,8 +36,12 @@ class ShowKeys {
 
     ShowWindow& show();
 
-    ViewerProgram& program_;
     ViewerContext& context_;
+    Slideshow& slideshow_;
+    FileCommands& files_;
 };
+
+// The text of the hot-key help box.
+extern const char* const kHotKeyHelp;
 
 }  // namespace viewer

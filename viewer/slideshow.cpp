@@ -1,11 +1,12 @@
 #include "viewer/slideshow.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "common/files.h"
 #include "common/palette.h"
 #include "viewer/folder_lists.h"
-#include "viewer/viewer_program.h"
+#include "viewer/viewer_context.h"
 
 namespace viewer {
 
@@ -18,18 +19,8 @@ constexpr const char* kPrintFailed =
 
 }  // namespace
 
-Slideshow::Slideshow(ViewerProgram& program, ViewerContext& context)
-    : program_(program), context_(context) {
-    BrowserWindow& w = context_.browser();
-    for (int i = 0; i < BrowserWindow::kSlots; ++i)
-        w.frame(i).onMouseUp.connect(
-            [this, i](const platform::MouseEvent&) { openSlotFullScreen(i); });
-    w.referenceBox().onClick.connect([this] { showFullScreen(); });
-    w.menu("loopits").onClick.connect([this] { loopCommand(); });
-    // Hidden and disabled: only the Loop command runs these two variants.
-    w.menu("auto").onClick.connect([this] { startShow(false); });
-    w.menu("autoloop").onClick.connect([this] { startShow(true); });
-}
+Slideshow::Slideshow(ViewerContext& context, ThumbnailSlots& slots, KeyHandler showKeys)
+    : context_(context), slots_(slots), showKeys_(std::move(showKeys)) {}
 
 ShowWindow& Slideshow::window() {
     platform::Loaded<ShowWindow>& show = context_.showWindow();
@@ -37,13 +28,7 @@ ShowWindow& Slideshow::window() {
         return *show;
     ViewerState& state = context_.state();
     ShowWindow& made = show.load(context_.desktop(), context_.identity(), state.settings());
-    made.pictureFrame().onClick.connect([this] { close(NameMatch::Exact); });
-    made.onMouseUp.connect([this](const platform::MouseEvent&) { close(NameMatch::IgnoringCase); });
-    made.onClose.connect([this](platform::CloseReason) { closedBySystem(); });
-    made.nameLabel().onClick.connect([this] { printShow(); });
-    made.showTimer().onTick.connect([this] { tick(); });
-    made.onKeyDown.connect(
-        [this](platform::KeyEvent& event) { program_.showKeys().keyDown(event); });
+    wire(made);
 
     if (state.resumeFlag()) {
         made.show();
@@ -54,10 +39,19 @@ ShowWindow& Slideshow::window() {
     const std::string path = state.slotPath(slot);
     context_.browser().statusLine().setCaption(path);
     made.nameLabel().setCaption(path);
-    made.pictureFrame().setPicture(program_.thumbnailSlots().fullPicture(slot));
+    made.pictureFrame().setPicture(slots_.fullPicture(slot));
     made.centreFrame();
     made.nameLabel().setVisible(state.settings().hideFileName != 1);
     return made;
+}
+
+void Slideshow::wire(ShowWindow& made) {
+    made.pictureFrame().onClick.connect([this] { close(NameMatch::Exact); });
+    made.onMouseUp.connect([this](const platform::MouseEvent&) { close(NameMatch::IgnoringCase); });
+    made.onClose.connect([this](platform::CloseReason) { closedBySystem(); });
+    made.nameLabel().onClick.connect([this] { printShow(); });
+    made.showTimer().onTick.connect([this] { tick(); });
+    made.onKeyDown.connect([this](platform::KeyEvent& event) { showKeys_(event); });
 }
 
 void Slideshow::openSlotFullScreen(int slot) {
@@ -75,7 +69,7 @@ void Slideshow::openSlotFullScreen(int slot) {
     if (!made) {
         w.statusLine().setCaption(path);
         show.nameLabel().setCaption(path);
-        show.pictureFrame().setPicture(program_.thumbnailSlots().fullPicture(slot));
+        show.pictureFrame().setPicture(slots_.fullPicture(slot));
         show.centreFrame();
     }
     state.setLoopFlag(state.settings().loopMode == 1);
@@ -154,7 +148,7 @@ void Slideshow::close(NameMatch match) {
     if (ShowWindow* show = context_.showWindow().get())
         show->showTimer().setEnabled(false);
     context_.state().setResumeFlag(false);
-    program_.thumbnailSlots().HighlightNameBoxes(match);
+    slots_.HighlightNameBoxes(match);
     context_.browser().show();
     // Called from the window's own handlers: it goes once they have returned.
     context_.showWindow().unload();

@@ -1,23 +1,26 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
-#include "platform/picture.h"
+#include "platform/events.h"
 #include "viewer/thumbnail_slots.h"
 
 namespace viewer {
 
 class ShowWindow;
 class ViewerContext;
-class ViewerProgram;
 
 // The full-screen show: the window made hidden at start-up and again at its first use after each
 // close, the timed show of the browser's file list (once through or in a loop), the slot opened
-// paused, stepping, printing, and the close back to the browser. The show's keys are ShowKeys'.
+// paused, stepping, printing, and the close back to the browser. It loads and wires the window;
+// the window's keys go to the handler it is given, as another feature reads them.
 class Slideshow {
   public:
-    Slideshow(ViewerProgram& program, ViewerContext& context);
+    using KeyHandler = std::function<void(platform::KeyEvent&)>;
+
+    Slideshow(ViewerContext& context, ThumbnailSlots& slots, KeyHandler showKeys);
 
     // The show window, made first when there is none; made while a timed show counts as
     // resumed, it comes up at once as it is.
@@ -39,6 +42,8 @@ class Slideshow {
     void advance();
 
   private:
+    // Which handler takes each event of a window just made.
+    void wire(ShowWindow& made);
     void tick();
     // Back to the browser, with the name boxes of the picture shown marked; the window goes.
     void close(NameMatch match);
@@ -49,8 +54,9 @@ class Slideshow {
     // The full path of the file list's entry; nothing when there is no such entry.
     std::optional<std::string> entryPath(int index) const;
 
-    ViewerProgram& program_;
     ViewerContext& context_;
+    ThumbnailSlots& slots_;
+    KeyHandler showKeys_;
 };
 
 }  // namespace viewer

@@ -4,7 +4,8 @@
 
 #include "common/files.h"
 #include "common/palette.h"
-#include "viewer/viewer_program.h"
+#include "viewer/slideshow.h"
+#include "viewer/viewer_context.h"
 
 namespace viewer {
 
@@ -17,30 +18,15 @@ constexpr float kShortestSeconds = 0.1f;
 
 }  // namespace
 
-SlideshowSetup::SlideshowSetup(ViewerProgram& program, ViewerContext& context)
-    : program_(program), context_(context) {
-    context_.browser().menu("setup").onClick.connect([this] { showDialog(); });
-}
+SlideshowSetup::SlideshowSetup(ViewerContext& context, Slideshow& slideshow)
+    : context_(context), slideshow_(slideshow) {}
 
 SetupDialog& SlideshowSetup::dialog() {
     platform::Loaded<SetupDialog>& setup = context_.setupDialog();
     if (setup)
         return *setup;
     SetupDialog& made = setup.load(context_.desktop(), context_.identity());
-    made.intervalBox().onLostFocus.connect([this] { checkInterval(); });
-    made.swatch().onClick.connect([this] { nextColour(); });
-    made.singleOption().onClick.connect([this] { context_.state().settings().loopMode = 0; });
-    made.continuousOption().onClick.connect([this] { context_.state().settings().loopMode = 1; });
-    made.hideFileNameBox().onClick.connect([this] {
-        context_.state().settings().hideFileName =
-            context_.setupDialog()->hideFileNameBox().value();
-    });
-    made.saveButton().onClick.connect([this] { save(); });
-    made.cancelButton().onClick.connect([this] { closeDialog(); });
-    made.printSetupButton().onClick.connect([this] { printSetup(); });
-    // No close box is offered; a window manager that closes the dialog anyway cancels it.
-    made.onClose.connect([this](platform::CloseReason) { closeDialog(); });
-
+    wire(made);
     readSettingsFile();
     const ViewerSettings& settings = context_.state().settings();
     made.intervalBox().setText(formatInterval(settings.intervalSeconds));
@@ -50,6 +36,19 @@ SetupDialog& SlideshowSetup::dialog() {
         made.singleOption().setValue(1);
     made.hideFileNameBox().setValue(settings.hideFileName != 0 ? 1 : 0);
     return made;
+}
+
+void SlideshowSetup::wire(SetupDialog& made) {
+    made.intervalBox().onLostFocus.connect([this] { checkInterval(); });
+    made.swatch().onClick.connect([this] { nextColour(); });
+    made.singleOption().onClick.connect([this] { chooseLoopMode(0); });
+    made.continuousOption().onClick.connect([this] { chooseLoopMode(1); });
+    made.hideFileNameBox().onClick.connect([this] { hideFileNameTicked(); });
+    made.saveButton().onClick.connect([this] { save(); });
+    made.cancelButton().onClick.connect([this] { closeDialog(); });
+    made.printSetupButton().onClick.connect([this] { printSetup(); });
+    // No close box is offered; a window manager that closes the dialog anyway cancels it.
+    made.onClose.connect([this](platform::CloseReason) { closeDialog(); });
 }
 
 void SlideshowSetup::showDialog() {
@@ -77,7 +76,15 @@ void SlideshowSetup::checkInterval() {
     } else {
         seconds = *typed;
     }
-    program_.slideshow().window().setIntervalSeconds(seconds);
+    slideshow_.window().setIntervalSeconds(seconds);
+}
+
+void SlideshowSetup::chooseLoopMode(int loopMode) {
+    context_.state().settings().loopMode = loopMode;
+}
+
+void SlideshowSetup::hideFileNameTicked() {
+    context_.state().settings().hideFileName = context_.setupDialog()->hideFileNameBox().value();
 }
 
 void SlideshowSetup::nextColour() {
@@ -88,7 +95,7 @@ void SlideshowSetup::nextColour() {
 
 void SlideshowSetup::save() {
     checkInterval();
-    program_.viewerShell().SaveViewerSettings(context_.browser().fileList().path());
+    context_.SaveViewerSettings(context_.browser().fileList().path());
     // The program may have begun to end while a failed write was reported.
     if (context_.ending())
         return;
@@ -96,7 +103,7 @@ void SlideshowSetup::save() {
     const ViewerSettings& settings = context_.state().settings();
     const common::Rgb colour = common::paletteColour(settings.colourIndex);
     context_.browser().setBackColor(colour);
-    ShowWindow& show = program_.slideshow().window();
+    ShowWindow& show = slideshow_.window();
     show.setBackColor(colour);
     show.nameLabel().setVisible(settings.hideFileName != 1);
     context_.browser().show();

@@ -3,8 +3,8 @@
 namespace viewer {
 
 class SetupDialog;
+class Slideshow;
 class ViewerContext;
-class ViewerProgram;
 
 // The setup dialog of the slideshow: made hidden at start-up and again at its first showing
 // after each close, each time reading the settings file afresh into the settings in force. Its
@@ -12,7 +12,7 @@ class ViewerProgram;
 // Setup close it without storing.
 class SlideshowSetup {
   public:
-    SlideshowSetup(ViewerProgram& program, ViewerContext& context);
+    SlideshowSetup(ViewerContext& context, Slideshow& slideshow);
 
     // The setup dialog, made first (hidden) when there is none.
     SetupDialog& dialog();
@@ -20,6 +20,8 @@ class SlideshowSetup {
     void showDialog();
 
   private:
+    // Which handler takes each event of a dialog just made.
+    void wire(SetupDialog& made);
     // Reads the settings file into the settings in force; one that cannot be read gives the
     // defaults.
     void readSettingsFile();
@@ -27,14 +29,17 @@ class SlideshowSetup {
     // giving 3, less than 0.1 giving 0.1; what is no number, or a negative one, gives back the
     // interval in force.
     void checkInterval();
+    // Single (0) or Continuous (1).
+    void chooseLoopMode(int loopMode);
+    void hideFileNameTicked();
     void nextColour();
     void save();
     // The dialog goes and the browser shows.
     void closeDialog();
     void printSetup();
 
-    ViewerProgram& program_;
     ViewerContext& context_;
+    Slideshow& slideshow_;
 };
 
 }  // namespace viewer

@@ -7,7 +7,8 @@
 #include "common/files.h"
 #include "common/palette.h"
 #include "common/text_case.h"
-#include "viewer/viewer_program.h"
+#include "viewer/folder_lists.h"
+#include "viewer/viewer_context.h"
 
 namespace viewer {
 
@@ -27,22 +28,7 @@ int roundToInt16(double value) {
 
 }  // namespace
 
-ThumbnailSlots::ThumbnailSlots(ViewerProgram& program, ViewerContext& context)
-    : program_(program), context_(context) {
-    BrowserWindow& w = context_.browser();
-    w.onResize.connect([this] { layoutPass(); });
-    for (int i = 0; i < BrowserWindow::kSlots; ++i) {
-        platform::Control& box = w.nameBox(i);
-        box.onGotFocus.connect([this, i] {
-            colourNameBoxes(i);
-            context_.state().setCurrentSlot(i);
-            context_.browser().statusLine().setCaption(context_.state().slotPath(i));
-        });
-        box.onLostFocus.connect([this, i] { colourNameBoxes(i); });
-    }
-    w.resetMenu().onClick.connect([this] { resetSlots(); });
-    w.clearMenu().onClick.connect([this] { clearSlots(); });
-}
+ThumbnailSlots::ThumbnailSlots(ViewerContext& context) : context_(context) {}
 
 void ThumbnailSlots::recordLayout() {
     const BrowserWindow& w = context_.browser();
@@ -89,10 +75,22 @@ void ThumbnailSlots::layoutPass() {
     }
 }
 
+void ThumbnailSlots::placeOnMouseDown() {
+    platform::Control& list = context_.browser().fileList();
+    list.setFocus();
+    if (list.listIndex() >= 0)
+        PlaceInNextSlot(false);
+}
+
+void ThumbnailSlots::placeOnKeyUp(const platform::KeyEvent& event) {
+    if (isPlacingKey(event.keyCode) && context_.browser().fileList().listIndex() >= 0)
+        PlaceInNextSlot(true);
+}
+
 void ThumbnailSlots::PlaceInNextSlot(bool fromKey) {
     BrowserWindow& w = context_.browser();
     ViewerState& state = context_.state();
-    const std::string path = program_.browserLists().selectedFilePath();
+    const std::string path = selectedFilePath(w.fileList());
     w.statusLine().setCaption(path);
     // The slot is known before the file is read, as the slot keeps what was read for it.
     if (state.nextSlot() > BrowserWindow::kSlots - 1)
@@ -124,7 +122,7 @@ void ThumbnailSlots::HighlightNameBoxes(NameMatch match) {
 
 void ThumbnailSlots::clearSlots() {
     BrowserWindow& w = context_.browser();
-    program_.viewerShell().SaveViewerSettings(w.fileList().path());
+    context_.SaveViewerSettings(w.fileList().path());
     if (context_.ending())
         return;
     for (int i = 0; i < BrowserWindow::kSlots; ++i) {
@@ -175,6 +173,12 @@ void ThumbnailSlots::freeSlots(const std::string& path) {
             context_.state().setSlotPath(i, "");
         }
     }
+}
+
+void ThumbnailSlots::chooseSlot(int slot) {
+    colourNameBoxes(slot);
+    context_.state().setCurrentSlot(slot);
+    context_.browser().statusLine().setCaption(context_.state().slotPath(slot));
 }
 
 void ThumbnailSlots::colourNameBoxes(int marked) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/control.h"
+#include "platform/events.h"
 #include "platform/file_service.h"
 #include "viewer/layout.h"
 #include "viewer/slot_pictures.h"
@@ -11,7 +12,6 @@
 namespace viewer {
 
 class ViewerContext;
-class ViewerProgram;
 
 // How a name box's path is compared with the status line's.
 enum class NameMatch { IgnoringCase, Exact };
@@ -21,7 +21,7 @@ enum class NameMatch { IgnoringCase, Exact };
 // every filled slot.
 class ThumbnailSlots {
   public:
-    ThumbnailSlots(ViewerProgram& program, ViewerContext& context);
+    explicit ThumbnailSlots(ViewerContext& context);
 
     // Start-up, before the window shows: the controls' places as ratios of the inner area.
     void recordLayout();
@@ -31,12 +31,19 @@ class ThumbnailSlots {
     void layoutPass();
     const std::vector<LayoutRatios>& layoutRatios() const { return ratios_; }
 
-    // The file selected in the file list goes into slot `nextSlot`; a key release also marks the
-    // name boxes at once.
-    void PlaceInNextSlot(bool fromKey);
+    // A mouse press on the file list: the list takes the focus, and a selected file is placed.
+    void placeOnMouseDown();
+    // The release of Left or Right in the file list places the selected file.
+    void placeOnKeyUp(const platform::KeyEvent& event);
     // Marks the name boxes that hold the status line's path, ignoring case unless told to match
     // exactly.
     void HighlightNameBoxes(NameMatch match = NameMatch::IgnoringCase);
+    // A name box took the focus: its slot becomes the current one, marked alone, and the status
+    // line shows its path.
+    void chooseSlot(int slot);
+    // The name box given is marked when it holds a path, every other one is not; a name box that
+    // loses the focus keeps its mark this way.
+    void colourNameBoxes(int marked);
     // "&Clear": stores the settings with the file list's folder, frees every slot and puts the
     // frames back on their start-up rectangles in the maximised window.
     void clearSlots();
@@ -54,7 +61,9 @@ class ThumbnailSlots {
     void freeSlots(const std::string& path);
 
   private:
-    void colourNameBoxes(int marked);
+    // The file selected in the file list goes into slot `nextSlot`; a key release also marks the
+    // name boxes at once.
+    void PlaceInNextSlot(bool fromKey);
     // Reads a file as the slots hold it, at the size a window as large as the screen shows it.
     platform::Picture readThumbnail(const std::string& resolvedPath);
     platform::PixelSize thumbnailPixels(double widthTwips, double heightTwips) const;
@@ -68,7 +77,6 @@ class ThumbnailSlots {
     // empty, on the rectangle it had.
     void showFittedPicture(platform::Control& frame, bool loaded);
 
-    ViewerProgram& program_;
     ViewerContext& context_;
     std::vector<LayoutRatios> ratios_;
     // The reference box's place in the form's control order, which the ratios follow.

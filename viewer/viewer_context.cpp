@@ -28,4 +28,12 @@ void ViewerContext::writeSettings(const ViewerSettings& settings) {
     files_.store(paths_.settingsFile, formatViewerSettings(settings));
 }
 
+void ViewerContext::SaveViewerSettings(const std::string& folder) {
+    ViewerSettings stored = state_.settings();
+    // A folder the file cannot hold would read back as another and reset every value: the
+    // numbers are kept, and only the folder falls back.
+    stored.startFolder = storableFolder(folder) ? folder : programFolder_;
+    writeSettings(stored);
+}
+
 }  // namespace viewer

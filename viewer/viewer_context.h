@@ -35,6 +35,8 @@ class ViewerContext {
     // Rewrites LUMORA.INI; an unwritable folder is reported once, in a box: the caller checks
     // afterwards whether the program is ending.
     void writeSettings(const ViewerSettings& settings);
+    // Writes the settings in force with the given folder as the start folder.
+    void SaveViewerSettings(const std::string& folder);
     ViewerState& state() { return state_; }
 
     // True once the program is ending: code that has just shown a box or let events run stops

@@ -12,8 +12,9 @@
 
 namespace viewer {
 
-// The viewer program: the context its features share, and one feature per part of the program,
-// each holding its own handlers and finding the others here by name.
+// The viewer program: the context its features share and one feature per concern, each made with
+// the few others it calls. The root makes them and says which feature handles each event of the
+// browser; the windows that come and go are wired by the feature that loads them.
 class ViewerProgram {
   public:
     explicit ViewerProgram(platform::Desktop& desktop);
@@ -26,21 +27,20 @@ class ViewerProgram {
     BrowserLists& browserLists() { return lists_; }
     ThumbnailSlots& thumbnailSlots() { return slots_; }
     Slideshow& slideshow() { return show_; }
-    ShowKeys& showKeys() { return showKeys_; }
-    SlideshowSetup& slideshowSetup() { return setup_; }
-    ViewerShell& viewerShell() { return shell_; }
-    FileCommands& fileCommands() { return files_; }
 
   private:
-    // First: the features wire their handlers on its windows as they are made.
+    // Which feature handles which event of the browser, every one of them in one list.
+    void wireBrowser();
+
+    // First: the features hold on to its windows. Each feature comes after those it is given.
     ViewerContext context_;
     BrowserLists lists_;
     ThumbnailSlots slots_;
     Slideshow show_;
-    ShowKeys showKeys_;
     SlideshowSetup setup_;
-    ViewerShell shell_;
     FileCommands files_;
+    ShowKeys showKeys_;
+    ViewerShell shell_;
 };
 
 }  // namespace viewer

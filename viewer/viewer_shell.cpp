@@ -6,36 +6,34 @@
 #include "common/files.h"
 #include "common/palette.h"
 #include "common/text_case.h"
+#include "viewer/browser_lists.h"
+#include "viewer/slideshow.h"
+#include "viewer/slideshow_setup.h"
+#include "viewer/thumbnail_slots.h"
+#include "viewer/viewer_context.h"
 #include "viewer/viewer_icon.h"
-#include "viewer/viewer_program.h"
 
 namespace viewer {
 
-ViewerShell::ViewerShell(ViewerProgram& program, ViewerContext& context)
-    : program_(program), context_(context) {
-    BrowserWindow& w = context_.browser();
-    w.onClose.connect([this](platform::CloseReason) { closing(); });
-    w.helpContentsMenu().onClick.connect([this] { ShowHelpContents(); });
-    w.aboutMenu().onClick.connect([this] { showAbout(); });
-    w.exitMenu().onClick.connect([this] { exitCommand(); });
-}
+ViewerShell::ViewerShell(ViewerContext& context, BrowserLists& lists, ThumbnailSlots& slots,
+                         Slideshow& slideshow, SlideshowSetup& setup)
+    : context_(context), lists_(lists), slots_(slots), slideshow_(slideshow), setup_(setup) {}
 
 void ViewerShell::start() {
     BrowserWindow& w = context_.browser();
     platform::Desktop& desktop = context_.desktop();
     w.setCaption(context_.identity().title);
-    program_.thumbnailSlots().recordLayout();
+    slots_.recordLayout();
     // The window opens maximised; this is where it goes when it is restored.
     const platform::RectTwips rect = w.rect();
     w.move((desktop.screen().widthTwips() - rect.width) / 2,
            (desktop.screen().heightTwips() - rect.height) / 2);
     context_.state().setCurrentSlot(0);
 
-    BrowserLists& lists = program_.browserLists();
     const std::string& programFolder = context_.programFolder();
-    lists.loadDrives();
-    lists.setDrive(lists.driveOf(programFolder));
-    lists.setFolder(programFolder);
+    lists_.loadDrives();
+    lists_.setDrive(lists_.driveOf(programFolder));
+    lists_.setFolder(programFolder);
     w.show();
     // Lets the window system deliver the maximised size, so the first layout pass has run
     // before the frames' rectangles are recorded.
@@ -62,21 +60,19 @@ void ViewerShell::readStartSettings() {
             return;
     }
 
-    BrowserLists& lists = program_.browserLists();
     const std::string folder = common::resolveName(state.settings().startFolder);
-    if (!common::isFolder(folder) || !lists.setDrive(lists.driveOf(folder)) ||
-        !lists.setFolder(folder)) {
+    if (!common::isFolder(folder) || !lists_.setDrive(lists_.driveOf(folder)) ||
+        !lists_.setFolder(folder)) {
         restoreDefaults(true);
         if (context_.ending())
             return;
-        lists.setDrive(lists.driveOf(context_.programFolder()));
-        lists.setFolder(context_.programFolder());
+        lists_.setDrive(lists_.driveOf(context_.programFolder()));
+        lists_.setFolder(context_.programFolder());
     }
 
-    program_.thumbnailSlots().recordFrameRects();
+    slots_.recordFrameRects();
 
-    program_.slideshowSetup().dialog().intervalBox().setText(
-        formatInterval(state.settings().intervalSeconds));
+    setup_.dialog().intervalBox().setText(formatInterval(state.settings().intervalSeconds));
 
     if (!validColourIndex(state.settings().colourIndex)) {
         restoreDefaults(false);
@@ -88,9 +84,9 @@ void ViewerShell::readStartSettings() {
         state.setSettings(std::move(corrected));
     }
     const common::Rgb colour = common::paletteColour(state.settings().colourIndex);
-    program_.slideshowSetup().dialog().swatch().setBackColor(colour);
+    setup_.dialog().swatch().setBackColor(colour);
 
-    program_.slideshow().window().setIntervalSeconds(state.settings().intervalSeconds);
+    slideshow_.window().setIntervalSeconds(state.settings().intervalSeconds);
 
     context_.browser().setBackColor(colour);
 }
@@ -102,24 +98,12 @@ void ViewerShell::restoreDefaults(bool inForce) {
     context_.writeSettings(defaults);
 }
 
-void ViewerShell::SaveViewerSettings(const std::string& folder) {
-    ViewerSettings stored = context_.state().settings();
-    // A folder the file cannot hold would read back as another and reset every value: the
-    // numbers are kept, and only the folder falls back.
-    stored.startFolder = storableFolder(folder) ? folder : context_.programFolder();
-    context_.writeSettings(stored);
-}
-
-void ViewerShell::ShowHelpContents() {
-    context_.desktop().help().showHelp(context_.paths().helpFile, platform::kHelpKey, "CONTENTS");
-}
-
 void ViewerShell::showAbout() {
     context_.aboutBox().load(context_.desktop(), context_.identity(), viewerIcon()).show();
 }
 
 void ViewerShell::exitCommand() {
-    SaveViewerSettings(context_.browser().fileList().path());
+    context_.SaveViewerSettings(context_.browser().fileList().path());
     // The program may have begun to end while a failed write was reported; it ends that way.
     if (context_.ending())
         return;

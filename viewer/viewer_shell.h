@@ -1,35 +1,37 @@
 #pragma once
 
-#include <string>
-
 namespace viewer {
 
+class BrowserLists;
+class Slideshow;
+class SlideshowSetup;
+class ThumbnailSlots;
 class ViewerContext;
-class ViewerProgram;
 
-// How the viewer starts and ends: start-up and the settings file, help, the about box, Exit, and
+// How the viewer starts and ends: start-up and the settings file, the about box, Exit, and
 // closing the browser, which closes every window and ends the program.
 class ViewerShell {
   public:
-    ViewerShell(ViewerProgram& program, ViewerContext& context);
+    ViewerShell(ViewerContext& context, BrowserLists& lists, ThumbnailSlots& slots,
+                Slideshow& slideshow, SlideshowSetup& setup);
 
     void start();
-    // Writes the settings in force with the given folder as the start folder.
-    void SaveViewerSettings(const std::string& folder);
-    void ShowHelpContents();
     void showAbout();
     // "&Exit": the settings are stored with the file list's folder, then the program ends at once.
     void exitCommand();
+    // The browser's close box: every window goes, nothing is stored, and the program ends.
+    void closing();
 
   private:
     void readStartSettings();
     // Rewrites the file with the defaults, which then also take effect when `inForce`.
     void restoreDefaults(bool inForce);
-    // The browser's close box: every window goes, nothing is stored, and the program ends.
-    void closing();
 
-    ViewerProgram& program_;
     ViewerContext& context_;
+    BrowserLists& lists_;
+    ThumbnailSlots& slots_;
+    Slideshow& slideshow_;
+    SlideshowSetup& setup_;
 };
 
 }  // namespace viewer

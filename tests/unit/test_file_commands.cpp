@@ -9,7 +9,6 @@
 
 #include "common/palette.h"
 #include "tests/support/viewer_fixture.h"
-#include "viewer/file_commands.h"
 
 namespace {
 
@@ -302,20 +301,6 @@ TEST_F(FileCommandsTest, OnlyTheBrowsersOwnKeysActAndF4EndsAtOnceWithNothingSave
 
     EXPECT_THROW(browser().keyDown(platform::key::kF4, 0), fake::ProgramEnded);
     EXPECT_EQ(folder.read("LUMORA.INI"), settings);
-}
-
-TEST_F(FileCommandsTest, TheHelpIconShowsTheHotKeys) {
-    start();
-    desktop.dialogs.expectMessage(viewer::kHotKeyHelp);
-    browser().helpIcon().click();
-    ASSERT_TRUE(desktop.dialogs.allAnswersUsed());
-    const fake::ShownMessage& box = desktop.dialogs.messages().back();
-    EXPECT_EQ(box.text.substr(0, 33), "        ~~* Hot Key Function *~~\n");
-    EXPECT_EQ(std::count(box.text.begin(), box.text.end(), '\n'), 17);
-    EXPECT_NE(box.text.back(), '\n');
-    EXPECT_NE(box.text.find("\n      Background Color<F2>\n      Help <F1>"), std::string::npos);
-    EXPECT_EQ(box.icon, platform::Icon::Question);
-    EXPECT_EQ(box.title, kTitle);
 }
 
 TEST_F(FileCommandsTest, PrintSendsTheBrowserOrSaysItCannot) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -7,10 +8,13 @@
 
 #include "common/palette.h"
 #include "tests/support/viewer_fixture.h"
+#include "viewer/show_keys.h"
 
 namespace {
 
 using platform::RectTwips;
+
+const std::string kTitle = "LUMORA W95 and NT";
 
 const common::Rgb kYellow = common::paletteColour(14);
 const common::Rgb kWhite = common::paletteColour(15);
@@ -435,6 +439,20 @@ TEST_F(ShowTest, TheTimerRunsAtWholeMillisecondsWithinBounds) {
         program.reset();
         desktop.files = fake::FakeFiles();
     }
+}
+
+TEST_F(ShowTest, TheHelpIconShowsTheHotKeys) {
+    start();
+    desktop.dialogs.expectMessage(viewer::kHotKeyHelp);
+    browser().helpIcon().click();
+    ASSERT_TRUE(desktop.dialogs.allAnswersUsed());
+    const fake::ShownMessage& box = desktop.dialogs.messages().back();
+    EXPECT_EQ(box.text.substr(0, 33), "        ~~* Hot Key Function *~~\n");
+    EXPECT_EQ(std::count(box.text.begin(), box.text.end(), '\n'), 17);
+    EXPECT_NE(box.text.back(), '\n');
+    EXPECT_NE(box.text.find("\n      Background Color<F2>\n      Help <F1>"), std::string::npos);
+    EXPECT_EQ(box.icon, platform::Icon::Question);
+    EXPECT_EQ(box.title, kTitle);
 }
 
 TEST_F(ShowTest, APictureAtTheRootIsNamedWithASingleSeparator) {

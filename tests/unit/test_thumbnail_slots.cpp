@@ -275,7 +275,7 @@ TEST_F(ThumbnailSlotsTest, TheListsFollowDrivesAndFolders) {
     EXPECT_EQ(w.fileList().entries(), (std::vector<std::string>{"a.wmf", "m.Ico", "Z.BMP"}));
     EXPECT_EQ(state().showIndex(), 0);
     w.fileList().userSelected(2);
-    EXPECT_EQ(program->browserLists().selectedFilePath(), folder.file("b/Z.BMP"));
+    EXPECT_EQ(viewer::selectedFilePath(w.fileList()), folder.file("b/Z.BMP"));
 
     // Another drive and back: each drive comes back on its own current folder.
     const auto& drives = w.driveList().entries();

@@ -150,7 +150,7 @@ TEST_F(ViewerStartTest, ASettingsFileThatIsAFolderIsReportedOnceByItsName) {
     desktop.dialogs.expectMessage("Lumora cannot write its settings file " +
                                   folder.file("LUMORA.INI") + ": that name is a folder. *");
     start();
-    program->viewerShell().SaveViewerSettings(folder.path());
+    program->context().SaveViewerSettings(folder.path());
     EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
     EXPECT_EQ(desktop.dialogs.messages().size(), 1u);
 }
