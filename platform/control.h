@@ -158,6 +158,7 @@ class Control {
     // The clipboard changed (clipboard watcher).
     void clipboardChanged();
 
+    // Each takes one handler, connected where the program says who handles what.
     Event<> onClick;
     Event<> onDblClick;
     Event<> onChange;

@@ -123,6 +123,7 @@ class Form {
     void mouseUp(const MouseEvent& event);
     void focusMoved(Control* control);
 
+    // Each takes one handler, connected where the program says who handles what.
     Event<> onResize;
     Event<CloseReason> onClose;
     Event<KeyEvent&> onKeyDown;
