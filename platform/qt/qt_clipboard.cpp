@@ -5,8 +5,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "platform/qt/clipboard_data.h"
-#include "platform/qt/clipboard_offer.h"
+#include "platform/qt/clipboard/clipboard_data.h"
+#include "platform/qt/clipboard/clipboard_offer.h"
 #include "platform/qt/conversions.h"
 #include "platform/qt/qt_screen.h"
 #include "platform/qt/x11_queries.h"

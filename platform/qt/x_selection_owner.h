@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/qt/clipboard_offer.h"
+#include "platform/qt/clipboard/clipboard_offer.h"
 #include "platform/qt/x_connection.h"
 
 namespace qtdesk {

@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/qt/clipboard_offer.h"
+#include "platform/qt/clipboard/clipboard_offer.h"
 #include "platform/qt/x_selection_owner.h"
 #include "tests/e2e/support/x_session.h"
 

@@ -1,4 +1,4 @@
-#include "platform/qt/clipboard_data.h"
+#include "platform/qt/clipboard/clipboard_data.h"
 
 #include <QBuffer>
 #include <QImageReader>

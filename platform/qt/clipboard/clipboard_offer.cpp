@@ -1,11 +1,11 @@
-#include "platform/qt/clipboard_offer.h"
+#include "platform/qt/clipboard/clipboard_offer.h"
 
 #include <QBuffer>
 #include <QImageWriter>
 #include <QThreadPool>
 #include <memory>
 
-#include "platform/qt/clipboard_data.h"
+#include "platform/qt/clipboard/clipboard_data.h"
 
 namespace qtdesk {
 
