@@ -17,11 +17,11 @@
 #include "platform/qt/conversions.h"
 #include "platform/qt/form_menu_bar.h"
 #include "platform/qt/key_codes.h"
-#include "platform/qt/motif_hints.h"
 #include "platform/qt/widgets/picture_widget.h"
 #include "platform/qt/window_flags.h"
-#include "platform/qt/x11_queries.h"
 #include "platform/screen.h"
+#include "platform/x11/motif_hints.h"
+#include "platform/x11/x11_queries.h"
 
 namespace qtdesk {
 

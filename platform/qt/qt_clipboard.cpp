@@ -9,9 +9,9 @@
 #include "platform/qt/clipboard/clipboard_offer.h"
 #include "platform/qt/conversions.h"
 #include "platform/qt/qt_screen.h"
-#include "platform/qt/x11_queries.h"
-#include "platform/qt/x_selection_owner.h"
-#include "platform/qt/x_selection_reader.h"
+#include "platform/x11/x11_queries.h"
+#include "platform/x11/x_selection_owner.h"
+#include "platform/x11/x_selection_reader.h"
 
 namespace qtdesk {
 

@@ -1,6 +1,6 @@
-#include "platform/qt/x11_selection_input.h"
+#include "platform/x11/x11_selection_input.h"
 
-#include "platform/qt/x11_outline_bars.h"
+#include "platform/x11/x11_outline_bars.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

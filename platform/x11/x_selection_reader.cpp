@@ -1,4 +1,4 @@
-#include "platform/qt/x_selection_reader.h"
+#include "platform/x11/x_selection_reader.h"
 
 #include <QEventLoop>
 #include <QSocketNotifier>

@@ -1,4 +1,4 @@
-#include "platform/qt/motif_hints.h"
+#include "platform/x11/motif_hints.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "platform/qt/print_key_grabber.h"
+#include "platform/x11/print_key_grabber.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

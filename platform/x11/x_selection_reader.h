@@ -5,7 +5,7 @@
 #include <QList>
 #include <functional>
 
-#include "platform/qt/x_connection.h"
+#include "platform/x11/x_connection.h"
 
 namespace qtdesk {
 

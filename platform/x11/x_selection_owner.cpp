@@ -1,4 +1,4 @@
-#include "platform/qt/x_selection_owner.h"
+#include "platform/x11/x_selection_owner.h"
 
 #include <poll.h>
 

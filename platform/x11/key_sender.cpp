@@ -1,4 +1,4 @@
-#include "platform/qt/key_sender.h"
+#include "platform/x11/key_sender.h"
 
 // Qt before Xlib, whose macros (Bool, Status) clash with Qt's names.
 #include <QTimer>
@@ -13,7 +13,7 @@
 #include <string>
 #include <variant>
 
-#include "platform/qt/x11_windows.h"
+#include "platform/x11/x11_windows.h"
 
 namespace qtdesk {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/x11_outline_bars.h"
+#include "platform/x11/x11_outline_bars.h"
 
 #include <QEventLoop>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "platform/qt/x11_queries.h"
+#include "platform/x11/x11_queries.h"
 
 #include <QGuiApplication>
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/qt/clipboard/clipboard_offer.h"
-#include "platform/qt/x_connection.h"
+#include "platform/x11/x_connection.h"
 
 namespace qtdesk {
 
