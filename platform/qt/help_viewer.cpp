@@ -7,8 +7,8 @@
 #include "platform/qt/conversions.h"
 #include "platform/qt/dialog_placement.h"
 #include "platform/qt/help_anchors.h"
+#include "platform/qt/help_browser.h"
 #include "platform/qt/help_file.h"
-#include "platform/qt/widgets/help_browser.h"
 
 namespace qtdesk {
 

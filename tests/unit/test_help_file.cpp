@@ -11,8 +11,8 @@
 #include <QUrl>
 
 #include "platform/qt/help_anchors.h"
+#include "platform/qt/help_browser.h"
 #include "platform/qt/help_file.h"
-#include "platform/qt/widgets/help_browser.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/qt/widgets/help_browser.h"
+#include "platform/qt/help_browser.h"
 
 #include <QDir>
 #include <QUrl>
