@@ -4,8 +4,8 @@
 #include <QUrl>
 
 #include "common/files.h"
-#include "platform/qt/conversions.h"
 #include "platform/qt/help_file.h"
+#include "platform/qt/host/conversions.h"
 
 namespace qtdesk {
 

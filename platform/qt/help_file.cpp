@@ -1,7 +1,7 @@
 #include "platform/qt/help_file.h"
 
 #include "common/files.h"
-#include "platform/qt/conversions.h"
+#include "platform/qt/host/conversions.h"
 
 namespace qtdesk {
 

@@ -4,11 +4,11 @@
 
 #include "common/files.h"
 #include "platform/dialogs.h"
-#include "platform/qt/conversions.h"
-#include "platform/qt/dialog_placement.h"
 #include "platform/qt/help_anchors.h"
 #include "platform/qt/help_browser.h"
 #include "platform/qt/help_file.h"
+#include "platform/qt/host/conversions.h"
+#include "platform/qt/host/dialog_placement.h"
 
 namespace qtdesk {
 

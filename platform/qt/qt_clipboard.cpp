@@ -7,7 +7,7 @@
 
 #include "platform/qt/clipboard/clipboard_data.h"
 #include "platform/qt/clipboard/clipboard_offer.h"
-#include "platform/qt/conversions.h"
+#include "platform/qt/host/conversions.h"
 #include "platform/qt/qt_screen.h"
 #include "platform/x11/x11_queries.h"
 #include "platform/x11/x_selection_owner.h"

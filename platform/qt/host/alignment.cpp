@@ -1,4 +1,4 @@
-#include "platform/qt/controls/alignment.h"
+#include "platform/qt/host/alignment.h"
 
 namespace qtdesk {
 

@@ -1,10 +1,10 @@
-#include "platform/qt/controls/file_list_adapter.h"
+#include "platform/qt/host/file_list_adapter.h"
 
 #include <QListWidget>
 #include <QMouseEvent>
 
-#include "platform/qt/controls/form_link.h"
-#include "platform/qt/controls/list_entries.h"
+#include "platform/qt/host/form_link.h"
+#include "platform/qt/host/list_entries.h"
 
 namespace qtdesk {
 

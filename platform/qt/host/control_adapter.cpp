@@ -1,13 +1,13 @@
-#include "platform/qt/controls/control_adapter.h"
+#include "platform/qt/host/control_adapter.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
 
 #include "platform/form.h"
-#include "platform/qt/controls/form_link.h"
-#include "platform/qt/conversions.h"
-#include "platform/qt/key_codes.h"
+#include "platform/qt/host/conversions.h"
+#include "platform/qt/host/form_link.h"
+#include "platform/qt/host/key_codes.h"
 #include "platform/screen.h"
 
 namespace qtdesk {

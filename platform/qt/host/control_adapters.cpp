@@ -1,17 +1,17 @@
-#include "platform/qt/controls/control_adapters.h"
+#include "platform/qt/host/control_adapters.h"
 
 #include <algorithm>
 #include <span>
 
-#include "platform/qt/controls/command_button_adapter.h"
-#include "platform/qt/controls/drive_list_adapter.h"
-#include "platform/qt/controls/file_list_adapter.h"
-#include "platform/qt/controls/frame_adapter.h"
-#include "platform/qt/controls/label_adapter.h"
-#include "platform/qt/controls/line_adapter.h"
-#include "platform/qt/controls/picture_adapter.h"
-#include "platform/qt/controls/text_box_adapter.h"
-#include "platform/qt/controls/toggle_button_adapter.h"
+#include "platform/qt/host/command_button_adapter.h"
+#include "platform/qt/host/drive_list_adapter.h"
+#include "platform/qt/host/file_list_adapter.h"
+#include "platform/qt/host/frame_adapter.h"
+#include "platform/qt/host/label_adapter.h"
+#include "platform/qt/host/line_adapter.h"
+#include "platform/qt/host/picture_adapter.h"
+#include "platform/qt/host/text_box_adapter.h"
+#include "platform/qt/host/toggle_button_adapter.h"
 
 namespace qtdesk {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/dialog_placement.h"
+#include "platform/qt/host/dialog_placement.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "platform/qt/conversions.h"
+#include "platform/qt/host/conversions.h"
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
-#include "platform/qt/controls/line_adapter.h"
+#include "platform/qt/host/line_adapter.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/qt/conversions.h"
+#include "platform/qt/host/conversions.h"
 #include "platform/qt/widgets/picture_widget.h"
 
 namespace qtdesk {

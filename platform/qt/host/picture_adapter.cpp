@@ -1,6 +1,6 @@
-#include "platform/qt/controls/picture_adapter.h"
+#include "platform/qt/host/picture_adapter.h"
 
-#include "platform/qt/conversions.h"
+#include "platform/qt/host/conversions.h"
 #include "platform/qt/widgets/picture_widget.h"
 
 namespace qtdesk {

@@ -1,6 +1,6 @@
-#include "platform/qt/controls/frame_adapter.h"
+#include "platform/qt/host/frame_adapter.h"
 
-#include "platform/qt/conversions.h"
+#include "platform/qt/host/conversions.h"
 #include "platform/qt/widgets/frame_widget.h"
 
 namespace qtdesk {

@@ -1,4 +1,4 @@
-#include "platform/qt/window_flags.h"
+#include "platform/qt/host/window_flags.h"
 
 #include "platform/form.h"
 

@@ -1,7 +1,7 @@
-#include "platform/qt/controls/toggle_button_adapter.h"
+#include "platform/qt/host/toggle_button_adapter.h"
 
 #include "platform/form.h"
-#include "platform/qt/conversions.h"
+#include "platform/qt/host/conversions.h"
 #include "platform/qt/widgets/wrapping_button.h"
 
 namespace qtdesk {

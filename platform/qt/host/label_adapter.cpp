@@ -1,9 +1,9 @@
-#include "platform/qt/controls/label_adapter.h"
+#include "platform/qt/host/label_adapter.h"
 
 #include <QLabel>
 
-#include "platform/qt/controls/alignment.h"
-#include "platform/qt/conversions.h"
+#include "platform/qt/host/alignment.h"
+#include "platform/qt/host/conversions.h"
 
 namespace qtdesk {
 

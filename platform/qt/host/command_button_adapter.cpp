@@ -1,8 +1,8 @@
-#include "platform/qt/controls/command_button_adapter.h"
+#include "platform/qt/host/command_button_adapter.h"
 
 #include <QPushButton>
 
-#include "platform/qt/conversions.h"
+#include "platform/qt/host/conversions.h"
 
 namespace qtdesk {
 

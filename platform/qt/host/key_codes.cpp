@@ -1,4 +1,4 @@
-#include "platform/qt/key_codes.h"
+#include "platform/qt/host/key_codes.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

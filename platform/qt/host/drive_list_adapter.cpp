@@ -1,8 +1,8 @@
-#include "platform/qt/controls/drive_list_adapter.h"
+#include "platform/qt/host/drive_list_adapter.h"
 
 #include <QComboBox>
 
-#include "platform/qt/controls/list_entries.h"
+#include "platform/qt/host/list_entries.h"
 
 namespace qtdesk {
 

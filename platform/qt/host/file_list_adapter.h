@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/qt/controls/control_adapter.h"
+#include "platform/qt/host/control_adapter.h"
 
 class QListWidget;
 

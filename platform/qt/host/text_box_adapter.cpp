@@ -1,12 +1,12 @@
-#include "platform/qt/controls/text_box_adapter.h"
+#include "platform/qt/host/text_box_adapter.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QTextOption>
 
-#include "platform/qt/controls/alignment.h"
-#include "platform/qt/conversions.h"
+#include "platform/qt/host/alignment.h"
+#include "platform/qt/host/conversions.h"
 
 namespace qtdesk {
 

@@ -1,12 +1,12 @@
-#include "platform/qt/form_menu_bar.h"
+#include "platform/qt/host/form_menu_bar.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "platform/control.h"
-#include "platform/qt/controls/form_link.h"
-#include "platform/qt/conversions.h"
+#include "platform/qt/host/conversions.h"
+#include "platform/qt/host/form_link.h"
 
 namespace qtdesk {
 

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "platform/form.h"
-#include "platform/qt/controls/form_link.h"
+#include "platform/qt/host/form_link.h"
 
 class QKeyEvent;
 

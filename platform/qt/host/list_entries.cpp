@@ -1,6 +1,6 @@
-#include "platform/qt/controls/list_entries.h"
+#include "platform/qt/host/list_entries.h"
 
-#include "platform/qt/conversions.h"
+#include "platform/qt/host/conversions.h"
 
 namespace qtdesk {
 

@@ -2,7 +2,7 @@
 
 #include <QAbstractButton>
 
-#include "platform/qt/controls/control_adapter.h"
+#include "platform/qt/host/control_adapter.h"
 
 namespace qtdesk {
 

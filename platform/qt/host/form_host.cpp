@@ -1,4 +1,4 @@
-#include "platform/qt/form_host.h"
+#include "platform/qt/host/form_host.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,13 +12,13 @@
 #include <exception>
 #include <string>
 
-#include "platform/qt/controls/control_adapter.h"
-#include "platform/qt/controls/control_adapters.h"
-#include "platform/qt/conversions.h"
-#include "platform/qt/form_menu_bar.h"
-#include "platform/qt/key_codes.h"
+#include "platform/qt/host/control_adapter.h"
+#include "platform/qt/host/control_adapters.h"
+#include "platform/qt/host/conversions.h"
+#include "platform/qt/host/form_menu_bar.h"
+#include "platform/qt/host/key_codes.h"
+#include "platform/qt/host/window_flags.h"
 #include "platform/qt/widgets/picture_widget.h"
-#include "platform/qt/window_flags.h"
 #include "platform/screen.h"
 #include "platform/x11/motif_hints.h"
 #include "platform/x11/x11_queries.h"
