@@ -1,4 +1,4 @@
-#include "platform/qt/help_file.h"
+#include "platform/qt/help/help_file.h"
 
 #include "common/files.h"
 #include "platform/qt/host/conversions.h"

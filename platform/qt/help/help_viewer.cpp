@@ -1,12 +1,12 @@
-#include "platform/qt/help_viewer.h"
+#include "platform/qt/help/help_viewer.h"
 
 #include <QFileInfo>
 
 #include "common/files.h"
 #include "platform/dialogs.h"
-#include "platform/qt/help_anchors.h"
-#include "platform/qt/help_browser.h"
-#include "platform/qt/help_file.h"
+#include "platform/qt/help/help_anchors.h"
+#include "platform/qt/help/help_browser.h"
+#include "platform/qt/help/help_file.h"
 #include "platform/qt/host/conversions.h"
 #include "platform/qt/host/dialog_placement.h"
 

@@ -1,4 +1,4 @@
-#include "platform/qt/help_anchors.h"
+#include "platform/qt/help/help_anchors.h"
 
 #include <QRegularExpression>
 

@@ -1,10 +1,10 @@
-#include "platform/qt/help_browser.h"
+#include "platform/qt/help/help_browser.h"
 
 #include <QDir>
 #include <QUrl>
 
 #include "common/files.h"
-#include "platform/qt/help_file.h"
+#include "platform/qt/help/help_file.h"
 #include "platform/qt/host/conversions.h"
 
 namespace qtdesk {
