@@ -2,32 +2,16 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QtEndian>
-#include <cstring>
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 
+#include "common/bmp_file.h"
 #include "platform/qt/pictures/byte_view.h"
 #include "platform/qt/pictures/dib_image.h"
 
 namespace qtdesk {
-
-namespace {
-
-constexpr int kFileHeaderBytes = 14;
-constexpr int kInfoHeaderBytes = 40;
-
-void put16(char*& at, quint16 value) {
-    qToLittleEndian(value, at);
-    at += 2;
-}
-
-void put32(char*& at, quint32 value) {
-    qToLittleEndian(value, at);
-    at += 4;
-}
-
-}  // namespace
 
 const QList<QByteArray>& clipboardTextTargets() {
     static const QList<QByteArray> targets = {"UTF8_STRING", "text/plain;charset=utf-8", "STRING"};
@@ -76,35 +60,19 @@ QSize clipboardPictureSize(const QByteArray& bytes) {
 }
 
 QByteArray bmpFileBytes(const QImage& source) {
-    const QImage image = source.convertToFormat(QImage::Format_RGB32);
-    const qsizetype rowBytes = qsizetype{image.width()} * 4;
-    const qsizetype pixelBytes = rowBytes * image.height();
-    const qsizetype headers = kFileHeaderBytes + kInfoHeaderBytes;
-    if (image.isNull() || headers + pixelBytes > 0xffffffffLL)
+    QImage image = source.convertToFormat(QImage::Format_RGB32);
+    if (image.isNull())
         return {};
-    QByteArray bytes(headers + pixelBytes, Qt::Uninitialized);
-    char* at = bytes.data();
-    put16(at, 0x4d42);  // "BM"
-    put32(at, static_cast<quint32>(bytes.size()));
-    put32(at, 0);
-    put32(at, static_cast<quint32>(headers));
-    put32(at, kInfoHeaderBytes);
-    put32(at, static_cast<quint32>(image.width()));
-    // A negative height stores the rows from the top, as Qt keeps them.
-    put32(at, static_cast<quint32>(-image.height()));
-    put16(at, 1);
-    put16(at, 32);
-    put32(at, 0);  // BI_RGB
-    put32(at, static_cast<quint32>(pixelBytes));
-    put32(at, 3780);  // 96 dots per inch
-    put32(at, 3780);
-    put32(at, 0);
-    put32(at, 0);
-    for (int y = 0; y < image.height(); ++y) {
-        std::memcpy(at, image.constScanLine(y), static_cast<std::size_t>(rowBytes));
-        at += rowBytes;
-    }
-    return bytes;
+    // The encoder reads rows that follow each other: an image over lines wider than its pixels
+    // is copied into one of its own first.
+    if (image.bytesPerLine() != qsizetype{image.width()} * 4)
+        image = image.copy();
+    const std::span<const std::uint32_t> pixels(
+        reinterpret_cast<const std::uint32_t*>(image.constBits()),
+        static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
+    const std::optional<std::string> bytes =
+        common::encodeBmp(image.width(), image.height(), pixels, common::BmpDepth::Bits32);
+    return bytes ? QByteArray::fromStdString(*bytes) : QByteArray();
 }
 
 }  // namespace qtdesk

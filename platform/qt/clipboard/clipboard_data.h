@@ -20,8 +20,7 @@ QImage clipboardPicture(const QByteArray& bytes);
 // they hold none.
 QSize clipboardPictureSize(const QByteArray& bytes);
 
-// A Windows bitmap file of the image: 32 bits per pixel, rows from the top, the pixels as Qt
-// keeps them after the header, so that offering it costs one copy.
+// A Windows bitmap file of the image: 32 bits per pixel, rows from the top, as Qt keeps them.
 QByteArray bmpFileBytes(const QImage& image);
 
 }  // namespace qtdesk
