@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "capture/program_icon.h"
-#include "platform/qt/conversions.h"
+#include "platform/qt/host/conversions.h"
 #include "viewer/viewer_icon.h"
 
 namespace {

@@ -2,15 +2,22 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
-#include <vector>
 
 namespace common {
 
-// A Windows bitmap file of 24 bits per pixel, bottom-up rows padded to four bytes: the format
-// every BMP reader opens. Pixels are 0xAARRGGBB, row by row from the top; alpha is dropped.
-// Nothing when the pixels do not fill the size.
-std::optional<std::string> encodeBmp24(int width, int height,
-                                       const std::vector<std::uint32_t>& pixels);
+// How a bitmap file stores its pixels:
+// - Bits24: rows from the bottom up, each padded to four bytes, alpha dropped: the layout every
+//   BMP reader opens, which the picture files are saved in.
+// - Bits32: rows from the top (a negative height), alpha kept: the clipboard's bitmap, written in
+//   the order its image holds the rows.
+enum class BmpDepth { Bits24, Bits32 };
+
+// A Windows bitmap file (an info header, no compression, no colour table) of the pixels,
+// 0xAARRGGBB row by row from the top. Nothing when the pixels do not fill the size, or when the
+// file would pass the 4 GiB its header can state.
+std::optional<std::string> encodeBmp(int width, int height, std::span<const std::uint32_t> pixels,
+                                     BmpDepth depth);
 
 }  // namespace common

@@ -20,7 +20,8 @@ std::optional<FileStamp> fileStamp(const std::string& path) {
 bool writeBmpFile(const Picture& picture, const std::string& path) {
     if (!picture)
         return false;
-    const auto bytes = common::encodeBmp24(picture->width, picture->height, picture->pixels);
+    const auto bytes = common::encodeBmp(picture->width, picture->height, picture->pixels,
+                                         common::BmpDepth::Bits24);
     return bytes && common::replaceFile(path, *bytes);
 }
 

@@ -5,8 +5,8 @@
 #include "capture/image_output.h"
 #include "capture/program_icon.h"
 #include "platform/qt/application_setup.h"
-#include "platform/qt/print_key_grabber.h"
 #include "platform/qt/qt_desktop.h"
+#include "platform/x11/print_key_grabber.h"
 
 int main(int argc, char** argv) {
     qtdesk::preferX11();

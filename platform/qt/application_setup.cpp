@@ -6,7 +6,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-#include "platform/qt/conversions.h"
+#include "platform/qt/host/conversions.h"
 
 namespace qtdesk {
 

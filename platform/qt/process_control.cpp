@@ -11,8 +11,8 @@
 
 #include "common/key_notation.h"
 #include "platform/qt/command_line.h"
-#include "platform/qt/key_sender.h"
-#include "platform/qt/x11_windows.h"
+#include "platform/x11/key_sender.h"
+#include "platform/x11/x11_windows.h"
 
 namespace qtdesk {
 

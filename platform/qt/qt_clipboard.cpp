@@ -5,13 +5,13 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "platform/qt/clipboard_data.h"
-#include "platform/qt/clipboard_offer.h"
-#include "platform/qt/conversions.h"
+#include "platform/qt/clipboard/clipboard_data.h"
+#include "platform/qt/clipboard/clipboard_offer.h"
+#include "platform/qt/host/conversions.h"
 #include "platform/qt/qt_screen.h"
-#include "platform/qt/x11_queries.h"
-#include "platform/qt/x_selection_owner.h"
-#include "platform/qt/x_selection_reader.h"
+#include "platform/x11/x11_queries.h"
+#include "platform/x11/x_selection_owner.h"
+#include "platform/x11/x_selection_reader.h"
 
 namespace qtdesk {
 

@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <QTimer>
 
-#include "platform/qt/conversions.h"
+#include "platform/qt/host/conversions.h"
 
 namespace qtdesk {
 

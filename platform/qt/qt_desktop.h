@@ -3,7 +3,7 @@
 #include <QObject>
 
 #include "platform/desktop.h"
-#include "platform/qt/help_viewer.h"
+#include "platform/qt/help/help_viewer.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_dialogs.h"

@@ -6,8 +6,8 @@
 
 #include "platform/qt/qt_dialogs.h"
 
-#include "platform/qt/conversions.h"
-#include "platform/qt/dialog_placement.h"
+#include "platform/qt/host/conversions.h"
+#include "platform/qt/host/dialog_placement.h"
 #include "platform/qt/qt_session.h"
 
 namespace qtdesk {

@@ -3,7 +3,7 @@
 #include "common/files.h"
 #include "platform/mounts.h"
 #include "platform/picture_file.h"
-#include "platform/qt/conversions.h"
+#include "platform/qt/host/conversions.h"
 #include "platform/qt/pictures/picture_reader.h"
 #include "platform/qt/qt_screen.h"
 

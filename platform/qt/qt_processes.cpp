@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "platform/qt/process_control.h"
-#include "platform/qt/x11_queries.h"
+#include "platform/x11/x11_queries.h"
 
 namespace qtdesk {
 

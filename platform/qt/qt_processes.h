@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/processes.h"
-#include "platform/qt/key_sender.h"
 #include "platform/session.h"
+#include "platform/x11/key_sender.h"
 
 namespace qtdesk {
 

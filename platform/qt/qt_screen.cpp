@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/qt/x11_queries.h"
-#include "platform/qt/x11_selection_input.h"
+#include "platform/x11/x11_queries.h"
+#include "platform/x11/x11_selection_input.h"
 
 namespace qtdesk {
 

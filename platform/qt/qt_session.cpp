@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/qt/conversions.h"
+#include "platform/qt/host/conversions.h"
 #include "platform/qt/shutdown_watcher.h"
 #include "platform/qt/single_instance.h"
 

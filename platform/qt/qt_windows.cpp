@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "platform/form.h"
-#include "platform/qt/form_host.h"
+#include "platform/qt/host/form_host.h"
 
 namespace qtdesk {
 

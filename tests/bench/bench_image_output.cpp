@@ -42,7 +42,8 @@ BENCHMARK(BM_ClipboardChangeToBmpFile)->Unit(benchmark::kMillisecond);
 void BM_EncodeBmp(benchmark::State& state) {
     const platform::Picture picture = fake::patternPicture(kWidth, kHeight, 1);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(common::encodeBmp24(kWidth, kHeight, picture->pixels));
+        benchmark::DoNotOptimize(
+            common::encodeBmp(kWidth, kHeight, picture->pixels, common::BmpDepth::Bits24));
     }
 }
 BENCHMARK(BM_EncodeBmp)->Unit(benchmark::kMillisecond);

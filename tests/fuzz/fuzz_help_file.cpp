@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/qt/help_anchors.h"
-#include "platform/qt/help_file.h"
+#include "platform/qt/help/help_anchors.h"
+#include "platform/qt/help/help_file.h"
 #include "tests/fuzz/fuzz_folder.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QtEndian>
 
-#include "platform/qt/clipboard_data.h"
+#include "platform/qt/clipboard/clipboard_data.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <QTextDocument>
 #include <QUrl>
 
-#include "platform/qt/help_anchors.h"
-#include "platform/qt/help_file.h"
-#include "platform/qt/widgets/help_browser.h"
+#include "platform/qt/help/help_anchors.h"
+#include "platform/qt/help/help_browser.h"
+#include "platform/qt/help/help_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/events.h"
-#include "platform/qt/help_anchors.h"
+#include "platform/qt/help/help_anchors.h"
 #include "tests/support/capture_fixture.h"
 #include "tests/support/viewer_fixture.h"
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/controls/control_adapters.h"
+#include "platform/qt/host/control_adapters.h"
 #include "platform/qt/widgets/frame_widget.h"
 #include "tests/unit/qt_host_fixture.h"
 

@@ -12,8 +12,8 @@
 #include <chrono>
 #include <future>
 
-#include "platform/qt/clipboard_offer.h"
-#include "platform/qt/x_selection_owner.h"
+#include "platform/qt/clipboard/clipboard_offer.h"
+#include "platform/x11/x_selection_owner.h"
 #include "tests/e2e/support/x_session.h"
 
 namespace {

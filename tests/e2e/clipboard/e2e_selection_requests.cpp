@@ -14,8 +14,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/qt/clipboard_offer.h"
-#include "platform/qt/x_selection_owner.h"
+#include "platform/qt/clipboard/clipboard_offer.h"
+#include "platform/x11/x_selection_owner.h"
 #include "tests/e2e/support/x_session.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "platform/qt/key_sender.h"
 #include "platform/qt/process_control.h"
+#include "platform/x11/key_sender.h"
 #include "tests/e2e/support/x_session.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <cstdlib>
 
-#include "platform/qt/conversions.h"
+#include "platform/qt/host/conversions.h"
 
 namespace e2e {
 
