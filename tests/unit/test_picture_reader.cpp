@@ -14,6 +14,7 @@
 #include <cstring>
 #include <functional>
 
+#include "platform/qt/pictures/raster_reader.h"
 #include "tests/unit/picture_builders.h"
 
 namespace {
@@ -290,6 +291,32 @@ TEST(PictureReader, ABitmapDeclaringAHugePictureInAFewBytesIsHeldAtItsShownSize)
     ASSERT_TRUE(picture.has_value());
     EXPECT_EQ(picture->image.size(), QSize(250, 250));
     EXPECT_DOUBLE_EQ(picture->widthTwips, 10000 * 15);
+}
+
+// A run-length encoded bitmap may name colours past its palette: they read as black, whole and
+// scaled to a slot alike. Scaling from the short palette read past its end.
+TEST(PictureReader, IndicesPastThePaletteReadAsBlackAtEverySize) {
+    Bytes dib;
+    dib.bytes(picturetest::dibHeader(512, 4, 8, kBiRle8, {Qt::red, Qt::blue}));
+    for (int row = 0; row < 4; ++row)
+        dib.u8(255).u8(0).u8(1).u8(0).u8(255).u8(173).u8(1).u8(173).u8(0).u8(0);
+    dib.u8(0).u8(1);
+    const QByteArray bmp = picturetest::bmpFile(dib.data(), 40 + 8);
+    const std::optional<QImage> decoded = qtdesk::readBmp(bmp);
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_GT(decoded->colorCount(), decoded->pixelIndex(511, 0)) << "an index without a colour";
+    for (const QSize shown : {QSize(), QSize(64, 4)}) {
+        const std::optional<qtdesk::LoadedPicture> picture = qtdesk::readPictureData(
+            bmp, 15, 15,
+            [shown](double, double) { return shown.isEmpty() ? QSize(512, 4) : shown; });
+        ASSERT_TRUE(picture.has_value());
+        const QImage& image = picture->image;
+        for (int y = 0; y < image.height(); ++y) {
+            EXPECT_EQ(QColor(image.pixel(0, y)), Qt::red) << shown.width() << " at " << y;
+            EXPECT_EQ(QColor(image.pixel(image.width() - 1, y)), Qt::black)
+                << shown.width() << " at " << y;
+        }
+    }
 }
 
 // Files that are no regular file: reading one must neither wait nor read anything.

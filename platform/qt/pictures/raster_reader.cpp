@@ -27,6 +27,18 @@ void allowPicturesUpToOurLimit() {
     }
 }
 
+// A palette bitmap may use indices past its palette. Qt's conversions read them as black, but
+// drawing the image as it is (scaling it to a slot) reads past the end of the short table; a
+// table of every index, the missing ones black, gives the same picture either way.
+void completeColourTable(QImage& image) {
+    if (image.format() != QImage::Format_Indexed8 || image.colorCount() >= 256) {
+        return;
+    }
+    QList<QRgb> table = image.colorTable();
+    table.resize(256, qRgb(0, 0, 0));
+    image.setColorTable(table);
+}
+
 std::optional<QImage> readWithQt(const QByteArray& bytes, const char* format, int index) {
     allowPicturesUpToOurLimit();
     QByteArray copy = bytes;
@@ -41,6 +53,7 @@ std::optional<QImage> readWithQt(const QByteArray& bytes, const char* format, in
     if (image.isNull()) {
         return std::nullopt;
     }
+    completeColourTable(image);
     return image;
 }
 
