@@ -319,6 +319,17 @@ TEST(PictureReader, IndicesPastThePaletteReadAsBlackAtEverySize) {
     }
 }
 
+TEST(PictureReader, AOneBitBitmapWithOneColourHasBothIndicesToDraw) {
+    Bytes dib;
+    dib.bytes(picturetest::dibHeader(16, 1, 1, kBiRgb, {Qt::red}));
+    dib.u8(0x0f).u8(0xff).u8(0).u8(0);
+    const std::optional<QImage> decoded = qtdesk::readBmp(picturetest::bmpFile(dib.data(), 44));
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_GT(decoded->colorCount(), decoded->pixelIndex(15, 0)) << "an index without a colour";
+    EXPECT_EQ(QColor(decoded->pixel(0, 0)), Qt::red);
+    EXPECT_EQ(QColor(decoded->pixel(15, 0)), Qt::black);
+}
+
 // Files that are no regular file: reading one must neither wait nor read anything.
 TEST(PictureFile, OnlyRegularFilesAreRead) {
     QTemporaryDir folder;

@@ -31,11 +31,14 @@ void allowPicturesUpToOurLimit() {
 // drawing the image as it is (scaling it to a slot) reads past the end of the short table; a
 // table of every index, the missing ones black, gives the same picture either way.
 void completeColourTable(QImage& image) {
-    if (image.format() != QImage::Format_Indexed8 || image.colorCount() >= 256) {
+    const bool indexed = image.format() == QImage::Format_Indexed8 ||
+                         image.format() == QImage::Format_Mono ||
+                         image.format() == QImage::Format_MonoLSB;
+    if (!indexed || image.colorCount() >= (1 << image.depth())) {
         return;
     }
     QList<QRgb> table = image.colorTable();
-    table.resize(256, qRgb(0, 0, 0));
+    table.resize(1 << image.depth(), qRgb(0, 0, 0));
     image.setColorTable(table);
 }
 
