@@ -20,7 +20,6 @@
 #include "tests/e2e/support/x_window_messages.h"
 #include "tests/unit/picture_builders.h"
 #include "viewer/browser_window.h"
-#include "viewer/file_commands.h"
 #include "viewer/layout.h"
 
 namespace {
