@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,21 @@ TEST(BmpFile, AnEmptyPictureIsItsHeadersAlone) {
         const auto file = common::encodeBmp(0, 0, {}, depth);
         ASSERT_TRUE(file);
         EXPECT_EQ(file->size(), 54u);
+    }
+}
+
+// The clipboard writes into a buffer of its own that nothing cleared: every byte of the file,
+// padding included, is the encoder's.
+TEST(BmpFile, ABufferOfTheCallersOwnHoldsTheSameFileWhateverItHeld) {
+    const std::vector<std::uint32_t> pixels = {0x80112233, 0x81445566, 0x82778899, 0x83aabbcc};
+    for (const common::BmpDepth depth : {common::BmpDepth::Bits24, common::BmpDepth::Bits32}) {
+        const std::optional<std::size_t> size = common::bmpFileSize(2, 2, depth);
+        ASSERT_TRUE(size);
+        std::string buffer(*size, '\xaa');
+        ASSERT_TRUE(common::writeBmp(2, 2, pixels, depth, buffer));
+        EXPECT_EQ(buffer, common::encodeBmp(2, 2, pixels, depth));
+        std::string tooShort(*size - 1, '\0');
+        EXPECT_FALSE(common::writeBmp(2, 2, pixels, depth, tooShort));
     }
 }
 

@@ -70,9 +70,15 @@ QByteArray bmpFileBytes(const QImage& source) {
     const std::span<const std::uint32_t> pixels(
         reinterpret_cast<const std::uint32_t*>(image.constBits()),
         static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
-    const std::optional<std::string> bytes =
-        common::encodeBmp(image.width(), image.height(), pixels, common::BmpDepth::Bits32);
-    return bytes ? QByteArray::fromStdString(*bytes) : QByteArray();
+    constexpr common::BmpDepth kDepth = common::BmpDepth::Bits32;
+    const std::optional<std::size_t> size =
+        common::bmpFileSize(image.width(), image.height(), kDepth);
+    if (!size)
+        return {};
+    QByteArray bytes(static_cast<qsizetype>(*size), Qt::Uninitialized);
+    if (!common::writeBmp(image.width(), image.height(), pixels, kDepth, {bytes.data(), *size}))
+        return {};
+    return bytes;
 }
 
 }  // namespace qtdesk
