@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <utility>
 
 #include "platform/form.h"
 #include "platform/qt/qt_desktop.h"
@@ -23,6 +24,13 @@ inline QApplication& application() {
     static char* argv[] = {name, nullptr};
     static QApplication* app = new QApplication(argc, argv);
     return *app;
+}
+
+// A test that records every event of a form gives way to the handlers its case connected.
+template <typename Event, typename Handler>
+void connectIfFree(Event& event, Handler handler) {
+    if (!event)
+        event.connect(std::move(handler));
 }
 
 class QtHostTest : public ::testing::Test {

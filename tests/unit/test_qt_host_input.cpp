@@ -25,31 +25,27 @@ class QtHostInputTest : public qthosttest::QtHostTest {
   protected:
     QtHostInputTest() { form.setRect({0, 0, 6000, 4500}); }
 
-    template <typename Event, typename Handler>
-    static void recordFree(Event& event, Handler handler) {
-        if (!event)
-            event.connect(std::move(handler));
-    }
-
     // What the handlers of a control saw, in order: every event the test has not taken says so.
     void record(Control& control) {
-        recordFree(control.onClick, [this] { said.push_back("click"); });
-        recordFree(control.onDblClick, [this] { said.push_back("dblclick"); });
-        recordFree(control.onChange,
-                   [this, &control] { said.push_back("change " + control.text()); });
-        recordFree(control.onGotFocus,
-                   [this, &control] { said.push_back("got focus " + control.name()); });
-        recordFree(control.onLostFocus,
-                   [this, &control] { said.push_back("lost focus " + control.name()); });
+        qthosttest::connectIfFree(control.onClick, [this] { said.push_back("click"); });
+        qthosttest::connectIfFree(control.onDblClick, [this] { said.push_back("dblclick"); });
+        qthosttest::connectIfFree(control.onChange,
+                                  [this, &control] { said.push_back("change " + control.text()); });
+        qthosttest::connectIfFree(control.onGotFocus, [this, &control] {
+            said.push_back("got focus " + control.name());
+        });
+        qthosttest::connectIfFree(control.onLostFocus, [this, &control] {
+            said.push_back("lost focus " + control.name());
+        });
         const auto mouse = [this](const char* what) {
             return [this, what](const MouseEvent& e) {
                 said.push_back(std::string(what) + " " + std::to_string(e.button) + " " +
                                std::to_string(e.shift) + " " + at(e));
             };
         };
-        recordFree(control.onMouseDown, mouse("down"));
-        recordFree(control.onMouseUp, mouse("up"));
-        recordFree(control.onMouseMove, mouse("move"));
+        qthosttest::connectIfFree(control.onMouseDown, mouse("down"));
+        qthosttest::connectIfFree(control.onMouseUp, mouse("up"));
+        qthosttest::connectIfFree(control.onMouseMove, mouse("move"));
     }
 
     static std::string at(const MouseEvent& event) {

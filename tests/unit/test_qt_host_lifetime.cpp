@@ -87,12 +87,6 @@ class UnloadTest : public qthosttest::QtHostTest, public ::testing::WithParamInt
     bool unloaded = false;
 
   protected:
-    template <typename Event, typename Handler>
-    static void watchFree(Event& event, Handler handler) {
-        if (!event)
-            event.connect(std::move(handler));
-    }
-
     void ran(const std::string& what) {
         if (unloaded)
             afterUnload.push_back(what);
@@ -100,30 +94,36 @@ class UnloadTest : public qthosttest::QtHostTest, public ::testing::WithParamInt
 
     void watch(Control& c) {
         const std::string name = c.name() + " ";
-        watchFree(c.onClick, [this, name] { ran(name + "click"); });
-        watchFree(c.onDblClick, [this, name] { ran(name + "dblclick"); });
-        watchFree(c.onChange, [this, name] { ran(name + "change"); });
-        watchFree(c.onGotFocus, [this, name] { ran(name + "got focus"); });
-        watchFree(c.onLostFocus, [this, name] { ran(name + "lost focus"); });
-        watchFree(c.onMouseDown,
-                  [this, name](const platform::MouseEvent&) { ran(name + "mouse down"); });
-        watchFree(c.onMouseUp,
-                  [this, name](const platform::MouseEvent&) { ran(name + "mouse up"); });
-        watchFree(c.onMouseMove,
-                  [this, name](const platform::MouseEvent&) { ran(name + "mouse move"); });
-        watchFree(c.onKeyDown, [this, name](platform::KeyEvent&) { ran(name + "key down"); });
-        watchFree(c.onKeyUp, [this, name](platform::KeyEvent&) { ran(name + "key up"); });
+        qthosttest::connectIfFree(c.onClick, [this, name] { ran(name + "click"); });
+        qthosttest::connectIfFree(c.onDblClick, [this, name] { ran(name + "dblclick"); });
+        qthosttest::connectIfFree(c.onChange, [this, name] { ran(name + "change"); });
+        qthosttest::connectIfFree(c.onGotFocus, [this, name] { ran(name + "got focus"); });
+        qthosttest::connectIfFree(c.onLostFocus, [this, name] { ran(name + "lost focus"); });
+        qthosttest::connectIfFree(
+            c.onMouseDown, [this, name](const platform::MouseEvent&) { ran(name + "mouse down"); });
+        qthosttest::connectIfFree(
+            c.onMouseUp, [this, name](const platform::MouseEvent&) { ran(name + "mouse up"); });
+        qthosttest::connectIfFree(
+            c.onMouseMove, [this, name](const platform::MouseEvent&) { ran(name + "mouse move"); });
+        qthosttest::connectIfFree(c.onKeyDown,
+                                  [this, name](platform::KeyEvent&) { ran(name + "key down"); });
+        qthosttest::connectIfFree(c.onKeyUp,
+                                  [this, name](platform::KeyEvent&) { ran(name + "key up"); });
     }
 
     void watch(Form& form) {
-        watchFree(form.onResize, [this] { ran("form resize"); });
-        watchFree(form.onClose, [this](platform::CloseReason) { ran("form close"); });
-        watchFree(form.onKeyDown, [this](platform::KeyEvent&) { ran("form key down"); });
-        watchFree(form.onKeyUp, [this](platform::KeyEvent&) { ran("form key up"); });
-        watchFree(form.onDblClick, [this] { ran("form dblclick"); });
-        watchFree(form.onMouseUp, [this](const platform::MouseEvent&) { ran("form mouse up"); });
-        watchFree(form.timer("Timer1").onTick, [this] { ran("Timer1 tick"); });
-        watchFree(form.menu("mnuClose").onClick, [this] { ran("mnuClose click"); });
+        qthosttest::connectIfFree(form.onResize, [this] { ran("form resize"); });
+        qthosttest::connectIfFree(form.onClose,
+                                  [this](platform::CloseReason) { ran("form close"); });
+        qthosttest::connectIfFree(form.onKeyDown,
+                                  [this](platform::KeyEvent&) { ran("form key down"); });
+        qthosttest::connectIfFree(form.onKeyUp,
+                                  [this](platform::KeyEvent&) { ran("form key up"); });
+        qthosttest::connectIfFree(form.onDblClick, [this] { ran("form dblclick"); });
+        qthosttest::connectIfFree(form.onMouseUp,
+                                  [this](const platform::MouseEvent&) { ran("form mouse up"); });
+        qthosttest::connectIfFree(form.timer("Timer1").onTick, [this] { ran("Timer1 tick"); });
+        qthosttest::connectIfFree(form.menu("mnuClose").onClick, [this] { ran("mnuClose click"); });
     }
 
     platform::Loaded<Form> held;
