@@ -36,15 +36,8 @@ class CaptureProgram {
     BitmapEngine& bitmaps() { return bitmaps_; }
 
     CaptureTrigger& captureTrigger() { return trigger_; }
-    ContinuousCapture& continuousCapture() { return continuous_; }
-    ImageOutput& imageOutput() { return imageOutput_; }
-    GraphicProgram& graphicProgram() { return graphicProgram_; }
-    NameDialogs& nameDialogs() { return nameDialogs_; }
     LastCaptureViewers& viewers() { return viewers_; }
-    CaptureDeletion& deletion() { return deletion_; }
-    WordProcessor& wordProcessor() { return wordProcessor_; }
     OptionsPanel& optionsPanel() { return optionsPanel_; }
-    StartupShutdown& startupShutdown() { return startup_; }
 
   private:
     void wireMainWindow();
