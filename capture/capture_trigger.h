@@ -31,16 +31,15 @@ class CaptureTrigger {
     // before runs now, once.
     void startupFinished();
 
-    // Grabs CaptureRect, puts it on the clipboard with the copied text beside it, and waits one
-    // second; false when the capture stops there. Every area capture runs through it.
-    bool putAreaOnClipboard(const std::optional<std::string>& besideText);
-
     // lastText and textBuffer, held in the main window's hidden text boxes.
     const std::string& lastText() const;
     const std::string& textBuffer() const;
 
   private:
     void runTrigger();
+    // Grabs CaptureRect, puts it on the clipboard with the copied text beside it, and waits one
+    // second; false when the capture stops there. Every area capture runs through it.
+    bool putAreaOnClipboard(const std::optional<std::string>& besideText);
     // Asks for the dragged rectangle and takes it as CaptureRect; false when the capture stops.
     bool dragArea();
     // The clipboard as it is now; nothing when it cannot be read or the program began to end.
