@@ -63,7 +63,10 @@ class OutputCopy {
         if (!ok_ || !format_)
             return {};
         const QImage view(static_cast<const uchar*>(memory_), width_, height_, stride_, *format_);
-        QImage image = view.convertToFormat(QImage::Format_RGB32);
+        // The view's pixels are the shared memory, which goes with this copy: ours are taken out.
+        QImage image = view.format() == QImage::Format_RGB32
+                           ? view.copy()
+                           : view.convertToFormat(QImage::Format_RGB32);
         return yInverted_ ? image.mirrored(false, true) : image;
     }
 

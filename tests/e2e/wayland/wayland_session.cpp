@@ -209,9 +209,10 @@ bool WaylandSession::startBus() {
 }
 
 Output WaylandSession::run(const QString& program, const QStringList& arguments,
-                           const QByteArray& input, std::chrono::milliseconds timeout) const {
+                           const QByteArray& input, std::chrono::milliseconds timeout,
+                           const QString& folder) {
     QProcess process;
-    process.setProcessEnvironment(environment(runtime_));
+    process.setProcessEnvironment(environment(folder.isEmpty() ? runtime_ : runtimeFor(folder)));
     const QStringList command = asUser(program, arguments);
     process.start(command.front(), command.mid(1));
     if (!process.waitForStarted(static_cast<int>(timeout.count())))
@@ -230,13 +231,9 @@ Output WaylandSession::run(const QString& program, const QStringList& arguments,
 std::unique_ptr<QProcess> WaylandSession::start(const QString& executable, const QString& folder,
                                                 const QStringList& arguments,
                                                 QProcess::ProcessChannelMode channels) {
-    const QString runtime = base_ + QStringLiteral("/run-") + QString::number(++runtimes_);
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    handOver(runtime);
     handOver(folder);
     auto process = std::make_unique<QProcess>();
-    process->setProcessEnvironment(environment(runtime));
+    process->setProcessEnvironment(environment(runtimeFor(folder)));
     process->setWorkingDirectory(folder);
     process->setProcessChannelMode(channels);
     const QStringList command = asUser(executable, arguments);
@@ -245,7 +242,33 @@ std::unique_ptr<QProcess> WaylandSession::start(const QString& executable, const
     return process;
 }
 
-bool WaylandSession::sway(const QString& command) const {
+QString WaylandSession::runtimeFor(const QString& folder) {
+    QString& runtime = runtimes_[folder];
+    if (runtime.isEmpty()) {
+        runtime = base_ + QStringLiteral("/run-") + QString::number(runtimes_.size());
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        handOver(runtime);
+    }
+    return runtime;
+}
+
+bool WaylandSession::pointerTo(const QPoint& point) {
+    return sway(QStringLiteral("seat seat0 cursor set %1 %2").arg(point.x()).arg(point.y()));
+}
+
+bool WaylandSession::pointerButton(bool down) {
+    return sway(QStringLiteral("seat seat0 cursor %1 button1")
+                    .arg(down ? QStringLiteral("press") : QStringLiteral("release")));
+}
+
+void WaylandSession::click(const QPoint& point) {
+    pointerTo(point);
+    pointerButton(true);
+    pointerButton(false);
+}
+
+bool WaylandSession::sway(const QString& command) {
     const QStringList sockets =
         QDir(runtime_).entryList({QStringLiteral("sway-ipc.*")}, QDir::System | QDir::Files);
     if (sockets.isEmpty())

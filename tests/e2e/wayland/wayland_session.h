@@ -2,10 +2,12 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <chrono>
+#include <map>
 #include <memory>
 
 #include "tests/e2e/support/x_session.h"
@@ -34,21 +36,28 @@ class WaylandSession {
     // Starts the D-Bus session with the desktop portal's services; true when it runs.
     bool startBus();
 
-    // Runs a helper to its end as the session's user, on the session.
+    // Runs a helper to its end as the session's user, on the session; with a program folder
+    // named, in that folder's runtime folder, where its programs find each other.
     Output run(const QString& program, const QStringList& arguments, const QByteArray& input = {},
-               std::chrono::milliseconds timeout = 20s) const;
-    // Starts a program of a program folder as the session's user, with a runtime folder of its
-    // own; the folder is handed to the user first.
+               std::chrono::milliseconds timeout = 20s, const QString& folder = {});
+    // Starts a program of a program folder as the session's user, with a runtime folder of the
+    // folder's own; the folder is handed to the user first.
     std::unique_ptr<QProcess> start(
         const QString& executable, const QString& folder, const QStringList& arguments = {},
         QProcess::ProcessChannelMode channels = QProcess::ForwardedChannels);
     // Gives the user the folder and everything in it.
     void handOver(const QString& path) const;
     // A command to sway through its IPC socket (swaymsg); true when sway took it.
-    bool sway(const QString& command) const;
+    bool sway(const QString& command);
+    // The seat's pointer, moved and pressed through sway as a user's mouse would be.
+    bool pointerTo(const QPoint& point);
+    bool pointerButton(bool down);
+    void click(const QPoint& point);
 
   private:
     QProcessEnvironment environment(const QString& runtime) const;
+    // The runtime folder of a program folder, made at its first use.
+    QString runtimeFor(const QString& folder);
     QStringList asUser(const QString& program, const QStringList& arguments) const;
     void stop();
 
@@ -59,7 +68,7 @@ class WaylandSession {
     QString bus_;
     QSize screen_;
     bool dropToNobody_ = false;
-    int runtimes_ = 0;
+    std::map<QString, QString> runtimes_;
     std::unique_ptr<QProcess> compositor_;
     std::unique_ptr<QProcess> busDaemon_;
 };
