@@ -39,6 +39,8 @@ class WaylandScreenTest : public ::testing::Test {
                                   {picture_->file(QStringLiteral("pattern.png"))});
     }
     static void TearDownTestSuite() {
+        viewer_->kill();
+        viewer_->waitForFinished();
         viewer_.reset();
         picture_.reset();
         session_.reset();
@@ -86,11 +88,9 @@ class WaylandScreenTest : public ::testing::Test {
         return image.convertToFormat(QImage::Format_RGB32);
     }
 
-    // Clicks a control of the main window where sway shows it.
+    // Clicks a control of the main window.
     void clickControl(const char* name) {
-        const Geometry window = geometry(mainWindow);
-        const QPoint inner = innerOrigin(mainWindow, mainForm.form());
-        session().click(QPoint(window.x, window.y) + inner + mainForm.centre(name));
+        clickInWindow(mainWindow, innerOrigin(mainWindow, mainForm.form()) + mainForm.centre(name));
     }
 
     void copy(const QByteArray& text) {
@@ -143,6 +143,10 @@ TEST_F(WaylandScreenTest, APastedAreaCaptureIsTheAreaWithItsTextAndCapturedOnce)
 }
 
 TEST_F(WaylandScreenTest, ADragOnTheStillScreenSavesTheDraggedPixels) {
+    // A window of its own that goes during the drag: the pixels saved are those the user saw.
+    pattern(300, 200).mirrored().save(folder.file(QStringLiteral("gone.png")));
+    std::unique_ptr<QProcess> goes = session().start(
+        QStringLiteral("weston-image"), folder.path(), {folder.file(QStringLiteral("gone.png"))});
     start();
     clickControl("Option7");  // "Capture by Define Screen Area"
     copy("drag text");
@@ -153,16 +157,22 @@ TEST_F(WaylandScreenTest, ADragOnTheStillScreenSavesTheDraggedPixels) {
         << "no still picture of the screen";
     const QImage still = screen();
     // Pressed at one place; the rectangle starts at the first move and ends at the last.
-    ASSERT_TRUE(session().pointerTo({300, 200}));
-    ASSERT_TRUE(session().pointerButton(true));
-    ASSERT_TRUE(session().pointerTo({310, 210}));
-    ASSERT_TRUE(session().pointerTo({600, 420}));
-    ASSERT_TRUE(session().pointerTo({520, 380}));
-    ASSERT_TRUE(session().pointerButton(false));
+    const auto mouse = [](const QStringList& action) {
+        ASSERT_EQ(run(QStringLiteral("xdotool"), action).exitCode, 0);
+    };
+    mouse({QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("200")});
+    mouse({QStringLiteral("mousedown"), QStringLiteral("1")});
+    goes->kill();
+    goes->waitForFinished();
+    mouse({QStringLiteral("mousemove"), QStringLiteral("310"), QStringLiteral("210")});
+    mouse({QStringLiteral("mousemove"), QStringLiteral("600"), QStringLiteral("420")});
+    mouse({QStringLiteral("mousemove"), QStringLiteral("520"), QStringLiteral("380")});
+    mouse({QStringLiteral("mouseup"), QStringLiteral("1")});
     const QImage saved = waitForBitmap(QStringLiteral("screen1.BMP"));
     const QImage dragged = still.copy(310, 210, 210, 170);
     ASSERT_EQ(saved.size(), dragged.size());
     EXPECT_EQ(saved, dragged);
+    EXPECT_NE(screen().copy(310, 210, 210, 170), dragged) << "the drag saved the screen unchanged";
 }
 
 }  // namespace

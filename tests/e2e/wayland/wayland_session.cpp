@@ -253,21 +253,6 @@ QString WaylandSession::runtimeFor(const QString& folder) {
     return runtime;
 }
 
-bool WaylandSession::pointerTo(const QPoint& point) {
-    return sway(QStringLiteral("seat seat0 cursor set %1 %2").arg(point.x()).arg(point.y()));
-}
-
-bool WaylandSession::pointerButton(bool down) {
-    return sway(QStringLiteral("seat seat0 cursor %1 button1")
-                    .arg(down ? QStringLiteral("press") : QStringLiteral("release")));
-}
-
-void WaylandSession::click(const QPoint& point) {
-    pointerTo(point);
-    pointerButton(true);
-    pointerButton(false);
-}
-
 bool WaylandSession::sway(const QString& command) {
     const QStringList sockets =
         QDir(runtime_).entryList({QStringLiteral("sway-ipc.*")}, QDir::System | QDir::Files);

@@ -2,7 +2,6 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -49,10 +48,6 @@ class WaylandSession {
     void handOver(const QString& path) const;
     // A command to sway through its IPC socket (swaymsg); true when sway took it.
     bool sway(const QString& command);
-    // The seat's pointer, moved and pressed through sway as a user's mouse would be.
-    bool pointerTo(const QPoint& point);
-    bool pointerButton(bool down);
-    void click(const QPoint& point);
 
   private:
     QProcessEnvironment environment(const QString& runtime) const;
