@@ -23,17 +23,16 @@ QtDesktop::QtDesktop(QApplication& app)
       app_(app) {
     if (screenRoute(wayland.offers()) == ScreenRoute::X11)
         return;
-    screen.readScreenFrom([this] { return wayland.grabScreen(); },
-                          [this] {
-                              const std::string name =
-                                  QGuiApplication::applicationName().toStdString();
-                              dialogs.messageBox(
-                                  name +
-                                      " cannot read the screen on this desktop: the compositor "
-                                      "lets no program copy it, and no desktop portal gave a "
-                                      "screenshot. Nothing is taken from the screen.",
-                                  platform::Buttons::Ok, platform::Icon::Exclamation, name);
-                          });
+    screen.readScreenFrom(
+        [this] { return wayland.grabScreen(); },
+        [this] {
+            const std::string name = QGuiApplication::applicationName().toStdString();
+            dialogs.messageBox(name +
+                                   " cannot read the screen on this desktop: the compositor "
+                                   "lets no program copy it, and no desktop portal gave a "
+                                   "screenshot. Nothing is taken from the screen.",
+                               platform::Buttons::Ok, platform::Icon::Exclamation, name);
+        });
 }
 
 int QtDesktop::exec() {

@@ -28,8 +28,8 @@ void StillScreenWindow::paintEvent(QPaintEvent* event) {
 }
 
 void StillScreenWindow::send(Kind kind, const QPointF& global) {
-    input_({kind, static_cast<int>(std::floor(global.x())),
-            static_cast<int>(std::floor(global.y()))});
+    input_(
+        {kind, static_cast<int>(std::floor(global.x())), static_cast<int>(std::floor(global.y()))});
 }
 
 void StillScreenWindow::mousePressEvent(QMouseEvent* event) {
@@ -41,8 +41,7 @@ void StillScreenWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void StillScreenWindow::mouseReleaseEvent(QMouseEvent* event) {
-    send(event->button() == Qt::LeftButton ? Kind::Release : Kind::Other,
-         event->globalPosition());
+    send(event->button() == Qt::LeftButton ? Kind::Release : Kind::Other, event->globalPosition());
 }
 
 // Keys typed during the selection reach no window.

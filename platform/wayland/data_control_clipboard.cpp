@@ -21,8 +21,7 @@ constexpr qsizetype kMaxBytes = qsizetype{1} << 30;
 
 }  // namespace
 
-std::unique_ptr<DataControlClipboard> DataControlClipboard::create(
-    WaylandConnection& connection) {
+std::unique_ptr<DataControlClipboard> DataControlClipboard::create(WaylandConnection& connection) {
     std::unique_ptr<DataControlClipboard> clipboard(new DataControlClipboard(connection));
     return clipboard->device_ ? std::move(clipboard) : nullptr;
 }
@@ -103,9 +102,9 @@ void DataControlClipboard::send(const QByteArray& type, int fd) {
         fd, [offer, type] { return offer->bytes(type); },
         [this](PipeWriter* done) {
             // Destroyed after its own callback has returned.
-            const auto found =
-                std::find_if(writers_.begin(), writers_.end(),
-                             [done](const std::unique_ptr<PipeWriter>& w) { return w.get() == done; });
+            const auto found = std::find_if(
+                writers_.begin(), writers_.end(),
+                [done](const std::unique_ptr<PipeWriter>& w) { return w.get() == done; });
             if (found == writers_.end())
                 return;
             found->release()->deleteLater();

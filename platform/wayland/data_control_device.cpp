@@ -60,9 +60,7 @@ struct WlrProtocol {
     static Device* device(Manager* m, wl_seat* seat) {
         return zwlr_data_control_manager_v1_get_data_device(m, seat);
     }
-    static Source* source(Manager* m) {
-        return zwlr_data_control_manager_v1_create_data_source(m);
-    }
+    static Source* source(Manager* m) { return zwlr_data_control_manager_v1_create_data_source(m); }
     static void listen(Device* d, const DeviceListener* l, void* data) {
         zwlr_data_control_device_v1_add_listener(d, l, data);
     }
@@ -90,9 +88,8 @@ class Device : public DataControlDevice {
           manager_(manager),
           events_(std::move(events)),
           device_(P::device(manager, connection.seat())) {
-        static const typename P::DeviceListener listener = {&Device::dataOffer, &Device::selected,
-                                                            &Device::finished,
-                                                            &Device::primarySelected};
+        static const typename P::DeviceListener listener = {
+            &Device::dataOffer, &Device::selected, &Device::finished, &Device::primarySelected};
         P::listen(device_, &listener, this);
         connection_.flush();
     }

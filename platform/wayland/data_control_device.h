@@ -28,8 +28,7 @@ class DataControlDevice {
     virtual ~DataControlDevice() = default;
 
     // The device of the connection's seat; nullptr when the compositor offers neither protocol.
-    static std::unique_ptr<DataControlDevice> create(WaylandConnection& connection,
-                                                     Events events);
+    static std::unique_ptr<DataControlDevice> create(WaylandConnection& connection, Events events);
 
     // Asks the current selection's owner to write its content in the type into the descriptor
     // (the caller keeps and closes its own copy); false when the clipboard holds nothing.

@@ -56,8 +56,8 @@ void PipeWriter::tryStart() {
 
 void PipeWriter::writeSome() {
     while (written_ < bytes_->size()) {
-        const ssize_t put =
-            ::write(fd_, bytes_->constData() + written_, static_cast<std::size_t>(bytes_->size() - written_));
+        const ssize_t put = ::write(fd_, bytes_->constData() + written_,
+                                    static_cast<std::size_t>(bytes_->size() - written_));
         if (put > 0) {
             written_ += put;
             sinceProgress_.restart();

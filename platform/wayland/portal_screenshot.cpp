@@ -37,8 +37,9 @@ QImage PortalScreenshot::grab(const QDeadlineTimer& deadline) {
     QDBusMessage call = QDBusMessage::createMethodCall(
         kService, kPath, QStringLiteral("org.freedesktop.portal.Screenshot"),
         QStringLiteral("Screenshot"));
-    call << QString() << QVariantMap{{QStringLiteral("handle_token"), token},
-                                     {QStringLiteral("interactive"), false}};
+    call << QString()
+         << QVariantMap{{QStringLiteral("handle_token"), token},
+                        {QStringLiteral("interactive"), false}};
     const QDBusMessage reply = bus.call(
         call, QDBus::Block, static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1)));
     bool answered = false;

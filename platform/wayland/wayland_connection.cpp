@@ -72,8 +72,8 @@ WaylandConnection::WaylandConnection() : display_(wl_display_connect(nullptr)) {
         broken_ = true;
         return;
     }
-    notifier_ = std::make_unique<QSocketNotifier>(wl_display_get_fd(display_),
-                                                  QSocketNotifier::Read);
+    notifier_ =
+        std::make_unique<QSocketNotifier>(wl_display_get_fd(display_), QSocketNotifier::Read);
     connect(notifier_.get(), &QSocketNotifier::activated, this, &WaylandConnection::readEvents);
 }
 
@@ -120,8 +120,7 @@ void WaylandConnection::add(wl_registry* registry, std::uint32_t name, const cha
             registry, name, &ext_data_control_manager_v1_interface, version, kDataControlVersion);
     } else if (is(zwlr_data_control_manager_v1_interface) && !wlrDataControl_) {
         wlrDataControl_ = bind<zwlr_data_control_manager_v1>(
-            registry, name, &zwlr_data_control_manager_v1_interface, version,
-            kDataControlVersion);
+            registry, name, &zwlr_data_control_manager_v1_interface, version, kDataControlVersion);
     } else if (is(zwlr_screencopy_manager_v1_interface) && !screenCopy_) {
         screenCopy_ = bind<zwlr_screencopy_manager_v1>(
             registry, name, &zwlr_screencopy_manager_v1_interface, version, kScreenCopyVersion);
@@ -129,9 +128,9 @@ void WaylandConnection::add(wl_registry* registry, std::uint32_t name, const cha
 }
 
 void WaylandConnection::remove(std::uint32_t name) {
-    const auto gone =
-        std::find_if(outputs_.begin(), outputs_.end(),
-                     [name](const std::unique_ptr<Output>& output) { return output->name == name; });
+    const auto gone = std::find_if(
+        outputs_.begin(), outputs_.end(),
+        [name](const std::unique_ptr<Output>& output) { return output->name == name; });
     if (gone == outputs_.end())
         return;
     wl_output_destroy((*gone)->output);

@@ -64,8 +64,8 @@ class WaylandConnection : public QObject {
     bool waitUntil(const std::function<bool()>& done, const QDeadlineTimer& deadline);
 
   private:
-    static void global(void* data, wl_registry* registry, std::uint32_t name,
-                       const char* interface, std::uint32_t version);
+    static void global(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
+                       std::uint32_t version);
     static void globalRemove(void* data, wl_registry* registry, std::uint32_t name);
     void add(wl_registry* registry, std::uint32_t name, const char* interface,
              std::uint32_t version);

@@ -31,13 +31,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RouteCase{"X11", {false, false, false, false}, ClipboardRoute::X11, ScreenRoute::X11},
         // A Wayland display that cannot be reached leaves only the X server.
-        RouteCase{"unreachable", {true, false, false, false}, ClipboardRoute::X11,
-                  ScreenRoute::X11},
-        RouteCase{"wlroots", {true, true, true, true}, ClipboardRoute::DataControl,
+        RouteCase{
+            "unreachable", {true, false, false, false}, ClipboardRoute::X11, ScreenRoute::X11},
+        RouteCase{"wlroots",
+                  {true, true, true, true},
+                  ClipboardRoute::DataControl,
                   ScreenRoute::ScreenCopy},
         // KDE Plasma: data control, screenshots through the portal.
-        RouteCase{"plasma", {true, true, true, false}, ClipboardRoute::DataControl,
-                  ScreenRoute::Portal},
+        RouteCase{
+            "plasma", {true, true, true, false}, ClipboardRoute::DataControl, ScreenRoute::Portal},
         // GNOME and weston: XWayland's clipboard, the portal for the screen.
         RouteCase{"gnome", {true, true, false, false}, ClipboardRoute::X11, ScreenRoute::Portal}),
     [](const auto& info) { return std::string(info.param.desktop); });

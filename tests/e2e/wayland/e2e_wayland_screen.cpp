@@ -77,8 +77,8 @@ class WaylandScreenTest : public ::testing::Test {
 
     QByteArray paste(const QString& type) {
         return session()
-            .run(QStringLiteral("wl-paste"), {QStringLiteral("--no-newline"),
-                                              QStringLiteral("--type"), type})
+            .run(QStringLiteral("wl-paste"),
+                 {QStringLiteral("--no-newline"), QStringLiteral("--type"), type})
             .out;
     }
 
@@ -112,8 +112,9 @@ TEST_F(WaylandScreenTest, PrintSavesTheScreenAsGrimSeesItAndWaylandProgramsPaste
     start();
     const QImage before = screen();
     ASSERT_EQ(before.size(), session().screen());
-    ASSERT_EQ(session().run(folder.file(QStringLiteral("grabbit")), {QStringLiteral("--print")},
-                            {}, 20s, folder.path())
+    ASSERT_EQ(session()
+                  .run(folder.file(QStringLiteral("grabbit")), {QStringLiteral("--print")}, {}, 20s,
+                       folder.path())
                   .exitCode,
               0);
     const QImage saved = waitForBitmap(QStringLiteral("screen1.BMP"));
@@ -145,8 +146,8 @@ TEST_F(WaylandScreenTest, APastedAreaCaptureIsTheAreaWithItsTextAndCapturedOnce)
 TEST_F(WaylandScreenTest, ADragOnTheStillScreenSavesTheDraggedPixels) {
     // A window of its own that goes during the drag: the pixels saved are those the user saw.
     pattern(300, 200).mirrored().save(folder.file(QStringLiteral("gone.png")));
-    std::unique_ptr<QProcess> goes = session().start(
-        QStringLiteral("weston-image"), folder.path(), {folder.file(QStringLiteral("gone.png"))});
+    std::unique_ptr<QProcess> goes = session().start(QStringLiteral("weston-image"), folder.path(),
+                                                     {folder.file(QStringLiteral("gone.png"))});
     start();
     clickControl("Option7");  // "Capture by Define Screen Area"
     copy("drag text");

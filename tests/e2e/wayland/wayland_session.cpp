@@ -56,8 +56,8 @@ WaylandSession::WaylandSession(Compositor compositor, QSize screen)
     QDir().mkpath(base_ + QStringLiteral("/home"));
     QFile::setPermissions(runtime_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    const QString size = QString::number(screen.width()) + QLatin1Char('x') +
-                         QString::number(screen.height());
+    const QString size =
+        QString::number(screen.width()) + QLatin1Char('x') + QString::number(screen.height());
     QProcessEnvironment environment = this->environment(runtime_);
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -67,14 +67,15 @@ WaylandSession::WaylandSession(Compositor compositor, QSize screen)
     if (compositor == Compositor::Sway) {
         // XWayland at once, and its display written down once sway knows it.
         const QString config = base_ + QStringLiteral("/sway.conf");
-        writeFile(config, "xwayland force\n"
-                          "output HEADLESS-1 mode " +
-                              size.toUtf8() +
-                              "\n"
-                              "focus_follows_mouse no\n"
-                              "exec sh -c 'echo \"$DISPLAY\" > " +
-                              base_.toUtf8() + "/display.new && mv " + base_.toUtf8() +
-                              "/display.new " + base_.toUtf8() + "/display'\n");
+        writeFile(config,
+                  "xwayland force\n"
+                  "output HEADLESS-1 mode " +
+                      size.toUtf8() +
+                      "\n"
+                      "focus_follows_mouse no\n"
+                      "exec sh -c 'echo \"$DISPLAY\" > " +
+                      base_.toUtf8() + "/display.new && mv " + base_.toUtf8() + "/display.new " +
+                      base_.toUtf8() + "/display'\n");
         environment.insert(QStringLiteral("WLR_BACKENDS"), QStringLiteral("headless"));
         environment.insert(QStringLiteral("WLR_LIBINPUT_NO_DEVICES"), QStringLiteral("1"));
         environment.insert(QStringLiteral("WLR_RENDERER"), QStringLiteral("pixman"));
@@ -82,10 +83,12 @@ WaylandSession::WaylandSession(Compositor compositor, QSize screen)
         arguments = {QStringLiteral("-c"), config};
     } else {
         program = QStringLiteral("weston");
-        arguments = {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--xwayland"),
+        arguments = {QStringLiteral("--backend=headless-backend.so"),
+                     QStringLiteral("--xwayland"),
                      QStringLiteral("--width=") + QString::number(screen.width()),
                      QStringLiteral("--height=") + QString::number(screen.height()),
-                     QStringLiteral("--socket=wayland-grabbit"), QStringLiteral("--log=") + log};
+                     QStringLiteral("--socket=wayland-grabbit"),
+                     QStringLiteral("--log=") + log};
     }
     handOver(base_);
     compositor_ = std::make_unique<QProcess>();
@@ -182,15 +185,19 @@ QStringList WaylandSession::asUser(const QString& program, const QStringList& ar
     if (!dropToNobody_)
         return QStringList{program} + arguments;
     // A test program that is killed (a timeout) takes the session with it.
-    return QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=") + kNobody,
-                       QStringLiteral("--regid=") + kNobody, QStringLiteral("--clear-groups"),
-                       QStringLiteral("--pdeathsig=TERM"), QStringLiteral("--")} +
+    return QStringList{QStringLiteral("setpriv"),
+                       QStringLiteral("--reuid=") + kNobody,
+                       QStringLiteral("--regid=") + kNobody,
+                       QStringLiteral("--clear-groups"),
+                       QStringLiteral("--pdeathsig=TERM"),
+                       QStringLiteral("--")} +
            QStringList{program} + arguments;
 }
 
 void WaylandSession::handOver(const QString& path) const {
     if (dropToNobody_)
-        e2e::run(QStringLiteral("chown"), {QStringLiteral("-R"), kNobody + QLatin1Char(':') + kNobody, path});
+        e2e::run(QStringLiteral("chown"),
+                 {QStringLiteral("-R"), kNobody + QLatin1Char(':') + kNobody, path});
 }
 
 bool WaylandSession::startBus() {
@@ -202,8 +209,8 @@ bool WaylandSession::startBus() {
     busDaemon_->setStandardErrorFile(base_ + QStringLiteral("/bus.log"));
     const QStringList command =
         asUser(QStringLiteral("dbus-daemon"),
-               {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
-                QStringLiteral("--address=unix:path=") + bus_});
+               {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                QStringLiteral("--nopidfile"), QStringLiteral("--address=unix:path=") + bus_});
     busDaemon_->start(command.front(), command.mid(1));
     return busDaemon_->waitForStarted() && waitUntil([&] { return QFile::exists(bus_); }, 10s);
 }
