@@ -118,6 +118,8 @@ TEST_F(WaylandClipboardTest, ACopiedTextIsOneRecord) {
 }
 
 TEST_F(WaylandClipboardTest, ACopiedPngIsSavedAsTheSameBitmapOnceWhereverTheFocusGoes) {
+    // What the clipboard held before grabbit started is no copy it saw.
+    copy("copied before grabbit");
     start();
     const QImage picture = pattern(97, 61);
     copy(png(picture), QStringLiteral("image/png"));
@@ -135,6 +137,7 @@ TEST_F(WaylandClipboardTest, ACopiedPngIsSavedAsTheSameBitmapOnceWhereverTheFocu
     copy("after the focus changes");
     ASSERT_TRUE(textCaptured("after the focus changes"));
     EXPECT_FALSE(folder.exists(QStringLiteral("screen2.BMP")));
+    EXPECT_EQ(folder.read(QStringLiteral("screen.TXT")), "after the focus changes\r\n");
 }
 
 TEST_F(WaylandClipboardTest, AMuteOwnerStopsNeitherTheWindowNorTheNextCopy) {
