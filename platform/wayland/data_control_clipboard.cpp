@@ -75,7 +75,7 @@ std::optional<std::vector<QByteArray>> DataControlClipboard::read(const QList<QB
             ::close(fd);
         return std::nullopt;
     }
-    PipeReader reader(std::move(readEnds), kMaxBytes);
+    PipeReader reader(std::move(readEnds), kMaxBytes, [this] { connection_.recheck(); });
     return reader.readAll([this, &deadline](const std::function<bool()>& done) {
         return connection_.waitUntil(done, deadline);
     });

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 namespace qtdesk {
 
@@ -14,7 +15,8 @@ constexpr qsizetype kChunk = 1 << 16;
 
 }  // namespace
 
-PipeReader::PipeReader(std::vector<int> fds, qsizetype maxBytes) : maxBytes_(maxBytes) {
+PipeReader::PipeReader(std::vector<int> fds, qsizetype maxBytes, std::function<void()> ended)
+    : maxBytes_(maxBytes), ended_(std::move(ended)) {
     for (const int fd : fds) {
         auto pipe = std::make_unique<Pipe>();
         pipe->fd = fd;
@@ -53,6 +55,7 @@ void PipeReader::readSome(Pipe& pipe) {
         // The end, a fault, or enough: this pipe is done.
         pipe.ended = true;
         pipe.notifier->setEnabled(false);
+        ended_();
         return;
     }
 }

@@ -14,8 +14,8 @@ namespace qtdesk {
 // from the event loop: a writer that is slow or never writes stops nothing else.
 class PipeReader {
   public:
-    // Takes the descriptors over.
-    PipeReader(std::vector<int> fds, qsizetype maxBytes);
+    // Takes the descriptors over; `ended` runs as each pipe ends.
+    PipeReader(std::vector<int> fds, qsizetype maxBytes, std::function<void()> ended);
     ~PipeReader();
     PipeReader(const PipeReader&) = delete;
     PipeReader& operator=(const PipeReader&) = delete;
@@ -39,6 +39,7 @@ class PipeReader {
 
     std::vector<std::unique_ptr<Pipe>> pipes_;
     qsizetype maxBytes_;
+    std::function<void()> ended_;
 };
 
 }  // namespace qtdesk

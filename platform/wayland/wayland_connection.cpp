@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "ext-data-control-v1-client-protocol.h"
 #include "wlr-data-control-unstable-v1-client-protocol.h"
@@ -166,6 +167,12 @@ void WaylandConnection::readEvents() {
     flush();
     if (broken_)
         notifier_->setEnabled(false);
+    recheck();
+}
+
+void WaylandConnection::recheck() {
+    if (waiting_)
+        waiting_->quit();
 }
 
 void WaylandConnection::dispatchPending() {
@@ -182,8 +189,12 @@ bool WaylandConnection::waitUntil(const std::function<bool()>& done,
         QEventLoop loop;
         QTimer::singleShot(std::clamp<qint64>(deadline.remainingTime(), 0, kSliceMs), &loop,
                            &QEventLoop::quit);
+        // Waits may nest (a handler that runs inside one may wait itself): each wakes its own.
+        QEventLoop* outer = std::exchange(waiting_, &loop);
+        const int outcome = loop.exec();
+        waiting_ = outer;
         // A program that began to quit runs no nested loop.
-        if (loop.exec() < 0)
+        if (outcome < 0)
             return false;
     }
     return true;

@@ -17,6 +17,7 @@ struct ext_data_control_manager_v1;
 struct zwlr_data_control_manager_v1;
 struct zwlr_screencopy_manager_v1;
 
+class QEventLoop;
 class QSocketNotifier;
 
 namespace qtdesk {
@@ -60,8 +61,12 @@ class WaylandConnection : public QObject {
     // Sends what was asked and handles every event the compositor sent in answer, blocking.
     void roundtrip();
     // Runs the event loop, this connection's events included, until `done` holds, the deadline
-    // passes, the connection breaks or the program begins to end; true when `done` held.
+    // passes, the connection breaks or the program begins to end; true when `done` held. The
+    // condition is looked at after each of this connection's events, after each `recheck()`,
+    // and every few milliseconds.
     bool waitUntil(const std::function<bool()>& done, const QDeadlineTimer& deadline);
+    // Something a wait may be waiting for has happened.
+    void recheck();
 
   private:
     static void global(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
@@ -83,6 +88,7 @@ class WaylandConnection : public QObject {
     // Each output's listener holds the address of its entry.
     std::vector<std::unique_ptr<Output>> outputs_;
     std::unique_ptr<QSocketNotifier> notifier_;
+    QEventLoop* waiting_ = nullptr;
     bool broken_ = false;
 };
 

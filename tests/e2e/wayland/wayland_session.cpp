@@ -142,7 +142,7 @@ WaylandSession::~WaylandSession() {
 }
 
 void WaylandSession::stop() {
-    for (std::unique_ptr<QProcess>* process : {&busDaemon_, &compositor_}) {
+    for (std::unique_ptr<QProcess>* process : {&pipeWire_, &busDaemon_, &compositor_}) {
         if (!*process)
             continue;
         (*process)->terminate();
@@ -212,7 +212,17 @@ bool WaylandSession::startBus() {
                {QStringLiteral("--session"), QStringLiteral("--nofork"),
                 QStringLiteral("--nopidfile"), QStringLiteral("--address=unix:path=") + bus_});
     busDaemon_->start(command.front(), command.mid(1));
-    return busDaemon_->waitForStarted() && waitUntil([&] { return QFile::exists(bus_); }, 10s);
+    if (!busDaemon_->waitForStarted() || !waitUntil([&] { return QFile::exists(bus_); }, 10s))
+        return false;
+    // The portal's wlroots back end gives up without PipeWire.
+    pipeWire_ = std::make_unique<QProcess>();
+    pipeWire_->setProcessEnvironment(environment(runtime_));
+    pipeWire_->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    pipeWire_->setStandardErrorFile(base_ + QStringLiteral("/pipewire.log"));
+    const QStringList pipeWire = asUser(QStringLiteral("pipewire"), {});
+    pipeWire_->start(pipeWire.front(), pipeWire.mid(1));
+    return pipeWire_->waitForStarted() &&
+           waitUntil([&] { return QFile::exists(runtime_ + QStringLiteral("/pipewire-0")); }, 10s);
 }
 
 Output WaylandSession::run(const QString& program, const QStringList& arguments,

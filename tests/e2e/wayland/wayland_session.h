@@ -32,7 +32,8 @@ class WaylandSession {
     const QString& xDisplay() const { return xDisplay_; }
     QSize screen() const { return screen_; }
 
-    // Starts the D-Bus session with the desktop portal's services; true when it runs.
+    // Starts the D-Bus session, where the desktop portal's services start when asked, and
+    // PipeWire, which its wlroots back end needs; true when both run.
     bool startBus();
 
     // Runs a helper to its end as the session's user, on the session; with a program folder
@@ -66,6 +67,7 @@ class WaylandSession {
     std::map<QString, QString> runtimes_;
     std::unique_ptr<QProcess> compositor_;
     std::unique_ptr<QProcess> busDaemon_;
+    std::unique_ptr<QProcess> pipeWire_;
 };
 
 // QImage of a PNG or BMP in bytes; null when they hold none.
