@@ -5,7 +5,6 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <iostream>
 #include <QImage>
 #include <QProcess>
 #include <memory>
@@ -178,9 +177,9 @@ TEST_F(WaylandScreenTest, ADragOnTheStillScreenSavesTheDraggedPixels) {
     EXPECT_NE(screen().copy(310, 210, 210, 170), dragged) << "the drag saved the screen unchanged";
 }
 
-// The portal's route, where the session's portal answers: xdg-desktop-portal with its wlroots
-// back end, on a D-Bus session of its own. It is the route where the compositor offers no
-// screen copy; here it must give what grim gives.
+// The portal's route, taken where the compositor offers no screen copy: xdg-desktop-portal with
+// its wlroots back end (and GTK's for the access check) on a D-Bus session of its own, with
+// PipeWire. Its picture is what grim gives.
 TEST_F(WaylandScreenTest, ThePortalsScreenshotIsTheScreenAsGrimSeesIt) {
     ASSERT_TRUE(session().ok()) << "sway did not start";
     ASSERT_TRUE(session().startBus()) << "no D-Bus session";
@@ -188,9 +187,7 @@ TEST_F(WaylandScreenTest, ThePortalsScreenshotIsTheScreenAsGrimSeesIt) {
     session().handOver(folder.path());
     const QImage before = screen();
     const Output shot = session().run(folder.file(QStringLiteral("probe")), {}, {}, 30s);
-    std::cerr << "DBG " << session().run(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("gdbus call --session --dest org.freedesktop.portal.Desktop --object-path /org/freedesktop/portal/desktop --method org.freedesktop.portal.Screenshot.Screenshot \"\" \"{}\" 2>&1; sleep 3; cat /tmp/grabbit-wayland-*/bus.log")}).out.toStdString() << std::endl;
-    if (shot.exitCode != 0)
-        GTEST_SKIP() << "the desktop portal gave no screenshot in this session";
+    ASSERT_EQ(shot.exitCode, 0) << "the desktop portal gave no screenshot";
     EXPECT_EQ(imageFrom(shot.out), before);
 }
 
