@@ -158,4 +158,55 @@ TEST_F(UserInstallTest, ReinstallKeepsTheUsersFilesAndUninstallRemovesOnlyWhatIt
     EXPECT_TRUE(QFile::exists(ownTool));
 }
 
+TEST_F(UserInstallTest, UninstallRemovesEveryInstalledFileAndOnlyLinksIntoTheProgramFolder) {
+    install();
+    // CMake's manifest ends its last line without a line end.
+    const QStringList manifest =
+        QString::fromUtf8(readFile(kBuild + QStringLiteral("/install_manifest.txt")))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GT(manifest.size(), 10);
+    // The user puts a program of their own at one link's place, and leads the other elsewhere.
+    const QString ownTool = home() + QStringLiteral("/own-grabbit");
+    writeFile(ownTool, "#!/bin/sh\n");
+    ASSERT_TRUE(QFile::remove(link(QStringLiteral("lumora"))));
+    writeFile(link(QStringLiteral("lumora")), "user's own lumora");
+    ASSERT_TRUE(QFile::remove(link(QStringLiteral("grabbit"))));
+    ASSERT_TRUE(QFile::link(ownTool, link(QStringLiteral("grabbit"))));
+
+    const Output out = script(QStringLiteral("uninstall-user"), {programFolder()});
+    ASSERT_EQ(out.exitCode, 0) << out.out.toStdString();
+    for (const QString& path : manifest) {
+        if (path == link(QStringLiteral("grabbit")) || path == link(QStringLiteral("lumora")))
+            continue;
+        EXPECT_FALSE(QFileInfo(path).exists() || QFileInfo(path).isSymLink())
+            << path.toStdString() << " stayed";
+    }
+    EXPECT_EQ(readFile(link(QStringLiteral("lumora"))), "user's own lumora");
+    EXPECT_EQ(QFileInfo(link(QStringLiteral("grabbit"))).symLinkTarget(), ownTool);
+    EXPECT_FALSE(QFile::exists(programFolder()));
+}
+
+TEST_F(UserInstallTest, AFileOfTheUsersAtALinksPlaceStopsTheInstallBeforeAnythingIsInstalled) {
+    ASSERT_TRUE(QDir().mkpath(home() + QStringLiteral("/.local/bin")));
+    writeFile(link(QStringLiteral("lumora")), "user's own lumora");
+    const Output out = script(QStringLiteral("install-user"), {kBuild, programFolder()});
+    EXPECT_NE(out.exitCode, 0);
+    EXPECT_TRUE(out.out.contains("exists and is not a link")) << out.out.toStdString();
+    EXPECT_FALSE(QFile::exists(programFolder() + QStringLiteral("/grabbit")));
+    EXPECT_FALSE(QFileInfo(link(QStringLiteral("grabbit"))).isSymLink());
+    EXPECT_EQ(readFile(link(QStringLiteral("lumora"))), "user's own lumora");
+}
+
+TEST_F(UserInstallTest, TheInstalledProgramsAreStripped) {
+    install();
+    for (const QString& program : {QStringLiteral("grabbit"), QStringLiteral("lumora")}) {
+        const QString path = programFolder() + QLatin1Char('/') + program;
+        const Output sections =
+            run(QStringLiteral("readelf"), {QStringLiteral("--section-headers"), path});
+        ASSERT_EQ(sections.exitCode, 0) << path.toStdString();
+        EXPECT_FALSE(sections.out.contains(".symtab")) << program.toStdString();
+        EXPECT_FALSE(sections.out.contains(".debug_")) << program.toStdString();
+    }
+}
+
 }  // namespace
