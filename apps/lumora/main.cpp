@@ -1,10 +1,10 @@
 #include <QApplication>
 
+#include "apps/icons/program_icons.h"
 #include "common/identity.h"
 #include "platform/qt/application_setup.h"
 #include "platform/qt/program_arguments.h"
 #include "platform/qt/qt_desktop.h"
-#include "viewer/viewer_icon.h"
 #include "viewer/viewer_program.h"
 
 namespace {
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     }
     qtdesk::preferX11();
     QApplication app(argc, argv);
-    qtdesk::presentAs(info.name, viewer::viewerIcon());
+    qtdesk::presentAs(info.name, apps::windowIcon(info.name));
     qtdesk::QtDesktop desktop(app);
     viewer::ViewerProgram program(desktop);
     program.start(command.path.toStdString());
