@@ -166,6 +166,12 @@ TEST_F(UserInstallTest, InstalledProgramsStartThroughTheirLinksWithTheirFilesBes
     grabbit->kill();
     grabbit->waitForFinished();
 
+    // A file manager's "Open With" offers lumora for the pictures it reads, and hands it the file.
+    const QByteArray lumoraEntry = readFile(entry(QStringLiteral("lumora")));
+    EXPECT_TRUE(lumoraEntry.contains("/lumora\" %f\n")) << lumoraEntry.toStdString();
+    for (const char* type : {"image/bmp;", "image/x-icon;", "image/wmf;"})
+        EXPECT_TRUE(lumoraEntry.contains(type)) << type;
+
     auto lumora = startInstalled(QStringLiteral("lumora"));
     const auto browser = waitForWindow(kLumoraTitle);
     ASSERT_TRUE(browser);
