@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QImage>
 
+#include "tests/e2e/support/browser_places.h"
 #include "tests/e2e/support/desktop_test.h"
 #include "tests/e2e/support/x_session.h"
 
@@ -40,6 +41,39 @@ class LumoraCommandLineTest : public DesktopTest {
         return fields.size() == 5 ? fields.at(3) : QByteArray();
     }
 
+    // Starts lumora on the arguments; the distance of the file list's highlighted row from the
+    // list's top, in pixels, or -1 when no row is highlighted.
+    int highlightedRowOpenedBy(const QStringList& arguments) {
+        lumora = folder.start(QStringLiteral("lumora"), {}, arguments);
+        const auto window = waitForWindow(kLumoraTitle);
+        EXPECT_TRUE(window) << "the browser did not come up";
+        if (!window)
+            return -1;
+        EXPECT_TRUE(waitUntil([&] { return folder.exists(QStringLiteral("LUMORA.INI")); }));
+        EXPECT_TRUE(resizeWindow(*window, 1200, 900));
+        int top = -1;
+        waitUntil([&] {
+            const QImage shot = screenshot();
+            const QRect inner = places.innerArea(*window, shot);
+            if (inner.isEmpty())
+                return false;
+            // The highlight spans the row, past the end of the short names.
+            const QRect files = places.laidOut(inner, "File1");
+            const int x = files.left() + files.width() * 3 / 4;
+            for (int y = files.top() + 2; y < files.bottom() - 2; ++y) {
+                if (qGray(shot.pixel(x, y)) < 200) {
+                    top = y - files.top();
+                    return true;
+                }
+            }
+            return false;
+        });
+        lumora->kill();
+        lumora->waitForFinished();
+        return top;
+    }
+
+    BrowserPlaces places;
     std::unique_ptr<QProcess> lumora;
 };
 
@@ -62,6 +96,21 @@ TEST_F(LumoraCommandLineTest, AFolderOrAFileNamedOpensThere) {
     ASSERT_TRUE(picture.save(album + QStringLiteral("/blue.bmp"), "BMP"));
     EXPECT_EQ(folderOpenedBy({album}), "\"" + album.toUtf8() + "\"");
     EXPECT_EQ(folderOpenedBy({album + QStringLiteral("/blue.bmp")}), "\"" + album.toUtf8() + "\"");
+}
+
+TEST_F(LumoraCommandLineTest, AFileNamedIsSelectedInTheFileList) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("album")));
+    const QString album = folder.file(QStringLiteral("album"));
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    for (const char* name : {"a.bmp", "b.bmp", "c.bmp"})
+        ASSERT_TRUE(picture.save(album + QLatin1Char('/') + QLatin1String(name), "BMP"));
+    const int first = highlightedRowOpenedBy({album + QStringLiteral("/a.bmp")});
+    const int third = highlightedRowOpenedBy({album + QStringLiteral("/c.bmp")});
+    ASSERT_GE(first, 0) << "a.bmp was not selected";
+    ASSERT_GE(third, 0) << "c.bmp was not selected";
+    // Two rows further down.
+    EXPECT_GT(third, first + 10);
 }
 
 }  // namespace
