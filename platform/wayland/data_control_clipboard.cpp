@@ -32,7 +32,7 @@ DataControlClipboard::DataControlClipboard(WaylandConnection& connection)
     std::signal(SIGPIPE, SIG_IGN);
     device_ = DataControlDevice::create(
         connection, {[this](const QList<QByteArray>& types) { selection(types); },
-                     [this](const QByteArray& type, int fd) { send(type, fd); }, [] {}});
+                     [this](const QByteArray& type, int fd) { send(type, fd); }});
     // The selection the clipboard holds already arrives with the first events; it is no copy
     // made while this program watched.
     connection_.roundtrip();

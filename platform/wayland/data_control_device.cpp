@@ -181,10 +181,8 @@ class Device : public DataControlDevice {
     static void cancelled(void* data, typename P::Source* source) {
         Device& d = self(data);
         P::destroy(source);
-        if (source != d.source_)
-            return;
-        d.source_ = nullptr;
-        d.events_.cancelled();
+        if (source == d.source_)
+            d.source_ = nullptr;
     }
 
     void drop(typename P::Offer* offer) {

@@ -21,8 +21,6 @@ class DataControlDevice {
         // A program asks for our source's content in the type, to be written into the file
         // descriptor, which the callee then owns.
         std::function<void(const QByteArray& type, int fd)> send;
-        // Our source is the selection no more.
-        std::function<void()> cancelled;
     };
 
     virtual ~DataControlDevice() = default;
