@@ -124,6 +124,29 @@ TEST_F(WaylandScreenTest, PrintSavesTheScreenAsGrimSeesItAndWaylandProgramsPaste
     EXPECT_EQ(imageFrom(paste(QStringLiteral("image/png"))), before);
 }
 
+TEST_F(WaylandScreenTest, AltPrintTakesTheActiveX11WindowElseTheWholeScreen) {
+    start();
+    const auto altPrint = [&] {
+        return session()
+                   .run(folder.file(QStringLiteral("grabbit")), {QStringLiteral("--alt-print")}, {},
+                        20s, folder.path())
+                   .exitCode == 0;
+    };
+    // grabbit's own window is an X11 window: its place is known.
+    ASSERT_TRUE(session().sway(QStringLiteral("[title=\"GRABBIT W95 and NT\"] focus")));
+    const Geometry window = geometry(mainWindow);
+    const QImage before = screen();
+    ASSERT_TRUE(altPrint());
+    const QImage saved = waitForBitmap(QStringLiteral("screen1.BMP"));
+    ASSERT_EQ(saved.size(), QSize(window.width, window.height));
+    EXPECT_EQ(saved, before.copy(window.x, window.y, window.width, window.height));
+
+    // A Wayland window active: the compositor tells no program where it is.
+    ASSERT_TRUE(session().sway(QStringLiteral("[shell=\"xdg_shell\"] focus")));
+    ASSERT_TRUE(altPrint());
+    EXPECT_EQ(waitForBitmap(QStringLiteral("screen2.BMP")).size(), session().screen());
+}
+
 TEST_F(WaylandScreenTest, APastedAreaCaptureIsTheAreaWithItsTextAndCapturedOnce) {
     start();
     clickControl("Option6");  // "Capture Predefined Screen Area"
