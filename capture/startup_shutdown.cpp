@@ -136,6 +136,8 @@ void StartupShutdown::closing(platform::CloseReason reason) {
     // From here on every trigger is ignored, and code that comes back from a wait or a box
     // stops: the notice says that nothing more is sent.
     state.beginClosing();
+    // Continuous capture ends here, not with the program: no tick falls behind the notice.
+    context_.mainWindow().continuousTimer().setEnabled(false);
     writeHelpFlag();
     // When the platform shuts down nobody is left to answer a box: the notice would hold the
     // settings back until the session kills the program.

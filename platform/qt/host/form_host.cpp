@@ -12,11 +12,13 @@
 #include <exception>
 #include <string>
 
+#include "platform/qt/host/close_request_filter.h"
 #include "platform/qt/host/control_adapter.h"
 #include "platform/qt/host/control_adapters.h"
 #include "platform/qt/host/conversions.h"
 #include "platform/qt/host/form_menu_bar.h"
 #include "platform/qt/host/key_codes.h"
+#include "platform/qt/host/keyboard_focus_rule.h"
 #include "platform/qt/host/window_flags.h"
 #include "platform/qt/widgets/picture_widget.h"
 #include "platform/screen.h"
@@ -72,6 +74,8 @@ FormHost::FormHost(platform::Screen& screen, platform::Form& form, QObject* pare
     client_->setObjectName(qs(form.name() + ".client"));
     window_->setCentralWidget(client_);
     client_->installEventFilter(this);
+    closeRequests_ = std::make_unique<CloseRequestFilter>(*window_, [this] { closeRequested(); });
+    KeyboardFocusRule::apply(*window_);
     form_.setObserver(this);
 }
 
@@ -329,6 +333,7 @@ void FormHost::repaint(platform::Form&) {
         return;
     window_->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    releaseHeldInput();
 }
 
 void FormHost::closeRequested() {
