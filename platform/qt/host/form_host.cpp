@@ -37,6 +37,29 @@ namespace {
 constexpr int kRestoreCheck = 100;
 constexpr int kRestoreChecks = 30;
 
+// The kinds that are drawn on their container rather than being windows of their own: whatever
+// their order of making, they lie beneath the other controls there, which hide them where they
+// overlap (a thin rule through an option's caption).
+bool drawnOnContainer(platform::ControlKind kind) {
+    return kind == platform::ControlKind::Label || kind == platform::ControlKind::Line ||
+           kind == platform::ControlKind::Image;
+}
+
+const char* const kDrawnProperty = "drawnOnContainer";
+
+// Above the drawn kinds made before it, beneath every other control of the container.
+void stackBeneathWindowedControls(QWidget& widget, QWidget& container) {
+    widget.setProperty(kDrawnProperty, true);
+    for (QObject* child : container.children()) {
+        auto* sibling = qobject_cast<QWidget*>(child);
+        if (sibling && sibling != &widget && !sibling->isWindow() &&
+            !sibling->property(kDrawnProperty).toBool()) {
+            widget.stackUnder(sibling);
+            return;
+        }
+    }
+}
+
 // Guards a model-to-widget update so that the widgets' own signals do not echo back.
 class Updating {
   public:
@@ -160,8 +183,13 @@ void FormHost::realize() {
 }
 
 void FormHost::addWidget(Control& control) {
-    if (auto adapter = makeAdapter(*this, control, parentFor(control)))
-        adapters_[&control] = std::move(adapter);
+    QWidget* parent = parentFor(control);
+    auto adapter = makeAdapter(*this, control, parent);
+    if (!adapter)
+        return;
+    if (drawnOnContainer(control.kind()))
+        stackBeneathWindowedControls(*adapter->widget(), *parent);
+    adapters_[&control] = std::move(adapter);
 }
 
 void FormHost::controlAdded(Control& control) {
