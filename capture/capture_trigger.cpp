@@ -1,5 +1,7 @@
 #include "capture/capture_trigger.h"
 
+#include <utility>
+
 #include "capture/bitmap_engine.h"
 #include "capture/capture_context.h"
 #include "capture/continuous_capture.h"
@@ -8,8 +10,6 @@
 #include "capture/name_dialogs.h"
 #include "capture/text_capture.h"
 #include "common/record_file.h"
-
-#include <utility>
 
 namespace capture {
 

@@ -15,6 +15,7 @@
 #include "platform/qt/host/close_request_filter.h"
 #include "platform/qt/host/control_adapter.h"
 #include "platform/qt/host/control_adapters.h"
+#include "platform/qt/host/control_stacking.h"
 #include "platform/qt/host/conversions.h"
 #include "platform/qt/host/form_menu_bar.h"
 #include "platform/qt/host/key_codes.h"
@@ -36,29 +37,6 @@ namespace {
 // How often, and how many times, a restored window's frame is looked at again.
 constexpr int kRestoreCheck = 100;
 constexpr int kRestoreChecks = 30;
-
-// The kinds that are drawn on their container rather than being windows of their own: whatever
-// their order of making, they lie beneath the other controls there, which hide them where they
-// overlap (a thin rule through an option's caption).
-bool drawnOnContainer(platform::ControlKind kind) {
-    return kind == platform::ControlKind::Label || kind == platform::ControlKind::Line ||
-           kind == platform::ControlKind::Image;
-}
-
-const char* const kDrawnProperty = "drawnOnContainer";
-
-// Above the drawn kinds made before it, beneath every other control of the container.
-void stackBeneathWindowedControls(QWidget& widget, QWidget& container) {
-    widget.setProperty(kDrawnProperty, true);
-    for (QObject* child : container.children()) {
-        auto* sibling = qobject_cast<QWidget*>(child);
-        if (sibling && sibling != &widget && !sibling->isWindow() &&
-            !sibling->property(kDrawnProperty).toBool()) {
-            widget.stackUnder(sibling);
-            return;
-        }
-    }
-}
 
 // Guards a model-to-widget update so that the widgets' own signals do not echo back.
 class Updating {
