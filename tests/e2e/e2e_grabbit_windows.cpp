@@ -232,6 +232,9 @@ TEST_F(GrabbitWindowsTest, EachViewerTakesTheKeyboardAndEscClosesIt) {
         << "Esc did not close the text viewer";
     EXPECT_FALSE(waitForNewWindow(kGrabbitTitle, {mainWindow, *text}, 1s))
         << "Esc opened another window";
+    // The keyboard goes back to the window that had it before the viewer.
+    EXPECT_TRUE(waitUntil([&] { return focusedWindow() == mainWindow; }, 5s))
+        << "the keyboard is at " << focusedWindow().toStdString();
 
     chooseUtility("ViewLCB");
     QString picture;
