@@ -158,12 +158,17 @@ void WaylandConnection::roundtrip() {
 void WaylandConnection::readEvents() {
     if (!ok())
         return;
-    while (wl_display_prepare_read(display_) != 0)
+    // Events queued already are handled first; a connection that failed handles none, and
+    // would queue them for ever.
+    while (!broken_ && wl_display_prepare_read(display_) != 0)
         dispatchPending();
     // The socket is readable: reading does not block.
-    if (wl_display_read_events(display_) < 0)
-        broken_ = true;
-    dispatchPending();
+    if (!broken_) {
+        if (wl_display_read_events(display_) < 0)
+            broken_ = true;
+        else
+            dispatchPending();
+    }
     flush();
     if (broken_)
         notifier_->setEnabled(false);
