@@ -40,8 +40,9 @@ QImage PortalScreenshot::grab(const QDeadlineTimer& deadline) {
     call << QString()
          << QVariantMap{{QStringLiteral("handle_token"), token},
                         {QStringLiteral("interactive"), false}};
+    // The windows keep answering while the portal does.
     const QDBusMessage reply = bus.call(
-        call, QDBus::Block, static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1)));
+        call, QDBus::BlockWithGui, static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1)));
     bool answered = false;
     if (reply.type() == QDBusMessage::ReplyMessage) {
         while (!answer_ && !deadline.hasExpired()) {
