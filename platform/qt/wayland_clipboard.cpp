@@ -31,7 +31,11 @@ QByteArray firstOffered(const QList<QByteArray>& offered, const QList<QByteArray
 
 WaylandClipboard::WaylandClipboard(QtScreen& screen, DataControlClipboard& clipboard)
     : screen_(screen), clipboard_(clipboard) {
-    connect(&clipboard_, &DataControlClipboard::changed, this, [this] { watchers_.notify(); });
+    // Heard from the event loop, not from inside the Wayland connection's dispatch: a capture
+    // waits on that connection itself.
+    connect(
+        &clipboard_, &DataControlClipboard::changed, this, [this] { watchers_.notify(); },
+        Qt::QueuedConnection);
 }
 
 bool WaylandClipboard::put(std::shared_ptr<ClipboardOffer> offer) {
