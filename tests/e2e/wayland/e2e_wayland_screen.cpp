@@ -89,6 +89,11 @@ class WaylandScreenTest : public ::testing::Test {
         return image.convertToFormat(QImage::Format_RGB32);
     }
 
+    // The keyboard to the Wayland program's window.
+    void focusTheWaylandWindow() {
+        ASSERT_TRUE(session().sway(QStringLiteral("[shell=\"xdg_shell\"] focus")));
+    }
+
     // Clicks a control of the main window.
     void clickControl(const char* name) {
         clickInWindow(mainWindow, innerOrigin(mainWindow, mainForm.form()) + mainForm.centre(name));
@@ -142,7 +147,7 @@ TEST_F(WaylandScreenTest, AltPrintTakesTheActiveX11WindowElseTheWholeScreen) {
     EXPECT_EQ(saved, before.copy(window.x, window.y, window.width, window.height));
 
     // A Wayland window active: the compositor tells no program where it is.
-    ASSERT_TRUE(session().sway(QStringLiteral("[shell=\"xdg_shell\"] focus")));
+    focusTheWaylandWindow();
     ASSERT_TRUE(altPrint());
     EXPECT_EQ(waitForBitmap(QStringLiteral("screen2.BMP")).size(), session().screen());
 }
