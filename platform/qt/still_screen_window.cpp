@@ -44,9 +44,9 @@ void StillScreenWindow::mouseReleaseEvent(QMouseEvent* event) {
     send(event->button() == Qt::LeftButton ? Kind::Release : Kind::Other, event->globalPosition());
 }
 
-// Keys typed during the selection reach no window.
+// Esc gives the selection up; every other key typed during it reaches no window.
 void StillScreenWindow::keyPressEvent(QKeyEvent* event) {
-    send(Kind::Other, QCursor::pos());
+    send(event->key() == Qt::Key_Escape ? Kind::Cancel : Kind::Other, QCursor::pos());
     event->accept();
 }
 
