@@ -229,6 +229,23 @@ inline QByteArray widePenMetafile(int shapes) {
     }
     return b.build();
 }
+// Polygons of many points spread over a poster-sized frame, outlined with a pen of the given
+// width: each edge crosses the picture, so the outline covers far more than the frame's area.
+inline QByteArray manyPointPolygons(int polygons, int points, int penWidth) {
+    WmfBuilder b;
+    b.placeable(QRect(0, 0, 16000, 16000), 256);
+    pen(b, 0, penWidth, Qt::darkBlue).record(kSelectObject, {0});
+    brush(b, 0, Qt::yellow).record(kSelectObject, {1});
+    for (int i = 0; i < polygons; ++i) {
+        Bytes params;
+        params.u16(points);
+        for (int j = 0; j < points; ++j) {
+            params.u16((j * 7919 + i * 613) % 16000).u16((j * 104729 + i * 421) % 16000);
+        }
+        b.raw(kPolygon, params.data());
+    }
+    return b.build();
+}
 }  // namespace wmf
 
 // A valid PNG of one-bit grey pixels, all black: a picture of any size in a few kilobytes.
