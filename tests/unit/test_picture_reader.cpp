@@ -14,6 +14,7 @@
 #include <cstring>
 #include <functional>
 
+#include "platform/qt/pictures/bmp_sampler.h"
 #include "platform/qt/pictures/raster_reader.h"
 #include "tests/unit/picture_builders.h"
 
@@ -146,6 +147,22 @@ TEST_P(BmpVariants, DecodeToThePictureWithItsNaturalSize) {
             EXPECT_EQ(QColor(picture->image.pixel(x, y)),
                       kColours[static_cast<std::size_t>(indexAt(x, y, bmp.colours))])
                 << x << "," << y;
+        }
+    }
+}
+
+// The sampler that reads bitmaps shown smaller than they are gives, at their own size, what the
+// whole reader gives, pixel for pixel, at every depth and in every compression.
+TEST_P(BmpVariants, SampledAtTheirOwnSizeTheyMatchTheWholeReader) {
+    const QByteArray bytes = GetParam().make();
+    const std::optional<QImage> whole = qtdesk::readBmp(bytes);
+    const std::optional<QImage> sampled = qtdesk::sampleBmp(bytes, QSize(kWidth, kHeight));
+    ASSERT_TRUE(whole.has_value());
+    ASSERT_TRUE(sampled.has_value());
+    ASSERT_EQ(sampled->size(), QSize(kWidth, kHeight));
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            EXPECT_EQ(QColor(sampled->pixel(x, y)), QColor(whole->pixel(x, y))) << x << "," << y;
         }
     }
 }
@@ -291,6 +308,19 @@ TEST(PictureReader, ABitmapDeclaringAHugePictureInAFewBytesIsHeldAtItsShownSize)
     ASSERT_TRUE(picture.has_value());
     EXPECT_EQ(picture->image.size(), QSize(250, 250));
     EXPECT_DOUBLE_EQ(picture->widthTwips, 10000 * 15);
+}
+
+// A kilobyte of runs declaring a picture one pixel wide and a hundred million tall: read at the
+// size shown, through its runs, it holds that size and its first runs' colour at the bottom.
+TEST(PictureReader, ATallRunLengthBitmapIsReadThroughItsRunsAtTheShownSize) {
+    const QByteArray bomb = picturetest::rleBomb(1, 100'000'000);
+    ASSERT_LT(bomb.size(), 1100);
+    const std::optional<qtdesk::LoadedPicture> picture =
+        qtdesk::readPictureData(bomb, 15, 15, [](double, double) { return QSize(1, 1080); });
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->image.size(), QSize(1, 1080));
+    EXPECT_DOUBLE_EQ(picture->heightTwips, 100'000'000.0 * 15);
+    EXPECT_EQ(QColor(picture->image.pixel(0, 0)), Qt::red);
 }
 
 // A run-length encoded bitmap may name colours past its palette: they read as black, whole and

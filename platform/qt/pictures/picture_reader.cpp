@@ -7,6 +7,9 @@
 
 #include <QFile>
 
+#include "platform/qt/pictures/bmp_sampler.h"
+#include "platform/qt/pictures/byte_view.h"
+#include "platform/qt/pictures/dib_image.h"
 #include "platform/qt/pictures/picture_limits.h"
 #include "platform/qt/pictures/raster_reader.h"
 #include "platform/qt/pictures/wmf_reader.h"
@@ -46,6 +49,29 @@ std::optional<LoadedPicture> withNaturalSize(std::optional<QImage> image, double
     return LoadedPicture{std::move(*image), widthTwips, heightTwips};
 }
 
+// A bitmap shown smaller than it is is read at that size, never whole; nothing when it is shown
+// whole or the sampler does not know its compression.
+std::optional<LoadedPicture> sampledBmp(const QByteArray& bytes, double twipsPerPixelX,
+                                        double twipsPerPixelY, const ShownSize& shown) {
+    constexpr qsizetype kFileHeaderSize = 14;
+    const std::optional<DibSize> size = dibSize(ByteView(bytes).from(kFileHeaderSize));
+    if (!shown || !size || size->pixels() > kMaxPicturePixels) {
+        return std::nullopt;
+    }
+    const double widthTwips = static_cast<double>(size->width) * twipsPerPixelX;
+    const double heightTwips = static_cast<double>(size->height) * twipsPerPixelY;
+    const QSize natural(static_cast<int>(size->width), static_cast<int>(size->height));
+    const QSize target = shown(widthTwips, heightTwips).boundedTo(natural);
+    if (target.isEmpty() || target == natural) {
+        return std::nullopt;
+    }
+    std::optional<QImage> image = sampleBmp(bytes, target);
+    if (!image) {
+        return std::nullopt;
+    }
+    return LoadedPicture{std::move(*image), widthTwips, heightTwips};
+}
+
 // Pictures pass through buffers of many megabytes. Once one such buffer is freed, glibc raises
 // its threshold for mapping memory of its own and keeps later ones in the heap, where they stay
 // resident after they are freed: a process that reads twenty large files would keep the room of
@@ -81,6 +107,10 @@ std::optional<LoadedPicture> readPictureData(const QByteArray& bytes, double twi
         return std::nullopt;
     }
     if (looksLikeBmp(bytes)) {
+        if (std::optional<LoadedPicture> sampled =
+                sampledBmp(bytes, twipsPerPixelX, twipsPerPixelY, shown)) {
+            return sampled;
+        }
         return withNaturalSize(readBmp(bytes), twipsPerPixelX, twipsPerPixelY, shown);
     }
     if (looksLikeIco(bytes)) {
