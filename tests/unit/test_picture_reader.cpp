@@ -274,6 +274,35 @@ TEST(IcoReader, ADamagedEntryGivesWayToTheNextAndEveryEntryKeepsToThePixelLimit)
     EXPECT_EQ(picture->image.pixel(5, 5), QColor(Qt::green).rgba());
 }
 
+TEST(IcoReader, ShownSmallerTheNearestEntryAtLeastAsLargeIsReadAndAHugePngNever) {
+    // 81 megapixels of PNG in a few hundred kilobytes: inflated whole, whatever the size shown.
+    const QByteArray hugePng = picturetest::blackPng(9000, 9000);
+    const QByteArray ico = icoFile({{0, hugePng},
+                                    {16, iconImage(16, 32, Qt::red)},
+                                    {64, iconImage(64, 32, Qt::blue)},
+                                    {32, iconImage(32, 32, Qt::green)}},
+                                   {32, 32, 32, 32});
+    const struct {
+        QSize shown;
+        QColor colour;
+        QSize read;
+    } cases[] = {{{30, 30}, Qt::green, {30, 30}},
+                 {{32, 32}, Qt::green, {32, 32}},
+                 {{40, 40}, Qt::blue, {40, 40}},
+                 {{100, 100}, Qt::blue, {64, 64}}};
+    for (const auto& c : cases) {
+        const std::optional<qtdesk::LoadedPicture> picture =
+            qtdesk::readPictureData(ico, 15, 15, [&c](double widthTwips, double) {
+                EXPECT_DOUBLE_EQ(widthTwips, 64 * 15) << "the natural size is the largest entry's";
+                return c.shown;
+            });
+        ASSERT_TRUE(picture.has_value()) << c.shown.width();
+        EXPECT_EQ(picture->image.size(), c.read);
+        EXPECT_EQ(QColor(picture->image.pixel(5, 5)), c.colour) << c.shown.width();
+        EXPECT_DOUBLE_EQ(picture->widthTwips, 64 * 15);
+    }
+}
+
 TEST(PictureReader, AShownSizeScalesBitmapsDownButNeverUp) {
     QImage image(400, 300, QImage::Format_RGB32);
     image.fill(Qt::blue);

@@ -7,6 +7,10 @@ namespace qtdesk {
 // Larger pictures are refused rather than decoded: 100 megapixels is 400 MB of ARGB pixels.
 inline constexpr qint64 kMaxPicturePixels = 100'000'000;
 
+// What is inflated whole whatever size it is shown at (a PNG, a run-length bitmap read whole) is
+// refused past a photograph's pixels, so a file of a few kilobytes never costs more than one.
+inline constexpr qint64 kMaxInflatedPixels = 24'000'000;
+
 // A picture file is never read whole beyond this size.
 inline constexpr qint64 kMaxPictureFileBytes = 256LL * 1024 * 1024;
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <algorithm>
 
 #include "platform/qt/pictures/bmp_sampler.h"
 #include "platform/qt/pictures/byte_view.h"
@@ -29,6 +30,18 @@ QImage scaledDown(const QImage& image, const QSize& target) {
     return image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+// Only ever down: a frame stretches a small picture itself, and more pixels than are shown would
+// only take memory.
+LoadedPicture fitted(QImage image, QSize target, double widthTwips, double heightTwips) {
+    target = target.boundedTo(image.size());
+    if (!target.isEmpty() && target != image.size()) {
+        image = scaledDown(image, target);
+    }
+    // In place: from the RGB32 that Qt gives most bitmaps this changes nothing but the format.
+    image.convertTo(QImage::Format_ARGB32);
+    return LoadedPicture{std::move(image), widthTwips, heightTwips};
+}
+
 std::optional<LoadedPicture> withNaturalSize(std::optional<QImage> image, double twipsPerPixelX,
                                              double twipsPerPixelY, const ShownSize& shown) {
     if (!image) {
@@ -36,17 +49,8 @@ std::optional<LoadedPicture> withNaturalSize(std::optional<QImage> image, double
     }
     const double widthTwips = image->width() * twipsPerPixelX;
     const double heightTwips = image->height() * twipsPerPixelY;
-    if (shown) {
-        // Only ever down: a frame stretches a small picture itself, and more pixels than are
-        // shown would only take memory.
-        const QSize target = shown(widthTwips, heightTwips).boundedTo(image->size());
-        if (!target.isEmpty() && target != image->size()) {
-            *image = scaledDown(*image, target);
-        }
-    }
-    // In place: from the RGB32 that Qt gives most bitmaps this changes nothing but the format.
-    image->convertTo(QImage::Format_ARGB32);
-    return LoadedPicture{std::move(*image), widthTwips, heightTwips};
+    const QSize target = shown ? shown(widthTwips, heightTwips) : QSize();
+    return fitted(std::move(*image), target, widthTwips, heightTwips);
 }
 
 // A bitmap shown smaller than it is is read at that size, never whole; nothing when it is shown
@@ -70,6 +74,35 @@ std::optional<LoadedPicture> sampledBmp(const QByteArray& bytes, double twipsPer
         return std::nullopt;
     }
     return LoadedPicture{std::move(*image), widthTwips, heightTwips};
+}
+
+// An icon's natural size is its largest entry's; shown smaller, the smallest entry at least as
+// large as the shown size is read, and scaled down from there.
+std::optional<LoadedPicture> nearestIcon(const QByteArray& bytes, double twipsPerPixelX,
+                                         double twipsPerPixelY, const ShownSize& shown) {
+    std::vector<IconEntry> entries = iconEntries(bytes);
+    if (entries.empty()) {
+        return std::nullopt;
+    }
+    const double widthTwips = static_cast<double>(entries.front().width) * twipsPerPixelX;
+    const double heightTwips = static_cast<double>(entries.front().height) * twipsPerPixelY;
+    const QSize target = shown ? shown(widthTwips, heightTwips) : QSize();
+    if (!target.isEmpty()) {
+        const auto covers = [&target](const IconEntry& entry) {
+            return entry.width >= target.width() && entry.height >= target.height();
+        };
+        // Those that cover the shown size, smallest first, then the rest as they were.
+        const auto split = std::stable_partition(entries.begin(), entries.end(), covers);
+        std::stable_sort(entries.begin(), split, [](const IconEntry& a, const IconEntry& b) {
+            return a.pixels() != b.pixels() ? a.pixels() < b.pixels() : a.depth > b.depth;
+        });
+    }
+    for (const IconEntry& entry : entries) {
+        if (std::optional<QImage> image = readIcoEntry(bytes, entry.index)) {
+            return fitted(std::move(*image), target, widthTwips, heightTwips);
+        }
+    }
+    return std::nullopt;
 }
 
 // Pictures pass through buffers of many megabytes. Once one such buffer is freed, glibc raises
@@ -114,7 +147,7 @@ std::optional<LoadedPicture> readPictureData(const QByteArray& bytes, double twi
         return withNaturalSize(readBmp(bytes), twipsPerPixelX, twipsPerPixelY, shown);
     }
     if (looksLikeIco(bytes)) {
-        return withNaturalSize(readIco(bytes), twipsPerPixelX, twipsPerPixelY, shown);
+        return nearestIcon(bytes, twipsPerPixelX, twipsPerPixelY, shown);
     }
     if (looksLikeWmf(bytes)) {
         return readWmf(bytes, twipsPerPixelX, twipsPerPixelY, shown);
