@@ -64,9 +64,10 @@ class ThumbnailSlots {
     // The file selected in the file list goes into slot `nextSlot`; a key release also marks the
     // name boxes at once.
     void PlaceInNextSlot(bool fromKey);
-    // Reads a file as the slots hold it, at the size a window as large as the screen shows it.
-    platform::Picture readThumbnail(const std::string& resolvedPath);
-    platform::PixelSize thumbnailPixels(double widthTwips, double heightTwips) const;
+    // The size the slots hold a picture at: that a window as large as the screen shows it at.
+    platform::Files::ShownSize thumbnailSize() const;
+    // A slot's picture has been read: its frame is fitted to it and shows it.
+    void showThumbnail(int slot, const platform::Picture& picture);
     // Puts a picture into the loader; the loader's outer size then measures it.
     bool loadIntoLoader(platform::Picture picture);
     // The thumbnail fit of a picture measured in the loader, its border included.

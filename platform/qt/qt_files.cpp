@@ -1,5 +1,10 @@
 #include "platform/qt/qt_files.h"
 
+#include <QCoreApplication>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
+
 #include "common/files.h"
 #include "platform/mounts.h"
 #include "platform/picture_file.h"
@@ -8,6 +13,66 @@
 #include "platform/qt/qt_screen.h"
 
 namespace qtdesk {
+
+namespace {
+
+// Shared by the request handed out and the read on its worker; only the flag crosses threads.
+struct PendingRead {
+    std::atomic<bool> wanted{true};
+    platform::Files::Delivery delivered;
+};
+
+class QtPictureRequest : public platform::Files::PictureRequest {
+  public:
+    explicit QtPictureRequest(std::shared_ptr<PendingRead> read) : read_(std::move(read)) {}
+    ~QtPictureRequest() override { read_->wanted = false; }
+
+  private:
+    std::shared_ptr<PendingRead> read_;
+};
+
+// More readers than this only compete for the memory bus and the disk.
+constexpr int kMostReaders = 4;
+
+}  // namespace
+
+QtFiles::QtFiles(QtScreen& screen) : screen_(screen) {
+    readers_.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, kMostReaders));
+}
+
+QtFiles::~QtFiles() {
+    readers_.clear();
+    readers_.waitForDone();
+}
+
+std::unique_ptr<platform::Files::PictureRequest> QtFiles::requestShownPicture(
+    const std::string& path, ShownSize shown, Delivery delivered) {
+    auto read = std::make_shared<PendingRead>();
+    read->delivered = std::move(delivered);
+    const double twipsX = screen_.twipsPerPixelX();
+    const double twipsY = screen_.twipsPerPixelY();
+    readers_.start([read, path, shown = std::move(shown), twipsX, twipsY] {
+        if (!read->wanted)
+            return;
+        const auto loaded = readPictureFile(qs(common::resolveName(path)), twipsX, twipsY,
+                                            [&shown](double widthTwips, double heightTwips) {
+                                                const platform::PixelSize size =
+                                                    shown(widthTwips, heightTwips);
+                                                return QSize(size.width, size.height);
+                                            });
+        platform::Picture picture =
+            loaded ? toSizedPicture(loaded->image, loaded->widthTwips, loaded->heightTwips)
+                   : nullptr;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [read, picture = std::move(picture)] {
+                if (read->wanted)
+                    read->delivered(picture);
+            },
+            Qt::QueuedConnection);
+    });
+    return std::make_unique<QtPictureRequest>(std::move(read));
+}
 
 platform::Picture QtFiles::loadPicture(const std::string& path) {
     return loadShownPicture(path, {});

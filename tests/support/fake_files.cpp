@@ -25,4 +25,49 @@ platform::Picture scaledDown(const platform::Picture& picture, platform::PixelSi
     return scaled;
 }
 
+// What a held request waits with; the request handed out only marks it cancelled.
+struct FakeFiles::Held {
+    std::string path;
+    ShownSize shown;
+    Delivery delivered;
+    bool cancelled = false;
+};
+
+namespace {
+
+class FakeRequest : public platform::Files::PictureRequest {
+  public:
+    explicit FakeRequest(std::weak_ptr<bool> cancelled) : cancelled_(std::move(cancelled)) {}
+    ~FakeRequest() override {
+        if (const auto flag = cancelled_.lock())
+            *flag = true;
+    }
+
+  private:
+    std::weak_ptr<bool> cancelled_;
+};
+
+}  // namespace
+
+std::unique_ptr<platform::Files::PictureRequest> FakeFiles::requestShownPicture(
+    const std::string& path, ShownSize shown, Delivery delivered) {
+    auto held = std::make_shared<Held>(Held{path, std::move(shown), std::move(delivered)});
+    if (holdRequests_)
+        held_.push_back(held);
+    else
+        held->delivered(loadShownPicture(held->path, held->shown));
+    return std::make_unique<FakeRequest>(std::shared_ptr<bool>(held, &held->cancelled));
+}
+
+bool FakeFiles::finishRequest() {
+    if (held_.empty())
+        return false;
+    const std::shared_ptr<Held> held = held_.front();
+    held_.pop_front();
+    platform::Picture picture = loadShownPicture(held->path, held->shown);
+    if (!held->cancelled)
+        held->delivered(std::move(picture));
+    return true;
+}
+
 }  // namespace fake

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +37,16 @@ class FakeFiles : public platform::Files {
         return picture ? scaledDown(picture, shown(picture->widthTwips, picture->heightTwips))
                        : nullptr;
     }
+    // Reads as loadShownPicture at once, unless held: then each waits, in order, for the test to
+    // finish it.
+    std::unique_ptr<PictureRequest> requestShownPicture(const std::string& path, ShownSize shown,
+                                                        Delivery delivered) override;
+    void holdRequests(bool hold) { holdRequests_ = hold; }
+    // Reads and delivers the oldest held request; false when none waits. A cancelled one is read
+    // and never delivered.
+    bool finishRequest();
+    int heldRequests() const { return static_cast<int>(held_.size()); }
+
     bool savePictureAsBmp(const platform::Picture& picture, const std::string& path) override {
         return platform::writeBmpFile(picture, path);
     }
@@ -46,7 +58,10 @@ class FakeFiles : public platform::Files {
         return it == pictures_.end() ? nullptr : it->second;
     }
 
+    struct Held;
     std::map<std::string, platform::Picture> pictures_;
+    bool holdRequests_ = false;
+    std::deque<std::shared_ptr<Held>> held_;
     int wholeReads_ = 0;
     std::vector<std::string> mounts_{"/"};
 };

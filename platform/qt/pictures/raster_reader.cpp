@@ -21,10 +21,15 @@ constexpr qsizetype kIcoEntrySize = 16;
 // Qt refuses images above its allocation limit (128 MB by default), below what we accept; the
 // limit is process-wide, so it is only ever raised.
 void allowPicturesUpToOurLimit() {
-    constexpr int neededMiB = static_cast<int>(kMaxPicturePixels * 4 / (1024 * 1024)) + 1;
-    if (QImageReader::allocationLimit() != 0 && QImageReader::allocationLimit() < neededMiB) {
-        QImageReader::setAllocationLimit(neededMiB);
-    }
+    // Once, before the first read: readers run on several threads.
+    static const bool raised = [] {
+        constexpr int neededMiB = static_cast<int>(kMaxPicturePixels * 4 / (1024 * 1024)) + 1;
+        if (QImageReader::allocationLimit() != 0 && QImageReader::allocationLimit() < neededMiB) {
+            QImageReader::setAllocationLimit(neededMiB);
+        }
+        return true;
+    }();
+    (void)raised;
 }
 
 // A palette bitmap may use indices past its palette. Qt's conversions read them as black, but
