@@ -119,4 +119,61 @@ TEST_F(SlotPicturesTest, SlotsHoldPicturesAtTheSizeTheyShowAndTheFullScreenReads
     EXPECT_EQ(desktop.files.loadPicture(path), full);
 }
 
+// Pictures are read beside the window: a slot is painted when its own picture comes, in the order
+// placed, and until then its frame is empty while its name box already names the file.
+TEST_F(SlotPicturesTest, EachSlotIsPaintedWhenItsPictureHasBeenRead) {
+    addSolid("a.bmp", 400, 200, 0xff0000ffu);
+    addSolid("b.bmp", 64, 48, 0xff00ff00u);
+    start();
+    desktop.files.holdRequests(true);
+    place({"a.bmp", "b.bmp"});
+    auto& w = browser();
+    EXPECT_FALSE(w.frame(0).picture());
+    EXPECT_FALSE(w.frame(1).picture());
+    EXPECT_EQ(w.nameBox(1).text(), folder.file("b.bmp"));
+    ASSERT_TRUE(desktop.files.finishRequest());
+    ASSERT_TRUE(w.frame(0).picture());
+    EXPECT_EQ(w.frame(0).picture()->pixel(0, 0), 0xff0000ffu);
+    EXPECT_FALSE(w.frame(1).picture());
+    ASSERT_TRUE(desktop.files.finishRequest());
+    ASSERT_TRUE(w.frame(1).picture());
+    EXPECT_EQ(w.frame(1).picture()->pixel(0, 0), 0xff00ff00u);
+    // What came late is fitted as a read at once would have fitted it.
+    desktop.files.holdRequests(false);
+    expectSame(shown(2), freshlyRead({"a.bmp", "b.bmp"}, w.clientWidth(), w.clientHeight()));
+}
+
+TEST_F(SlotPicturesTest, ASlotPlacedAgainWhileItsOldReadRunsShowsTheNewerFile) {
+    addSolid("a.bmp", 400, 200, 0xff0000ffu);
+    addSolid("b.bmp", 64, 48, 0xff00ff00u);
+    start();
+    desktop.files.holdRequests(true);
+    pick("a.bmp");
+    state().setNextSlot(0);
+    pick("b.bmp");
+    EXPECT_EQ(desktop.files.heldRequests(), 2);
+    while (desktop.files.finishRequest()) {
+    }
+    const platform::Control& frame = browser().frame(0);
+    ASSERT_TRUE(frame.picture());
+    EXPECT_EQ(frame.picture()->pixel(0, 0), 0xff00ff00u);
+    EXPECT_EQ(frame.picture()->widthTwips, 64 * 15);
+    EXPECT_EQ(browser().nameBox(0).text(), folder.file("b.bmp"));
+}
+
+TEST_F(SlotPicturesTest, AFileRemovedWhileItIsReadLeavesAnEmptyFrame) {
+    const std::string a = addSolid("a.bmp", 400, 200, 0xff0000ffu);
+    start();
+    desktop.files.holdRequests(true);
+    pick("a.bmp");
+    desktop.files.unregisterPicture(a);
+    ASSERT_TRUE(desktop.files.finishRequest());
+    EXPECT_FALSE(browser().frame(0).picture());
+    // And a later layout pass does not read it again.
+    browser().userChangedState(platform::WindowState::Normal);
+    browser().clientResized(6000, 4000);
+    EXPECT_EQ(desktop.files.heldRequests(), 0);
+    EXPECT_FALSE(browser().frame(0).picture());
+}
+
 }  // namespace
