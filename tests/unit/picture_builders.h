@@ -292,4 +292,13 @@ inline QByteArray rleBomb(int width, int height) {
     return bmpFile(dib.data(), 40 + 8);
 }
 
+// An icon file whose one entry is the PNG given, its directory saying 256 x 256.
+inline QByteArray pngIcon(const QByteArray& png) {
+    Bytes file;
+    file.u16(0).u16(1).u16(1);
+    file.u8(0).u8(0).u8(0).u8(0).u16(1).u16(32).u32(static_cast<qint64>(png.size())).u32(22);
+    file.bytes(png);
+    return file.data();
+}
+
 }  // namespace picturetest
