@@ -196,13 +196,6 @@ void ThumbnailSlots::colourNameBoxes(int marked) {
         box.setBackColor(kMarked);
 }
 
-platform::Picture ThumbnailSlots::fullPicture(int slot) {
-    const std::string& path = context_.state().slotPath(slot);
-    platform::Picture picture =
-        path.empty() ? nullptr : context_.desktop().files().loadPicture(common::resolveName(path));
-    return picture ? picture : context_.browser().frame(slot).picture();
-}
-
 // A window never lays its slots out larger than the screen allows, so a thumbnail read at that
 // size serves every later layout pass; a smaller window shrinks it as it draws. The size is worked
 // out where the picture is read, from what is measured here.

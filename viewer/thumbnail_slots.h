@@ -49,10 +49,6 @@ class ThumbnailSlots {
     void clearSlots();
     // "&Reset": the next placement goes to slot 0 again; the thumbnails stay.
     void resetSlots();
-    // The slot's picture whole, for the full-screen window: read from the slot's file now, as
-    // the slots hold theirs only at the size they show; where the file no longer reads, the
-    // slot's own picture.
-    platform::Picture fullPicture(int slot);
     // Every slot whose name box shows the old path, ignoring case, takes the new one; pictures,
     // frames and colours stay.
     void renameSlots(const std::string& from, const std::string& to);

@@ -31,6 +31,22 @@ class QtPictureRequest : public platform::Files::PictureRequest {
     std::shared_ptr<PendingRead> read_;
 };
 
+// A picture keeps the size its file gives, whatever resolution it was decoded or drawn at, and
+// the place of its part.
+platform::Picture toPicture(const std::optional<LoadedPicture>& loaded) {
+    if (!loaded)
+        return nullptr;
+    platform::Picture picture =
+        toSizedPicture(loaded->image, loaded->widthTwips, loaded->heightTwips);
+    if (picture && !loaded->offset.isNull()) {
+        auto placed = std::make_shared<platform::PictureData>(*picture);
+        placed->left = loaded->offset.x();
+        placed->top = loaded->offset.y();
+        return placed;
+    }
+    return picture;
+}
+
 // More readers than this only compete for the memory bus and the disk.
 constexpr int kMostReaders = 4;
 
@@ -47,22 +63,41 @@ QtFiles::~QtFiles() {
 
 std::unique_ptr<platform::Files::PictureRequest> QtFiles::requestShownPicture(
     const std::string& path, ShownSize shown, Delivery delivered) {
-    auto read = std::make_shared<PendingRead>();
-    read->delivered = std::move(delivered);
     const double twipsX = screen_.twipsPerPixelX();
     const double twipsY = screen_.twipsPerPixelY();
-    readers_.start([read, path, shown = std::move(shown), twipsX, twipsY] {
+    return readLater(
+        [path, shown = std::move(shown), twipsX, twipsY] {
+            const auto loaded = readPictureFile(qs(common::resolveName(path)), twipsX, twipsY,
+                                                [&shown](double widthTwips, double heightTwips) {
+                                                    const platform::PixelSize size =
+                                                        shown(widthTwips, heightTwips);
+                                                    return QSize(size.width, size.height);
+                                                });
+            return toPicture(loaded);
+        },
+        std::move(delivered));
+}
+
+std::unique_ptr<platform::Files::PictureRequest> QtFiles::requestPicturePart(
+    const std::string& path, platform::PixelSize part, Delivery delivered) {
+    const double twipsX = screen_.twipsPerPixelX();
+    const double twipsY = screen_.twipsPerPixelY();
+    return readLater(
+        [path, part, twipsX, twipsY] {
+            return toPicture(readPicturePart(qs(common::resolveName(path)), twipsX, twipsY,
+                                             QSize(part.width, part.height)));
+        },
+        std::move(delivered));
+}
+
+std::unique_ptr<platform::Files::PictureRequest> QtFiles::readLater(
+    std::function<platform::Picture()> reading, Delivery delivered) {
+    auto read = std::make_shared<PendingRead>();
+    read->delivered = std::move(delivered);
+    readers_.start([read, reading = std::move(reading)] {
         if (!read->wanted)
             return;
-        const auto loaded = readPictureFile(qs(common::resolveName(path)), twipsX, twipsY,
-                                            [&shown](double widthTwips, double heightTwips) {
-                                                const platform::PixelSize size =
-                                                    shown(widthTwips, heightTwips);
-                                                return QSize(size.width, size.height);
-                                            });
-        platform::Picture picture =
-            loaded ? toSizedPicture(loaded->image, loaded->widthTwips, loaded->heightTwips)
-                   : nullptr;
+        platform::Picture picture = reading();
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [read, picture = std::move(picture)] {
@@ -72,6 +107,11 @@ std::unique_ptr<platform::Files::PictureRequest> QtFiles::requestShownPicture(
             Qt::QueuedConnection);
     });
     return std::make_unique<QtPictureRequest>(std::move(read));
+}
+
+platform::Picture QtFiles::loadPicturePart(const std::string& path, platform::PixelSize part) {
+    return toPicture(readPicturePart(qs(common::resolveName(path)), screen_.twipsPerPixelX(),
+                                     screen_.twipsPerPixelY(), QSize(part.width, part.height)));
 }
 
 platform::Picture QtFiles::loadPicture(const std::string& path) {
@@ -85,12 +125,8 @@ platform::Picture QtFiles::loadShownPicture(const std::string& path, const Shown
             return QSize(size.width, size.height);
         })
               : qtdesk::ShownSize();
-    const auto loaded = readPictureFile(qs(common::resolveName(path)), screen_.twipsPerPixelX(),
-                                        screen_.twipsPerPixelY(), pixels);
-    if (!loaded)
-        return nullptr;
-    // A picture keeps the size its file gives, whatever resolution it was decoded or drawn at.
-    return toSizedPicture(loaded->image, loaded->widthTwips, loaded->heightTwips);
+    return toPicture(readPictureFile(qs(common::resolveName(path)), screen_.twipsPerPixelX(),
+                                     screen_.twipsPerPixelY(), pixels));
 }
 
 bool QtFiles::savePictureAsBmp(const platform::Picture& picture, const std::string& path) {

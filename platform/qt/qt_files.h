@@ -16,12 +16,19 @@ class QtFiles : public platform::Files {
 
     platform::Picture loadPicture(const std::string& path) override;
     platform::Picture loadShownPicture(const std::string& path, const ShownSize& shown) override;
+    platform::Picture loadPicturePart(const std::string& path, platform::PixelSize part) override;
     std::unique_ptr<PictureRequest> requestShownPicture(const std::string& path, ShownSize shown,
                                                         Delivery delivered) override;
+    std::unique_ptr<PictureRequest> requestPicturePart(const std::string& path,
+                                                       platform::PixelSize part,
+                                                       Delivery delivered) override;
     bool savePictureAsBmp(const platform::Picture& picture, const std::string& path) override;
     std::vector<std::string> mountPoints() override;
 
   private:
+    std::unique_ptr<PictureRequest> readLater(std::function<platform::Picture()> reading,
+                                              Delivery delivered);
+
     QtScreen& screen_;
     // Pictures are read a few at a time, beside the user-interface thread.
     QThreadPool readers_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/support/viewer_fixture.h"
 
 namespace {
@@ -98,7 +100,7 @@ TEST_F(SlotPicturesTest, AFileChangedBetweenTwoResizesIsReadAgain) {
     expectSame(shown(2), freshlyRead(names, 12000, 8000));
 }
 
-TEST_F(SlotPicturesTest, SlotsHoldPicturesAtTheSizeTheyShowAndTheFullScreenReadsTheWhole) {
+TEST_F(SlotPicturesTest, SlotsAndTheFullScreenHoldOnlyThePixelsTheyShowUntilAZoom) {
     const std::string path = addSolid("large.bmp", 4000, 3000, 0xffff0000u);
     start();
     pick("large.bmp");
@@ -110,13 +112,34 @@ TEST_F(SlotPicturesTest, SlotsHoldPicturesAtTheSizeTheyShowAndTheFullScreenReads
     EXPECT_GE(frame.picture()->width * frame.picture()->height, shownPixels);
     EXPECT_DOUBLE_EQ(frame.picture()->widthTwips, 4000 * 15);
 
+    // Full screen, at its natural size, the picture overhangs the 1024 x 768 screen evenly: only
+    // the part the screen shows is held, placed where it lies in the whole.
     browser().frame(0).mouseUp({platform::button::kLeft});
     ASSERT_TRUE(showWindow());
-    const platform::Picture& full = showWindow()->pictureFrame().picture();
-    ASSERT_TRUE(full);
-    EXPECT_EQ(full->width, 4000);
-    EXPECT_EQ(full->height, 3000);
-    EXPECT_EQ(desktop.files.loadPicture(path), full);
+    platform::Control& full = showWindow()->pictureFrame();
+    ASSERT_TRUE(full.picture());
+    EXPECT_LE(full.picture()->width * full.picture()->height, 2 * 1024 * 768);
+    EXPECT_EQ(full.picture()->left, (4000 - full.picture()->width) / 2);
+    EXPECT_EQ(full.picture()->top, (3000 - full.picture()->height) / 2);
+    EXPECT_DOUBLE_EQ(full.picture()->widthTwips, 4000 * 15);
+    EXPECT_EQ(full.rect().width, 4000 * 15);
+    EXPECT_EQ(full.picture()->pixels, desktop.files.loadPicturePart(path, {1026, 770})->pixels);
+
+    // Each zoom reads the picture again at the size the frame then needs: what a fresh read at
+    // that size gives.
+    for (const int key :
+         {platform::key::kPageDown, platform::key::kPageDown, platform::key::kPageUp}) {
+        showWindow()->keyDown(key, 0);
+        const platform::PixelSize size{static_cast<int>(std::ceil(full.rect().width / 15)),
+                                       static_cast<int>(std::ceil(full.rect().height / 15))};
+        const platform::Picture fresh =
+            desktop.files.loadShownPicture(path, [size](double, double) { return size; });
+        ASSERT_TRUE(full.picture());
+        EXPECT_EQ(full.picture()->width, fresh->width) << key;
+        EXPECT_EQ(full.picture()->height, fresh->height) << key;
+        EXPECT_EQ(full.picture()->pixels, fresh->pixels) << key;
+        EXPECT_EQ(full.picture()->left, 0) << key;
+    }
 }
 
 // Pictures are read beside the window: a slot is painted when its own picture comes, in the order

@@ -17,15 +17,20 @@ constexpr qsizetype kInfoHeaderSize = 40;
 constexpr qsizetype kAlphaHeaderSize = 56;
 enum Compression : quint32 { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitfields = 3 };
 
-// Evenly spaced positions along one side: sample i takes the source pixel under its centre.
+// Evenly spaced positions along a stretch of one side: sample i takes the source pixel under its
+// centre.
 struct Spacing {
+    qint64 first = 0;
     qint64 source = 1;
     int samples = 1;
 
-    qint64 at(int i) const { return (2 * qint64{i} + 1) * source / (2 * qint64{samples}); }
+    qint64 at(int i) const { return first + (2 * qint64{i} + 1) * source / (2 * qint64{samples}); }
     // The sample that takes the source position, or -1 when none does.
     int sampleOf(qint64 position) const {
-        const qint64 guess = position * samples / source;
+        if (position < first || position >= first + source) {
+            return -1;
+        }
+        const qint64 guess = (position - first) * samples / source;
         for (qint64 i = std::max<qint64>(0, guess - 1);
              i <= std::min<qint64>(samples - 1, guess + 1); ++i) {
             if (at(static_cast<int>(i)) == position) {
@@ -219,18 +224,27 @@ void sampleRuns(const Layout& layout, const ByteView& file, const Spacing& rows,
     }
 }
 
-}  // namespace
-
-std::optional<QImage> sampleBmp(const QByteArray& bytes, QSize target) {
+std::optional<QImage> sampleArea(const QByteArray& bytes, std::optional<QRect> area, QSize target) {
     const ByteView file(bytes);
     const std::optional<Layout> layout = layoutOf(file);
-    if (!layout || target.isEmpty()) {
+    if (!layout) {
         return std::nullopt;
     }
-    const Spacing columnSpacing{layout->width, static_cast<int>(std::min<qint64>(
-                                                   layout->width, 2 * qint64{target.width()}))};
-    const Spacing rowSpacing{layout->height, static_cast<int>(std::min<qint64>(
-                                                 layout->height, 2 * qint64{target.height()}))};
+    const QRect whole(0, 0, static_cast<int>(layout->width), static_cast<int>(layout->height));
+    const QRect part = area.value_or(whole).intersected(whole);
+    if (part.isEmpty()) {
+        return std::nullopt;
+    }
+    if (!area) {
+        target = target.boundedTo(part.size());
+    }
+    if (target.isEmpty()) {
+        return std::nullopt;
+    }
+    const Spacing columnSpacing{part.left(), part.width(),
+                                std::min(part.width(), 2 * target.width())};
+    const Spacing rowSpacing{part.top(), part.height(),
+                             std::min(part.height(), 2 * target.height())};
     std::vector<qint64> columns(static_cast<std::size_t>(columnSpacing.samples));
     for (int i = 0; i < columnSpacing.samples; ++i) {
         columns[static_cast<std::size_t>(i)] = columnSpacing.at(i);
@@ -248,6 +262,16 @@ std::optional<QImage> sampleBmp(const QByteArray& bytes, QSize target) {
         return grid;
     }
     return grid.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+}  // namespace
+
+std::optional<QImage> sampleBmp(const QByteArray& bytes, QSize target) {
+    return sampleArea(bytes, std::nullopt, target);
+}
+
+std::optional<QImage> sampleBmpPart(const QByteArray& bytes, QRect area) {
+    return sampleArea(bytes, area, area.size());
 }
 
 }  // namespace qtdesk

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <optional>
 
@@ -14,5 +15,7 @@ namespace qtdesk {
 // cost their bytes, not their pixels. Nothing for a damaged file or a compression it does not
 // know (the whole reader then takes it).
 std::optional<QImage> sampleBmp(const QByteArray& bytes, QSize target);
+// The part of the picture inside `area` (of its own pixels, top-down), pixel for pixel.
+std::optional<QImage> sampleBmpPart(const QByteArray& bytes, QRect area);
 
 }  // namespace qtdesk

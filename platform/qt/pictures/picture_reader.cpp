@@ -155,6 +155,40 @@ std::optional<LoadedPicture> readPictureData(const QByteArray& bytes, double twi
     return std::nullopt;
 }
 
+std::optional<LoadedPicture> readPicturePart(const QString& path, double twipsPerPixelX,
+                                             double twipsPerPixelY, QSize part) {
+    returnLargeBuffersWhenFreed();
+    const std::optional<QByteArray> bytes = readRegularFile(path);
+    if (!bytes || !(twipsPerPixelX > 0) || !(twipsPerPixelY > 0)) {
+        return std::nullopt;
+    }
+    const auto centred = [&part](QSize whole) {
+        const QSize kept = part.boundedTo(whole);
+        return QRect(
+            QPoint((whole.width() - kept.width()) / 2, (whole.height() - kept.height()) / 2), kept);
+    };
+    constexpr qsizetype kFileHeaderSize = 14;
+    const std::optional<DibSize> size =
+        looksLikeBmp(*bytes) ? dibSize(ByteView(*bytes).from(kFileHeaderSize)) : std::nullopt;
+    if (size && size->pixels() <= kMaxPicturePixels &&
+        (size->width > part.width() || size->height > part.height())) {
+        const QRect area =
+            centred(QSize(static_cast<int>(size->width), static_cast<int>(size->height)));
+        if (std::optional<QImage> image = sampleBmpPart(*bytes, area)) {
+            return LoadedPicture{
+                std::move(*image), static_cast<double>(size->width) * twipsPerPixelX,
+                static_cast<double>(size->height) * twipsPerPixelY, area.topLeft()};
+        }
+    }
+    std::optional<LoadedPicture> whole = readPictureData(*bytes, twipsPerPixelX, twipsPerPixelY);
+    if (whole && (whole->image.width() > part.width() || whole->image.height() > part.height())) {
+        const QRect area = centred(whole->image.size());
+        whole->image = whole->image.copy(area);
+        whole->offset = area.topLeft();
+    }
+    return whole;
+}
+
 std::optional<LoadedPicture> readPictureFile(const QString& path, double twipsPerPixelX,
                                              double twipsPerPixelY, const ShownSize& shown) {
     returnLargeBuffersWhenFreed();
