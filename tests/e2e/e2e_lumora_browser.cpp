@@ -366,6 +366,53 @@ class BoundSocket {
     bool bound_ = false;
 };
 
+// A picture larger than the screen, full screen as it stands, shows its middle (the part read),
+// and zoomed in and out again the same middle, read afresh at each size.
+TEST_F(LumoraBrowserTest, ALargePictureFullScreenShowsItsMiddleAtEveryZoom) {
+    QImage quarters(4000, 3000, QImage::Format_RGB32);
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+    for (int y = 0; y < quarters.height(); ++y) {
+        for (int x = 0; x < quarters.width(); ++x)
+            quarters.setPixel(x, y, colours[(y < 1500 ? 0 : 2) + (x < 2000 ? 0 : 1)].rgb());
+    }
+    ASSERT_TRUE(quarters.save(folder.file(QStringLiteral("a0_large.bmp")), "BMP"));
+    const QString window = startLumora();
+    ASSERT_FALSE(window.isEmpty());
+    const QRect inner = settle(window);
+    ASSERT_FALSE(inner.isEmpty());
+    const Geometry g = geometry(window);
+    clickInWindow(window,
+                  places.laidOut(inner, "File1").translated(-g.x, -g.y).topLeft() + QPoint(20, 8));
+    QPoint slot;
+    ASSERT_TRUE(waitUntil([&] {
+        const QImage shot = screenshot();
+        const QRect area = places.innerArea(window, shot);
+        slot = area.isEmpty() ? QPoint() : places.laidOut(area, "open", 0).center();
+        return !area.isEmpty() && nearColour(shot.pixelColor(slot + QPoint(-10, -10)), Qt::red);
+    })) << "slot 0 shows no picture";
+    clickInWindow(window, slot - QPoint(g.x, g.y));
+    const auto show = waitForNewWindow(kLumoraTitle, {window});
+    ASSERT_TRUE(show) << "no full-screen window";
+    const Geometry full = geometry(*show);
+    const QPoint centre(full.x + full.width / 2, full.y + full.height / 2);
+    const auto showsQuarters = [&] {
+        const QImage shot = screenshot();
+        for (int i = 0; i < 4; ++i) {
+            const QPoint at = centre + QPoint(i % 2 == 0 ? -40 : 40, i < 2 ? -40 : 40);
+            if (!nearColour(shot.pixelColor(at), colours[i]))
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(waitUntil(showsQuarters)) << "the middle of the picture is not on show";
+    for (const QString& key :
+         {QStringLiteral("Next"), QStringLiteral("Prior"), QStringLiteral("Prior")}) {
+        pressKeys(*show, {key});
+        EXPECT_TRUE(waitUntil(showsQuarters)) << "after " << key.toStdString();
+    }
+    EXPECT_EQ(lumora->state(), QProcess::Running);
+}
+
 TEST_F(LumoraBrowserTest, BadPicturesTakeTheirSlotsAtOnceAndTheWindowGoesOnAnswering) {
     // Ahead of blue.bmp in the list, one of each kind that once froze the viewer or filled its
     // memory: nothing writes to the pipe, nothing answers on the socket, a valid metafile of wide
