@@ -1,9 +1,9 @@
 #include <QApplication>
 #include <QImageReader>
 
+#include "apps/icons/program_icons.h"
 #include "capture/capture_program.h"
 #include "capture/image_output.h"
-#include "capture/program_icon.h"
 #include "common/identity.h"
 #include "platform/qt/application_setup.h"
 #include "platform/qt/program_arguments.h"
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     }
     qtdesk::preferX11();
     QApplication app(argc, argv);
-    qtdesk::presentAs(info.name, capture::programIcon());
+    qtdesk::presentAs(info.name, apps::windowIcon(info.name));
     // Qt refuses to decode images above 128 MB, a clipboard picture of 6000 x 6000 among them.
     // Room for twice the capture's own limit of 32-bit pixels: a picture a little too large is
     // still read, so the capture can tell the user its size.

@@ -22,10 +22,16 @@ class GrabbitCommandLineTest : public PatternedDesktopTest {
   protected:
     void TearDown() override { client->setActiveWindow(0); }
 
-    // Runs grabbit with the arguments to its end.
-    Finished runGrabbit(const QStringList& arguments) const {
+    // Runs grabbit with the arguments to its end; with no display named when `displayless`.
+    Finished runGrabbit(const QStringList& arguments, bool displayless = false) const {
         const QString errorFile = folder.file(QStringLiteral("errors.txt"));
-        auto process = folder.start(QStringLiteral("grabbit"), errorFile, arguments);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (displayless) {
+            environment.remove(QStringLiteral("DISPLAY"));
+            environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        }
+        auto process = startProgram(folder.file(QStringLiteral("grabbit")), folder.path(),
+                                    folder.runtime(), environment, errorFile, arguments);
         if (!process->waitForFinished(20000))
             return {};
         return {process->exitCode(), folder.read(QStringLiteral("errors.txt"))};
@@ -47,17 +53,28 @@ class GrabbitCommandLineTest : public PatternedDesktopTest {
 
 TEST_F(GrabbitCommandLineTest, WithNoGrabbitRunningTheRequestsSaySoAndFail) {
     for (const QString& option : {QStringLiteral("--print"), QStringLiteral("--alt-print")}) {
-        const Finished finished = runGrabbit({option});
+        const Finished finished = runGrabbit({option}, true);
         EXPECT_EQ(finished.exitCode, 1) << option.toStdString();
         EXPECT_TRUE(finished.errors.contains("no grabbit is running")) << finished.errors.data();
     }
     EXPECT_FALSE(folder.exists(QStringLiteral("GRABBIT.INI")));
 }
 
+TEST_F(GrabbitCommandLineTest, HelpVersionAndUnknownOptionsNeedNoDisplay) {
+    const Finished help = runGrabbit({QStringLiteral("--help")}, true);
+    EXPECT_EQ(help.exitCode, 0);
+    const Finished unknown = runGrabbit({QStringLiteral("--capture-everything")}, true);
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.errors.contains("Unknown option 'capture-everything'"))
+        << unknown.errors.data();
+    EXPECT_FALSE(folder.exists(QStringLiteral("GRABBIT.INI")));
+}
+
 TEST_F(GrabbitCommandLineTest, PrintAndAltPrintCaptureAsTheKeysDo) {
     const QString main = start();
     ASSERT_FALSE(main.isEmpty());
-    const Finished print = runGrabbit({QStringLiteral("--print")});
+    // The command line itself needs no display: a key binding of any session may run it.
+    const Finished print = runGrabbit({QStringLiteral("--print")}, true);
     EXPECT_EQ(print.exitCode, 0) << print.errors.data();
     QImage screen;
     ASSERT_TRUE(waitUntil([&] { return screen.load(folder.file(QStringLiteral("screen1.BMP"))); }))

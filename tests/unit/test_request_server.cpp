@@ -76,6 +76,13 @@ TEST_F(RequestServerTest, EachKnownWordIsTakenAndAnswered) {
                                                  RemoteRequest::Raise}));
 }
 
+TEST_F(RequestServerTest, OneConnectionMakesOneRequest) {
+    listen();
+    EXPECT_EQ(send("print\nraise\nalt-print\n"), QByteArray("taken\n"));
+    settle();
+    EXPECT_EQ(taken, std::vector<RemoteRequest>{RemoteRequest::Print});
+}
+
 TEST_F(RequestServerTest, AnythingElseIsDroppedUnanswered) {
     listen();
     for (const QByteArray& bytes :

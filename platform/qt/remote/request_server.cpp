@@ -3,7 +3,6 @@
 #include <sys/socket.h>
 
 #include <QLocalSocket>
-#include <QPointer>
 #include <QTimer>
 
 namespace qtdesk {
@@ -62,6 +61,9 @@ void RequestServer::accept() {
 }
 
 void RequestServer::read(QLocalSocket* peer) {
+    // One request a connection: once answered, nothing more of it is read.
+    if (peer->state() != QLocalSocket::ConnectedState)
+        return;
     if (!peer->canReadLine() && peer->bytesAvailable() < kLongestRequestLine)
         return;
     // At most one line, and never more than the longest request: what follows is not read.

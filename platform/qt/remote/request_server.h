@@ -37,10 +37,11 @@ class RequestServer : public QObject {
     void accept();
     void read(QLocalSocket* peer);
 
-    QLocalServer server_;
     Handler handler_;
     uid_t user_;
     int peers_ = 0;
+    // Last, so it goes first: the peers it owns count themselves out while the count lives.
+    QLocalServer server_;
 };
 
 }  // namespace qtdesk

@@ -15,6 +15,8 @@ class ProgramFolder {
     ~ProgramFolder();
 
     const QString& path() const { return path_; }
+    // The runtime folder its programs are started with.
+    const QString& runtime() const { return runtime_; }
     QString file(const QString& name) const { return path_ + QLatin1Char('/') + name; }
     QByteArray read(const QString& name) const;
     void write(const QString& name, const QByteArray& content) const;
