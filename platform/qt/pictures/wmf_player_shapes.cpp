@@ -234,13 +234,11 @@ void WmfPlayer::drawPath(const QPainterPath& path, bool filled) {
     }
     const QTransform& transform = painter_.transform();
     const QRectF bounds = transform.mapRect(path.controlPointRect());
-    if (filled && state_.brush.style != BsNull) {
-        if (!afford(fillCost(path, bounds))) {
-            return;
-        }
+    // What goes past the budget is not drawn; the reading stops after the record.
+    if (filled && state_.brush.style != BsNull && afford(fillCost(path, bounds))) {
         fillPath(path, currentBrush());
     }
-    if (state_.pen.style % 16 != PsNull) {
+    if (state_.pen.style % 16 != PsNull && !overBudget()) {
         strokeInPieces(path);
     }
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -264,8 +262,8 @@ qint64 WmfPlayer::fillCost(const QPainterPath& path, const QRectF& deviceBounds)
 }
 
 // A wide pen costs what it covers along each segment, however the segments overlap; a long
-// outline is drawn a piece at a time, so the budget is checked inside it, and a piece past it
-// stops the drawing with what came before it on the picture.
+// outline is drawn a piece at a time, so the budget is checked inside it: a piece past it is not
+// drawn, nor anything after it.
 void WmfPlayer::strokeInPieces(const QPainterPath& path) {
     const QTransform& transform = painter_.transform();
     // A wide pen reaches beyond the path by up to its width, at a mitred corner.
