@@ -101,7 +101,7 @@ TEST_F(SlotPicturesTest, AFileChangedBetweenTwoResizesIsReadAgain) {
 }
 
 TEST_F(SlotPicturesTest, SlotsAndTheFullScreenHoldOnlyThePixelsTheyShowUntilAZoom) {
-    const std::string path = addSolid("large.bmp", 4000, 3000, 0xffff0000u);
+    const std::string path = addSolid("large.bmp", 1600, 1200, 0xffff0000u);
     start();
     pick("large.bmp");
     const platform::Control& frame = browser().frame(0);
@@ -110,7 +110,7 @@ TEST_F(SlotPicturesTest, SlotsAndTheFullScreenHoldOnlyThePixelsTheyShowUntilAZoo
     const double shownPixels = (frame.rect().width / 15) * (frame.rect().height / 15);
     EXPECT_LE(frame.picture()->width * frame.picture()->height, 1.1 * shownPixels);
     EXPECT_GE(frame.picture()->width * frame.picture()->height, shownPixels);
-    EXPECT_DOUBLE_EQ(frame.picture()->widthTwips, 4000 * 15);
+    EXPECT_DOUBLE_EQ(frame.picture()->widthTwips, 1600 * 15);
 
     // Full screen, at its natural size, the picture overhangs the 1024 x 768 screen evenly: only
     // the part the screen shows is held, placed where it lies in the whole.
@@ -119,10 +119,10 @@ TEST_F(SlotPicturesTest, SlotsAndTheFullScreenHoldOnlyThePixelsTheyShowUntilAZoo
     platform::Control& full = showWindow()->pictureFrame();
     ASSERT_TRUE(full.picture());
     EXPECT_LE(full.picture()->width * full.picture()->height, 2 * 1024 * 768);
-    EXPECT_EQ(full.picture()->left, (4000 - full.picture()->width) / 2);
-    EXPECT_EQ(full.picture()->top, (3000 - full.picture()->height) / 2);
-    EXPECT_DOUBLE_EQ(full.picture()->widthTwips, 4000 * 15);
-    EXPECT_EQ(full.rect().width, 4000 * 15);
+    EXPECT_EQ(full.picture()->left, (1600 - full.picture()->width) / 2);
+    EXPECT_EQ(full.picture()->top, (1200 - full.picture()->height) / 2);
+    EXPECT_DOUBLE_EQ(full.picture()->widthTwips, 1600 * 15);
+    EXPECT_EQ(full.rect().width, 1600 * 15);
     EXPECT_EQ(full.picture()->pixels, desktop.files.loadPicturePart(path, {1026, 770})->pixels);
 
     // Each zoom reads the picture again at the size the frame then needs: what a fresh read at
