@@ -47,7 +47,7 @@ ShowWindow& Slideshow::window() {
 
 void Slideshow::wire(ShowWindow& made) {
     made.pictureFrame().onClick.connect([this] { close(NameMatch::Exact); });
-    made.onMouseUp.connect([this](const platform::MouseEvent&) { close(NameMatch::IgnoringCase); });
+    made.onMouseUp.connect([this](const platform::MouseEvent&) { close(NameMatch::SameFile); });
     made.onClose.connect([this](platform::CloseReason) { closedBySystem(); });
     made.nameLabel().onClick.connect([this] { printShow(); });
     made.showTimer().onTick.connect([this] { tick(); });

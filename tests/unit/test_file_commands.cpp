@@ -135,6 +135,80 @@ TEST_F(FileCommandsTest, DeletingFreesEverySlotOfTheFileIgnoringCaseAndLeavesNex
     EXPECT_EQ(browser().fileList().entries(), (std::vector<std::string>{"b.bmp", "c.bmp"}));
 }
 
+// On Linux `photo.bmp` and `Photo.bmp` are two files: each slot follows its own file, by its
+// exact name, through a delete, a rename, and a delete through the other slot after a rename.
+TEST_F(FileCommandsTest, TwoNamesDifferingInCapitalsAreTwoFilesInTheirSlots) {
+    const std::string lower = addPicture("photo.bmp", 32, 32);
+    const std::string upperName = addPicture("Photo.bmp", 32, 32);
+    const std::string renamed = folder.file("new.bmp");
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        // What is left of the two files, and the paths slots 0 and 1 then show.
+        bool lowerLeft, upperLeft, renamedLeft;
+        std::string slot0, slot1;
+    } cases[] = {
+        {"delete photo.bmp",
+         [&] {
+             browser().statusLine().setCaption(lower);
+             desktop.dialogs.expectMessage("Do you really want to delete this file, *",
+                                           Answer::Yes);
+             press(kDelete);
+         },
+         false, true, false, "", upperName},
+        {"rename photo.bmp",
+         [&] {
+             browser().statusLine().setCaption(lower);
+             desktop.dialogs.expectFileDialog("", {renamed});
+             press(kF7);
+         },
+         false, true, true, renamed, upperName},
+        {"rename photo.bmp, then delete through Photo.bmp's slot",
+         [&] {
+             browser().statusLine().setCaption(lower);
+             desktop.dialogs.expectFileDialog("", {renamed});
+             press(kF7);
+             browser().nameBox(1).setFocus();
+             desktop.dialogs.expectMessage(
+                 "Do you really want to delete this file, " + upperName + ", permanently?",
+                 Answer::Yes);
+             press(kDelete);
+         },
+         false, false, true, renamed, ""},
+    };
+    for (const auto& c : cases) {
+        folder.write("photo.bmp", "picture");
+        folder.write("Photo.bmp", "picture");
+        std::filesystem::remove(renamed);
+        start();
+        pick("photo.bmp");
+        pick("Photo.bmp");
+        c.act();
+        EXPECT_TRUE(desktop.dialogs.allAnswersUsed()) << c.what;
+        EXPECT_EQ(std::filesystem::exists(lower), c.lowerLeft) << c.what;
+        EXPECT_EQ(std::filesystem::exists(upperName), c.upperLeft) << c.what;
+        EXPECT_EQ(std::filesystem::exists(renamed), c.renamedLeft) << c.what;
+        EXPECT_EQ(browser().nameBox(0).text(), c.slot0) << c.what;
+        EXPECT_EQ(state().slotPath(0), c.slot0) << c.what;
+        EXPECT_EQ(browser().nameBox(1).text(), c.slot1) << c.what;
+        EXPECT_EQ(state().slotPath(1), c.slot1) << c.what;
+        EXPECT_EQ(browser().frame(1).picture() != nullptr, !c.slot1.empty()) << c.what;
+    }
+}
+
+// Marking the current file marks its own slot, not the slot of a name in other capitals.
+TEST_F(FileCommandsTest, OnlyTheSlotOfTheExactFileIsMarked) {
+    const std::string lower = addPicture("photo.bmp", 32, 32);
+    addPicture("Photo.bmp", 32, 32);
+    start();
+    pick("photo.bmp");
+    pick("Photo.bmp");
+    browser().statusLine().setCaption(lower);
+    program->thumbnailSlots().HighlightNameBoxes();
+    EXPECT_EQ(browser().nameBox(0).backColor(), kYellow);
+    EXPECT_NE(browser().nameBox(1).backColor(), kYellow);
+}
+
 TEST_F(FileCommandsTest, AnsweringNoChangesNothing) {
     startWithSlots();
     const Seen before = seen();
