@@ -154,6 +154,10 @@ void Slideshow::close(NameMatch match) {
     context_.showWindow().unload();
 }
 
+void Slideshow::endShow() {
+    close(NameMatch::Exact);
+}
+
 void Slideshow::closedBySystem() {
     context_.browser().show();
     context_.showWindow().unload();

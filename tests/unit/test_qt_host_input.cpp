@@ -220,6 +220,31 @@ TEST_F(QtHostInputTest, PressAndReleaseReachTheModelAndMakeTheClickOfPassiveCont
     }
 }
 
+// A label or picture lets a release it has no use for pass on to the window beneath it: the
+// window's own release is the background's alone, so a click on a control is never also one on
+// the window.
+TEST_F(QtHostInputTest, AReleaseOverAControlIsNotTheWindowsOwn) {
+    int formReleases = 0;
+    form.onMouseUp.connect([&](const MouseEvent&) { ++formReleases; });
+    const ControlKind kinds[] = {ControlKind::Label, ControlKind::Image, ControlKind::PictureBox};
+    int n = 0;
+    for (const ControlKind kind : kinds) {
+        const std::string name = "Probe" + std::to_string(n);
+        Control& control = form.add({kind, name, -1, {150, 150 + 600.0 * n++, 1500, 450}});
+        int clicks = 0;
+        control.onClick.connect([&clicks] { ++clicks; });
+        form.show();
+        QTest::mouseClick(widget(form, QString::fromStdString(name)), Qt::LeftButton, {},
+                          QPoint(4, 6));
+        EXPECT_EQ(clicks, 1) << name;
+        EXPECT_EQ(formReleases, 0) << name;
+    }
+    QWidget* client = window(form)->findChild<QWidget*>(QStringLiteral("input.client"));
+    ASSERT_NE(client, nullptr);
+    QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(200, 5));
+    EXPECT_EQ(formReleases, 1);
+}
+
 TEST_F(QtHostInputTest, ADoubleClickOnAPictureRunsItsDoubleClick) {
     Control& picture = form.add({ControlKind::PictureBox, "Picture1", -1, {0, 0, 1500, 1500}});
     record(picture);

@@ -73,6 +73,7 @@ TEST_F(SlideshowTest, TheWindowUnloadsFromItsOwnClickAndTheNextSlotOpensInANewOn
         {"click on the picture", [](viewer::ShowWindow& show) { show.pictureFrame().click(); }},
         {"mouse up on the background",
          [](viewer::ShowWindow& show) { show.mouseUp({platform::button::kLeft}); }},
+        {"Esc", [](viewer::ShowWindow& show) { show.keyDown(platform::key::kEscape, 0); }},
     };
     for (const auto& c : cases) {
         release(0);

@@ -439,9 +439,13 @@ bool FormHost::eventFilter(QObject* watched, QEvent* event) {
             deliver([this] { form_.doubleClick(); });
             return true;
         case QEvent::MouseButtonRelease: {
+            const auto& mouse = *static_cast<QMouseEvent*>(event);
+            // A release that a control passed on to its window was the control's own: the
+            // window's background sees only those over itself.
+            if (client_->childAt(mouse.position().toPoint()))
+                break;
             const platform::MouseEvent at =
-                mouseEventOf(*static_cast<QMouseEvent*>(event), screen_.twipsPerPixelX(),
-                             screen_.twipsPerPixelY());
+                mouseEventOf(mouse, screen_.twipsPerPixelX(), screen_.twipsPerPixelY());
             deliver([this, &at] { form_.mouseUp(at); });
             break;
         }
