@@ -549,6 +549,69 @@ TEST_F(LumoraBrowserTest, TheFileListsScrollBarScrollsAndOpensNothing) {
 
 namespace {
 
+// Each picture of a large folder in a colour of its own, so that a slot tells which file it
+// holds: pic0000.bmp ... in the order the list shows them.
+QColor colourOfFile(int index) {
+    return QColor(index % 256, 40 + 24 * (index / 256), 60);
+}
+
+// The file a slot's colour stands for; -1 for any other colour.
+int fileOfColour(const QColor& colour) {
+    const int high = (colour.green() - 40 + 12) / 24;
+    const int index = colour.red() + 256 * high;
+    return index >= 0 && nearColour(colour, colourOfFile(index), 3) ? index : -1;
+}
+
+// A click anywhere on a visible file name of a maximised window places that file: nothing lies
+// over the list's rows. Every few pixels down the whole list is clicked, so each row is hit at
+// least once, the last ones too, and each click must put the next row in order into the next
+// slot.
+TEST_F(LumoraBrowserTest, AClickOnEveryVisibleFileNamePlacesThatFile) {
+    constexpr int kFiles = 2000;
+    // This folder's pictures alone, so that the list's rows are the files in their colours.
+    for (const char* other : {"blue.bmp", "icon.ico", "SCREEN1.BMP", "meta.wmf"})
+        QFile::remove(folder.file(QString::fromLatin1(other)));
+    for (int i = 0; i < kFiles; ++i) {
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(colourOfFile(i));
+        picture.save(folder.file(QStringLiteral("pic%1.bmp").arg(i, 4, 10, QLatin1Char('0'))),
+                     "BMP");
+    }
+    const QString window = startLumora();
+    ASSERT_FALSE(window.isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return folder.exists(QStringLiteral("LUMORA.INI")); }));
+    ASSERT_TRUE(waitUntil([&] { return geometry(window).width > 1200; })) << "not maximised";
+    QRect inner;
+    ASSERT_TRUE(waitUntil([&] {
+        inner = places.innerArea(window, screenshot());
+        return !inner.isEmpty();
+    }));
+    const Geometry g = geometry(window);
+    const QRect files = places.laidOut(inner, "File1");
+    // Clear of the list's frame and of its scroll bar on the right.
+    const int x = files.left() + 20;
+    int last = -1;
+    int slot = 0;
+    for (int y = files.top() + 4; y < files.bottom() - 4; y += 7, slot = (slot + 1) % 20) {
+        SCOPED_TRACE("a click " + std::to_string(y - files.top()) + " pixels down the list");
+        const QPoint centre = places.laidOut(inner, "open", slot).center();
+        const QColor before = screenshot().pixelColor(centre);
+        clickInWindow(window, QPoint(x, y) - QPoint(g.x, g.y));
+        int placed = -1;
+        ASSERT_TRUE(waitUntil([&] {
+            const QColor now = screenshot().pixelColor(centre);
+            placed = now != before ? fileOfColour(now) : -1;
+            return placed >= 0;
+        })) << "no file went into slot "
+            << slot;
+        // Down the list the same row or the next one, never a jump past a row.
+        EXPECT_TRUE(placed == last || placed == last + 1) << placed << " after " << last;
+        last = placed;
+    }
+    EXPECT_GT(last, 20) << "the list showed too few rows";
+    EXPECT_EQ(visibleWindows(kLumoraTitle), QStringList{window}) << "a click opened a window";
+}
+
 TEST_F(LumoraBrowserTest, TheBackgroundColourLeavesTheMenuBarItsOwn) {
     // Colour index 0, black: the menu bar's black captions must stay readable.
     folder.write(QStringLiteral("LUMORA.INI"), "3,0,1,\"" + folder.path().toUtf8() + "\",0\r\n");
