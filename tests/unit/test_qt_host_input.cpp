@@ -275,6 +275,27 @@ TEST_F(QtHostInputTest, FocusMovesBetweenTheModelAndTheWidgets) {
     EXPECT_EQ(said, (Said{"lost focus Text2", "got focus Text1"}));
 }
 
+// A multi-line box types no tab: Tab takes the keyboard on to the next control, so the box keeps
+// what was typed in it and loses the focus, which runs its check.
+TEST_F(QtHostInputTest, TabLeavesAMultiLineBoxForTheNextControl) {
+    Control& box = form.add({.kind = ControlKind::TextBox,
+                             .name = "Text1",
+                             .rect = {0, 0, 1500, 600},
+                             .multiLine = true});
+    Control& next = form.add({ControlKind::CommandButton, "Command1", -1, {0, 900, 1500, 450}});
+    record(box);
+    showActive(form);
+    auto* edit = widget<QPlainTextEdit>(form, QStringLiteral("Text1"));
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }));
+    QTest::keyClicks(edit, QStringLiteral("5"));
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_EQ(box.text(), "5");
+    EXPECT_EQ(form.focused(), &next);
+    EXPECT_NE(std::find(said.begin(), said.end(), "lost focus Text1"), said.end());
+}
+
 TEST_F(QtHostInputTest, TheWindowReportsResizesClicksAndTheCloseBox) {
     form.setBorderStyle(platform::BorderStyle::Sizable);
     std::vector<std::string> formSaid;
