@@ -19,6 +19,9 @@ FileListAdapter::FileListAdapter(FormLink& link, platform::Control& control, QWi
             [this] { this->link().deliver([this] { this->control().mouseDown(press_); }); });
     // The mouse acts on the viewport, not on the list itself.
     watch(list_->viewport());
+    // Every row is one line in one font: one row is measured, and only the rows in view are
+    // laid out, however many files the folder holds.
+    list_->setUniformItemSizes(true);
 }
 
 void FileListAdapter::applyOwn(ControlProperty property) {
