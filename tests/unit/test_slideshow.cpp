@@ -54,6 +54,7 @@ TEST_F(SlideshowTest, ReleasingAFrameOpensItsSlotFullScreen) {
     // The window start-up made, hidden, is the one that shows.
     ASSERT_EQ(showWindow(), made);
     EXPECT_TRUE(made->visible());
+    EXPECT_TRUE(made->fullScreen());
     EXPECT_FALSE(w.visible());
     EXPECT_EQ(state().currentSlot(), 0);
     EXPECT_FALSE(state().resumeFlag());

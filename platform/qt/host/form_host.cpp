@@ -298,6 +298,13 @@ void FormHost::applyVisibility() {
             window_->showMinimized();
             break;
         case platform::WindowState::Maximized:
+            if (form_.fullScreen()) {
+                // Without a window manager nothing gives the window the screen.
+                if (!windowManagerRuns())
+                    window_->setGeometry(window_->screen()->geometry());
+                window_->showFullScreen();
+                break;
+            }
             // A window shown again after a hide is still maximised where the manager put it.
             if (!(window_->windowState() & Qt::WindowMaximized))
                 placeBeforeMaximising();
@@ -341,7 +348,7 @@ void FormHost::windowStateChanged() {
     const Qt::WindowStates state = window_->windowState();
     if (state & Qt::WindowMinimized) {
         form_.userChangedState(platform::WindowState::Minimized);
-    } else if (state & Qt::WindowMaximized) {
+    } else if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         form_.userChangedState(platform::WindowState::Maximized);
     } else {
         const bool wasMaximized = form_.windowState() == platform::WindowState::Maximized;
