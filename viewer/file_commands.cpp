@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/file_changes.h"
+#include "common/file_move.h"
 #include "common/files.h"
 #include "platform/common_dialog.h"
 #include "viewer/browser_lists.h"
@@ -109,7 +110,7 @@ void FileCommands::RenameCurrentFile(std::string proposed) {
     const bool labelShowsIt = show && namesFile(show->nameLabel().caption(), *from, source);
     const std::error_code error = takenIgnoringCase(source, to)
                                       ? std::make_error_code(std::errc::file_exists)
-                                      : common::renameWithoutReplacing(source, to);
+                                      : common::moveWithoutReplacing(source, to);
     if (error) {
         report("The file " + *from + " can't be renamed to " + to + ": " + error.message() + ".");
         return;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "common/palette.h"
 #include "tests/support/viewer_fixture.h"
@@ -23,6 +25,11 @@ std::string upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
+}
+
+std::string contentOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 class FileCommandsTest : public fake::ViewerFixture {
@@ -271,6 +278,46 @@ TEST_F(FileCommandsTest, RenamingIntoAnotherFolderMovesTheFile) {
     EXPECT_FALSE(folder.exists("a.bmp"));
     EXPECT_EQ(state().slotPath(0), moved);
     EXPECT_EQ(browser().fileList().entries(), (std::vector<std::string>{"b.bmp", "c.bmp"}));
+}
+
+// A memory file system is another device than the test's folder: there F7 copies the file,
+// checks the copy and removes the original, as file managers move; a name taken there is
+// refused with both files kept.
+TEST_F(FileCommandsTest, RenamingOntoAnotherFileSystemMovesTheFileWhole) {
+    struct stat here {};
+    struct stat there {};
+    const std::string other = "/dev/shm/lumora-move-" + std::to_string(::getpid());
+    std::filesystem::create_directory(other);
+    struct Removed {
+        std::string path;
+        ~Removed() { std::filesystem::remove_all(path); }
+    } removed{other};
+    if (::stat(folder.path().c_str(), &here) != 0 || ::stat(other.c_str(), &there) != 0 ||
+        here.st_dev == there.st_dev)
+        GTEST_SKIP() << "/dev/shm is no file system of its own here";
+    startWithSlots();
+    const std::string moved = other + "/a.bmp";
+    desktop.dialogs.expectFileDialog("", {moved});
+    press(kF7);
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
+    EXPECT_FALSE(folder.exists("a.bmp"));
+    EXPECT_EQ(contentOf(moved), "picture");
+    EXPECT_EQ(state().slotPath(0), moved);
+    EXPECT_EQ(browser().statusLine().caption(), moved);
+
+    // b.bmp onto a name the other file system already holds.
+    std::ofstream(other + "/b.bmp") << "kept";
+    browser().statusLine().setCaption(b);
+    desktop.dialogs.expectFileDialog("", {other + "/b.bmp"});
+    desktop.dialogs.expectMessage("The file " + b + " can't be renamed to " + other +
+                                  "/b.bmp: File exists.");
+    press(kF7);
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
+    EXPECT_EQ(folder.read("b.bmp"), "picture");
+    EXPECT_EQ(contentOf(other + "/b.bmp"), "kept");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(other),
+                            std::filesystem::directory_iterator()),
+              2);
 }
 
 TEST_F(FileCommandsTest, ARenameThatFailsIsReportedAndChangesNothing) {
