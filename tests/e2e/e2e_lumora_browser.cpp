@@ -436,6 +436,24 @@ TEST_F(LumoraBrowserTest, RenameMovesTheFileThroughTheSaveAsDialog) {
     EXPECT_FALSE(folder.exists(QStringLiteral("blue.bmp")));
 }
 
+// A double quote is part of a name on Linux: the file gets the name as typed, quote and all.
+TEST_F(LumoraBrowserTest, RenameTakesANameWithADoubleQuoteAsTyped) {
+    const QByteArray bytes = folder.read(QStringLiteral("blue.bmp"));
+    const QString window = startOnBlue();
+    ASSERT_FALSE(window.isEmpty());
+    QString before = QStringLiteral("blue.bmp");
+    for (const QString& name : {QStringLiteral("\"q'x.bmp"), QStringLiteral("a\"b.bmp")}) {
+        SCOPED_TRACE(name.toStdString());
+        pressKeys(window, {QStringLiteral("F7")});
+        chooseInSaveAs(window, folder.file(name));
+        EXPECT_TRUE(waitUntil([&] { return folder.read(name) == bytes; }));
+        EXPECT_FALSE(folder.exists(before));
+        before = name;
+    }
+    EXPECT_FALSE(folder.exists(QStringLiteral("q'x.bmp")));
+    EXPECT_FALSE(folder.exists(QStringLiteral("b.bmp")));
+}
+
 TEST_F(LumoraBrowserTest, RenameOntoAnExistingFileKeepsBothAndSaysWhy) {
     const QByteArray blue = folder.read(QStringLiteral("blue.bmp"));
     const QByteArray red = folder.read(QStringLiteral("SCREEN1.BMP"));
