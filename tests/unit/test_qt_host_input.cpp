@@ -178,6 +178,28 @@ TEST_F(QtHostInputTest, ListsSelectTheRowTheUserPicks) {
     EXPECT_EQ(driveClicks, 2);
 }
 
+// A double click that opens a folder replaces the list under the pointer: the highlight is the
+// row the program chose in the new list (the folder shown), not the row the pointer is over.
+TEST_F(QtHostInputTest, ADoubleClickThatReplacesTheListKeepsTheRowTheProgramChose) {
+    Control& folders = form.add({ControlKind::FolderList, "Dir1", -1, {150, 150, 3000, 3000}});
+    folders.setEntries({"/", "/home", "/home/a", "/home/b", "/home/c"});
+    folders.setListIndex(1);
+    folders.onDblClick.connect([&] {
+        // The chain down to the folder opened, then its subfolders: the folder is row 2.
+        folders.setEntries({"/", "/home", "/home/c", "/home/c/x", "/home/c/y"});
+        folders.setListIndex(2);
+    });
+    showActive(form);
+    auto* list = widget<QListWidget>(form, QStringLiteral("Dir1"));
+    const QPoint onC = list->visualItemRect(list->item(4)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, onC);
+    ASSERT_EQ(folders.listIndex(), 4);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, onC);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, onC);
+    EXPECT_EQ(folders.listIndex(), 2);
+    EXPECT_EQ(list->currentRow(), 2);
+}
+
 // Labels, pictures, frames and text boxes have no click of their own in Qt: a left button
 // released over them is one. Positions are in twips from the control's corner, 15 a pixel.
 TEST_F(QtHostInputTest, PressAndReleaseReachTheModelAndMakeTheClickOfPassiveControls) {
