@@ -3,11 +3,20 @@
 #include "common/files.h"
 #include "platform/mounts.h"
 #include "platform/picture_file.h"
+#include "platform/qt/folder_watch.h"
 #include "platform/qt/host/conversions.h"
 #include "platform/qt/pictures/picture_reader.h"
 #include "platform/qt/qt_screen.h"
 
 namespace qtdesk {
+
+QtFiles::QtFiles(QtScreen& screen) : screen_(screen), watch_(std::make_unique<FolderWatch>()) {}
+
+QtFiles::~QtFiles() = default;
+
+void QtFiles::watchFolder(const std::string& folder, std::function<void()> changed) {
+    watch_->watch(qs(folder), std::move(changed));
+}
 
 platform::Picture QtFiles::loadPicture(const std::string& path) {
     return loadShownPicture(path, {});

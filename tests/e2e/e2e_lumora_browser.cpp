@@ -246,6 +246,25 @@ TEST_F(LumoraBrowserTest, PickedFilesFillTheSlotsAndStayCentredWhenTheWindowResi
     expectThumbnails(window);
 }
 
+// A picture another program writes into the folder shown (grabbit's next capture) comes into
+// the list by itself: here at its top, where a click places it.
+TEST_F(LumoraBrowserTest, AFileWrittenIntoTheFolderShownComesIntoTheList) {
+    const QString window = startLumora();
+    ASSERT_FALSE(window.isEmpty());
+    const QRect inner = settle(window);
+    ASSERT_FALSE(inner.isEmpty());
+    const QRect files = places.laidOut(inner, "File1");
+    const QRect top(files.topLeft(), QSize(files.width() - 30, 40));
+    const QImage before = screenshot().copy(top);
+    ASSERT_TRUE(solid(50, 50, Qt::magenta).save(folder.file(QStringLiteral("aaa.bmp")), "BMP"));
+    ASSERT_TRUE(waitUntil([&] { return screenshot().copy(top) != before; }))
+        << "the list did not change";
+    const Geometry g = geometry(window);
+    clickInWindow(window, files.translated(-g.x, -g.y).topLeft() + QPoint(20, 8));
+    EXPECT_TRUE(waitUntil([&] { return slotShows(window, Qt::magenta); }))
+        << "the new file is not the list's first";
+}
+
 TEST_F(LumoraBrowserTest, HelpContentsOpensTheHelpFileBesideTheViewer) {
     const QString window = startLumora();
     ASSERT_FALSE(window.isEmpty());

@@ -240,6 +240,43 @@ TEST_F(ThumbnailSlotsTest, AMaximisedAreaThatShrinksAfterStartUpGivesClearTheFin
     expectFramesAt(maximised);
 }
 
+// Another program writes and removes files in the folder shown, as grabbit writes its series:
+// the file list follows the folder, the selected file stays selected, and the slots keep theirs.
+TEST_F(ThumbnailSlotsTest, TheFileListFollowsTheFolderAsOtherProgramsChangeIt) {
+    addPictures(3);
+    start();
+    EXPECT_EQ(desktop.files.watchedFolder(), folder.path());
+    pick("p10.bmp");
+    pick("p11.bmp");
+    const int next = state().nextSlot();
+    const auto boxes = [this] {
+        std::vector<std::string> texts;
+        for (int i = 0; i < 20; ++i)
+            texts.push_back(browser().nameBox(i).text());
+        return texts;
+    };
+    const std::vector<std::string> before = boxes();
+    folder.write("p05.bmp", "picture");
+    folder.write("p20.bmp", "picture");
+    std::filesystem::remove(path(2));
+    desktop.files.watchedFolderChanged();
+    const platform::Control& files = browser().fileList();
+    EXPECT_EQ(files.entries(),
+              (std::vector<std::string>{"p05.bmp", "p10.bmp", "p11.bmp", "p20.bmp"}));
+    ASSERT_GE(files.listIndex(), 0);
+    EXPECT_EQ(files.entries()[static_cast<std::size_t>(files.listIndex())], "p11.bmp");
+    EXPECT_EQ(boxes(), before);
+    EXPECT_EQ(state().nextSlot(), next);
+    EXPECT_NE(browser().frame(1).picture(), nullptr);
+
+    // The selected file itself removed: nothing is selected, and its slot keeps its picture.
+    std::filesystem::remove(path(1));
+    desktop.files.watchedFolderChanged();
+    EXPECT_EQ(files.entries(), (std::vector<std::string>{"p05.bmp", "p10.bmp", "p20.bmp"}));
+    EXPECT_EQ(files.listIndex(), -1);
+    EXPECT_EQ(boxes(), before);
+}
+
 TEST_F(ThumbnailSlotsTest, TheListsFollowDrivesAndFolders) {
     std::filesystem::create_directories(folder.file("b/deep"));
     std::filesystem::create_directory(folder.file("A"));
