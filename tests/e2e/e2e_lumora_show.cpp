@@ -264,6 +264,31 @@ TEST_F(LumoraShowTest, TheShowIsFullScreenAboveAWindowKeptOnTop) {
     EXPECT_TRUE(waitUntil([&] { return windowGone(show); })) << "Esc did not end the show";
 }
 
+// The keys typed after Loop reach the show, with or without a window manager, and once Esc has
+// ended it they reach the browser again: no click is needed in between.
+TEST_F(LumoraShowTest, TheShowTakesTheKeyboardAndGivesItBack) {
+    const QString browser = startLumora(1);
+    ASSERT_FALSE(browser.isEmpty());
+    ASSERT_FALSE(innerArea(browser).isEmpty());
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        // The first Loop is typed into the browser; the second goes where the keyboard was left.
+        if (round == 1)
+            pressKeys(browser, {QStringLiteral("alt+l")});
+        else
+            pressKeys({QStringLiteral("alt+l")});
+        const auto show = waitForNewWindow(kLumoraTitle, {browser});
+        ASSERT_TRUE(show) << "no show window";
+        ASSERT_TRUE(waitUntil([&] { return pictureOnShow(screenshot()) >= 0; }))
+            << "no picture on show";
+        pressKeys({QStringLiteral("Down")});
+        EXPECT_TRUE(waitUntil([&] { return labelIs(screenshot(), kLightYellow); }))
+            << "Down did not reach the show";
+        pressKeys({QStringLiteral("Escape")});
+        ASSERT_TRUE(waitUntil([&] { return windowGone(*show); })) << "Esc did not end the show";
+    }
+}
+
 // The hidden Auto Loop shares Loop's access key: Alt+L must open Loop at every press.
 TEST_F(LumoraShowTest, AltLRunsLoopAtEveryPress) {
     const QString empty = folder.file(QStringLiteral("empty"));
