@@ -309,9 +309,9 @@ void FormHost::applyVisibility() {
             break;
         case platform::WindowState::Maximized:
             if (form_.fullScreen()) {
-                // Without a window manager nothing gives the window the screen.
-                if (!windowManagerRuns())
-                    window_->setGeometry(window_->screen()->geometry());
+                // Without a window manager nothing gives the window the screen; with one, the
+                // window has its size at once instead of when the manager gets round to it.
+                window_->setGeometry(window_->screen()->geometry());
                 window_->showFullScreen();
                 break;
             }
