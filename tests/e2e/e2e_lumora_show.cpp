@@ -289,6 +289,24 @@ TEST_F(LumoraShowTest, TheShowTakesTheKeyboardAndGivesItBack) {
     }
 }
 
+// A click on the file-name label prints the show and holds it: the window stays up, after the
+// report of a print that failed too, and the browser stays behind it.
+TEST_F(LumoraShowTest, PrintingFromTheShowKeepsTheShow) {
+    const QString browser = startLumora(1);
+    ASSERT_FALSE(browser.isEmpty());
+    const QString show = loop(browser);
+    ASSERT_FALSE(show.isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return labelIs(screenshot(), Qt::white); })) << "no label";
+    clickInWindow(show, 8, 4);
+    // Without a usable printer the print is reported; OK answers it.
+    if (const auto report = waitForNewWindow(QStringLiteral("^lumora$"), {browser, show}, 5s)) {
+        pressKeys(*report, {QStringLiteral("Return")});
+        ASSERT_TRUE(waitUntil([&] { return windowGone(*report); })) << "the report stayed";
+    }
+    EXPECT_FALSE(waitUntil([&] { return windowGone(show); }, 2s)) << "printing ended the show";
+    EXPECT_TRUE(labelIs(screenshot(), Qt::white)) << "the show is not on the screen";
+}
+
 // The hidden Auto Loop shares Loop's access key: Alt+L must open Loop at every press.
 TEST_F(LumoraShowTest, AltLRunsLoopAtEveryPress) {
     const QString empty = folder.file(QStringLiteral("empty"));
