@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -63,6 +64,17 @@ class FakeFiles : public platform::Files {
         return platform::writeBmpFile(picture, path);
     }
     std::vector<std::string> mountPoints() override { return mounts_; }
+    void watchFolder(const std::string& folder, std::function<void()> changed) override {
+        watched_ = folder;
+        changed_ = std::move(changed);
+    }
+
+    // The folder watched last, and what the watch does once the test has changed it.
+    const std::string& watchedFolder() const { return watched_; }
+    void watchedFolderChanged() const {
+        if (changed_)
+            changed_();
+    }
 
   private:
     platform::Picture find(const std::string& path) const {
@@ -78,6 +90,8 @@ class FakeFiles : public platform::Files {
     std::deque<std::shared_ptr<Held>> held_;
     int wholeReads_ = 0;
     std::vector<std::string> mounts_{"/"};
+    std::string watched_;
+    std::function<void()> changed_;
 };
 
 }  // namespace fake
