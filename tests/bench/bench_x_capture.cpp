@@ -259,6 +259,7 @@ void BM_CpuPerPrint(benchmark::State& state, Screen screen, bool pasted) {
     screenshot();
     double printCpuMs = 0;
     double plainCpuMs = 0;
+    double plainMs = 0;
     int number = 0;
     for (auto _ : state) {
         const double before = cpuOnceIdle(pid);
@@ -270,15 +271,23 @@ void BM_CpuPerPrint(benchmark::State& state, Screen screen, bool pasted) {
         state.SetIterationTime(spent / 1000);
         printCpuMs += spent;
 
-        const double plainStart = bench::ownCpuMilliseconds();
+        const double plainCpuStart = bench::ownCpuMilliseconds();
+        QElapsedTimer clock;
+        clock.start();
         const QImage plain = screenshot();
         if (plain.size() != QSize(kWidth, kHeight) || plainWriteMs(plainFile, block) < 0) {
             state.SkipWithError("the plain grab or write failed");
             return;
         }
-        plainCpuMs += bench::ownCpuMilliseconds() - plainStart;
+        plainMs += milliseconds(clock);
+        plainCpuMs += bench::ownCpuMilliseconds() - plainCpuStart;
     }
-    reportRatio(state, printCpuMs, plainCpuMs, "plain_grab_write_cpu_ms");
+    // The yardstick is the time the plain grab and write take, the X server's part included;
+    // their CPU in this process alone, which leaves that part out, is given beside it.
+    state.counters["plain_grab_write_cpu_ms"] =
+        plainCpuMs / static_cast<double>(state.iterations());
+    state.counters["cpu_ratio"] = printCpuMs / plainCpuMs;
+    reportRatio(state, printCpuMs, plainMs, "plain_grab_write_ms");
 }
 BENCHMARK_CAPTURE(BM_CpuPerPrint, photograph_unpasted, Screen::Photograph, false)
     ->Iterations(9)
