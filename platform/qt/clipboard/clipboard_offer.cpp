@@ -1,37 +1,27 @@
 #include "platform/qt/clipboard/clipboard_offer.h"
 
-#include <QBuffer>
-#include <QImageWriter>
 #include <QThreadPool>
 #include <memory>
 
 #include "platform/qt/clipboard/clipboard_data.h"
+#include "platform/qt/png/png_writer.h"
 
 namespace qtdesk {
 
-namespace {
-
-// Qt maps a PNG quality of 80 to zlib level 1.
-constexpr int kFastPngQuality = 80;
-
-}  // namespace
-
 QByteArray ClipboardOffer::clipboardPng(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "PNG");
-    writer.setQuality(kFastPngQuality);
-    return writer.write(image) ? bytes : QByteArray();
+    return png::writePng(image);
 }
 
 ClipboardOffer::ClipboardOffer(QImage image, std::optional<QString> text, const Encoder& encodePng)
-    : image_(std::move(image)), text_(std::move(text)) {
+    : image_(std::move(image)), text_(std::move(text)), encodePng_(encodePng) {}
+
+void ClipboardOffer::startPng() {
     // The task holds its own share of the pixels and of the promise: it may outlive the offer.
     auto promise = std::make_shared<std::promise<QByteArray>>();
     png_ = promise->get_future().share();
-    QThreadPool::globalInstance()->start(
-        [promise, encodePng, image = image_] { promise->set_value(encodePng(image)); });
+    QThreadPool::globalInstance()->start([promise, encodePng = encodePng_, image = image_] {
+        promise->set_value(encodePng(image));
+    });
 }
 
 ClipboardOffer::ClipboardOffer(QString text) : text_(std::move(text)) {}
@@ -47,6 +37,8 @@ QList<QByteArray> ClipboardOffer::targets() const {
 
 std::optional<QByteArray> ClipboardOffer::bytes(const QByteArray& target) {
     if (!image_.isNull() && target == "image/png") {
+        if (!png_.valid())
+            startPng();
         if (png_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             return std::nullopt;
         return png_.get();

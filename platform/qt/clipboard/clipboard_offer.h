@@ -11,8 +11,9 @@ namespace qtdesk {
 
 // What this program puts on the clipboard: a picture with the copied text beside it when there
 // is one, or a text alone. Other programs get the picture as PNG, encoded once on a worker
-// thread from the moment it is offered, and as BMP, which is the pixels behind a header; every
-// request is served from the cached bytes.
+// thread when it is first asked for (most pictures are never pasted, and the encoding is most of
+// what a capture costs), and as BMP, which is the pixels behind a header; every request is served
+// from the cached bytes.
 class ClipboardOffer {
   public:
     using Encoder = std::function<QByteArray(const QImage&)>;
@@ -27,8 +28,8 @@ class ClipboardOffer {
     const std::optional<QString>& text() const { return text_; }
     // The targets offered, TARGETS and the like excluded.
     QList<QByteArray> targets() const;
-    // The bytes for the target; nothing while they are still being made (the PNG), an empty
-    // array for a target not offered.
+    // The bytes for the target; nothing while they are still being made (the PNG, whose making
+    // the first request starts), an empty array for a target not offered.
     std::optional<QByteArray> bytes(const QByteArray& target);
     // Another program has asked for the offer's content, in whatever format: a paste of it
     // has been answered.
@@ -39,8 +40,11 @@ class ClipboardOffer {
     static QByteArray clipboardPng(const QImage& image);
 
   private:
+    void startPng();
+
     QImage image_;
     std::optional<QString> text_;
+    Encoder encodePng_;
     std::shared_future<QByteArray> png_;
     std::optional<QByteArray> bmp_;
     bool taken_ = false;
