@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <cstdint>
 
 #include "platform/qt/png/png_reader.h"
@@ -174,6 +175,66 @@ TEST(Png, APngFromAnotherProgramReadsAsQtReadsIt) {
         const QImage::Format common =
             byQt.depth() == 64 ? QImage::Format_RGBA64 : QImage::Format_ARGB32;
         EXPECT_EQ(pixelsOf(read, common), pixelsOf(byQt, common));
+    }
+}
+
+std::uint32_t crc32(QByteArrayView bytes) {
+    std::uint32_t crc = 0xffffffffu;
+    for (const char byte : bytes) {
+        crc ^= static_cast<std::uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc >> 1 ^ (crc & 1 ? 0xedb88320u : 0);
+    }
+    return ~crc;
+}
+
+QByteArray chunk(QByteArrayView type, QByteArrayView data) {
+    QByteArray typeAndData = type.toByteArray() + data.toByteArray();
+    QByteArray out(4, '\0');
+    qToBigEndian(static_cast<quint32>(data.size()), out.data());
+    out += typeAndData;
+    QByteArray crc(4, '\0');
+    qToBigEndian(crc32(typeAndData), crc.data());
+    return out + crc;
+}
+
+// A PNG whose rows name each of the five filters in turn, over arbitrary bytes.
+QByteArray everyFilter(int width, int height, int bytesPerPixel) {
+    QByteArray rows;
+    for (int y = 0; y < height; ++y) {
+        rows += static_cast<char>(y % 5);
+        for (int x = 0; x < width * bytesPerPixel; ++x)
+            rows += static_cast<char>(hashOf(x, y) % 7 * (x % 3 + 1));
+    }
+    QByteArray header(13, '\0');
+    qToBigEndian(static_cast<quint32>(width), header.data());
+    qToBigEndian(static_cast<quint32>(height), header.data() + 4);
+    header[8] = 8;
+    header[9] = bytesPerPixel == 4 ? 6 : 2;
+    // qCompress puts the length in front of the zlib stream.
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) +
+           chunk("IDAT", qCompress(rows).mid(4)) + chunk("IEND", {});
+}
+
+TEST(Png, RowsOfEveryFilterReadAsQtReadsThemInPicturesSmallAndLarge) {
+    const struct {
+        const char* what;
+        int width;
+        int height;
+        int bytesPerPixel;
+    } cases[] = {
+        {"small, colour", 37, 11, 3},
+        {"small, alpha", 37, 11, 4},
+        {"large enough to be read in strips, colour", 1501, 400, 3},
+        {"large enough to be read in strips, alpha", 1203, 500, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray bytes = everyFilter(c.width, c.height, c.bytesPerPixel);
+        const QImage byQt = QImage::fromData(bytes, "PNG");
+        ASSERT_FALSE(byQt.isNull());
+        EXPECT_EQ(pixelsOf(qtdesk::png::readPng(bytes), QImage::Format_ARGB32),
+                  pixelsOf(byQt, QImage::Format_ARGB32));
     }
 }
 
