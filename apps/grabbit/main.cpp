@@ -9,6 +9,7 @@
 #include "platform/x11/print_key_grabber.h"
 
 int main(int argc, char** argv) {
+    qtdesk::useOneMemoryArena();
     qtdesk::preferX11();
     QApplication app(argc, argv);
     qtdesk::presentAs(QStringLiteral("grabbit"), capture::programIcon());

@@ -180,10 +180,17 @@ void BM_PrintToPasteablePng(benchmark::State& state, Screen screen) {
             state.SkipWithError("grabbit took no text");
             return;
         }
-        const double ms = timedMs([] {
-            e2e::run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Print")});
-            return waitUntil([] { return isScreenPng(pastePng()); }, 60s);
+        // The press until grabbit owns the clipboard, then the paste at once: a polling step
+        // would swamp the figure. A loaded machine may lose one press.
+        double ms = timedMs([&] {
+            return grabbit.client.timePrintToClipboard(false, 10) > 0 && isScreenPng(pastePng());
         });
+        if (ms < 0) {
+            ms = timedMs([&] {
+                return grabbit.client.timePrintToClipboard(false, 10) > 0 &&
+                       waitUntil([] { return isScreenPng(pastePng()); }, 60s);
+            });
+        }
         if (ms < 0) {
             state.SkipWithError("Print gave nothing to paste");
             return;
