@@ -1,6 +1,7 @@
 #include "platform/qt/clipboard/clipboard_offer.h"
 
 #include <QThreadPool>
+#include <algorithm>
 #include <memory>
 
 #include "platform/qt/clipboard/clipboard_data.h"
@@ -8,12 +9,29 @@
 
 namespace qtdesk {
 
+namespace {
+
+// The pictures offered so far, and the number of the last one another program asked for as PNG.
+// Offers live on the event thread.
+int picturesOffered = 0;
+int lastPastedAsPng = 0;
+
+}  // namespace
+
 QByteArray ClipboardOffer::clipboardPng(const QImage& image) {
     return png::writePng(image);
 }
 
 ClipboardOffer::ClipboardOffer(QImage image, std::optional<QString> text, const Encoder& encodePng)
-    : image_(std::move(image)), text_(std::move(text)), encodePng_(encodePng) {}
+    : image_(std::move(image)), text_(std::move(text)), encodePng_(encodePng) {
+    if (image_.isNull())
+        return;
+    number_ = ++picturesOffered;
+    // Where the picture before was pasted as PNG, this one likely will be: its encoding starts
+    // now, beside the capture's own work, rather than behind it at the first request.
+    if (number_ > 1 && lastPastedAsPng == number_ - 1)
+        startPng();
+}
 
 void ClipboardOffer::startPng() {
     // The task holds its own share of the pixels and of the promise: it may outlive the offer.
@@ -37,6 +55,7 @@ QList<QByteArray> ClipboardOffer::targets() const {
 
 std::optional<QByteArray> ClipboardOffer::bytes(const QByteArray& target) {
     if (!image_.isNull() && target == "image/png") {
+        lastPastedAsPng = std::max(lastPastedAsPng, number_);
         if (!png_.valid())
             startPng();
         if (png_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)

@@ -11,9 +11,10 @@ namespace qtdesk {
 
 // What this program puts on the clipboard: a picture with the copied text beside it when there
 // is one, or a text alone. Other programs get the picture as PNG, encoded once on a worker
-// thread when it is first asked for (most pictures are never pasted, and the encoding is most of
-// what a capture costs), and as BMP, which is the pixels behind a header; every request is served
-// from the cached bytes.
+// thread, and as BMP, which is the pixels behind a header; every request is served from the
+// cached bytes. The PNG is made when it is first asked for (the encoding is most of what a
+// capture costs, and many are never pasted), or from the moment the picture is offered where
+// the picture offered before it was pasted as PNG.
 class ClipboardOffer {
   public:
     using Encoder = std::function<QByteArray(const QImage&)>;
@@ -46,6 +47,8 @@ class ClipboardOffer {
     std::optional<QString> text_;
     Encoder encodePng_;
     std::shared_future<QByteArray> png_;
+    // Which picture this is among those offered; 0 for a text.
+    int number_ = 0;
     std::optional<QByteArray> bmp_;
     bool taken_ = false;
 };
