@@ -5,10 +5,6 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QIcon>
-#include <QPixmap>
-
-#include "platform/qt/host/conversions.h"
 
 namespace qtdesk {
 
@@ -21,10 +17,10 @@ void useOneMemoryArena() {
     mallopt(M_ARENA_MAX, 1);
 }
 
-void presentAs(const QString& name, const platform::Picture& icon) {
+void presentAs(const QString& name, const QIcon& icon) {
     QGuiApplication::setApplicationName(name);
     QGuiApplication::setDesktopFileName(name);
-    QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(toImage(icon))));
+    QGuiApplication::setWindowIcon(icon);
     const QString narrowFace = QStringLiteral("Liberation Sans");
     if (QFontDatabase::hasFamily(narrowFace)) {
         QFont font = QGuiApplication::font();
