@@ -498,6 +498,12 @@ void BM_RssAfterPrints(benchmark::State& state) {
                 cpuOnceIdle(pid);
                 rssAfterFirst = bench::residentKib(pid);
             }
+            // Where the growth stands on the way, as the issue of growth is whether it stops.
+            if (number == 100 || number == 300) {
+                cpuOnceIdle(pid);
+                state.counters["rss_after_" + std::to_string(number) + "_kib"] =
+                    bench::residentKib(pid);
+            }
         }
         cpuOnceIdle(pid);
         const double rssAfterLast = bench::residentKib(pid);
