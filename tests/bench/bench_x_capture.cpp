@@ -498,7 +498,7 @@ void BM_RssAfterPrints(benchmark::State& state) {
                 cpuOnceIdle(pid);
                 rssAfterFirst = bench::residentKib(pid);
             }
-            // Where the growth stands on the way, as the issue of growth is whether it stops.
+            // Where the memory stands on the way: growth that stops early, or growth that goes on.
             if (number == 100 || number == 300) {
                 cpuOnceIdle(pid);
                 state.counters["rss_after_" + std::to_string(number) + "_kib"] =
