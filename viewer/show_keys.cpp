@@ -87,6 +87,10 @@ void ShowKeys::keyDown(platform::KeyEvent& event) {
         case key::kF2:
             nextBackground();
             break;
+        case key::kEscape:
+            // The way out every full-screen window offers: as a click on the picture.
+            slideshow_.endShow();
+            break;
         default:
             // Delete, F7 and F1 are the browser's file commands, acting on the picture on show.
             event.handled = files_.showKey(event.keyCode);
@@ -134,11 +138,14 @@ void ShowKeys::zoom(double factor) {
     frame.setStretch(true);
     const platform::RectTwips r = frame.rect();
     frame.move(r.left, r.top, r.width * factor, r.height * factor);
+    // Read again at the size the frame now needs.
+    slideshow_.refit();
     show().centreFrame();
 }
 
 void ShowKeys::normalSize() {
     show().pictureFrame().setStretch(false);
+    slideshow_.refit();
     show().centreFrame();
 }
 

@@ -6,7 +6,6 @@
 
 #include "common/files.h"
 #include "common/palette.h"
-#include "common/text_case.h"
 #include "viewer/folder_lists.h"
 #include "viewer/viewer_context.h"
 
@@ -28,7 +27,11 @@ int roundToInt16(double value) {
 
 }  // namespace
 
-ThumbnailSlots::ThumbnailSlots(ViewerContext& context) : context_(context) {}
+ThumbnailSlots::ThumbnailSlots(ViewerContext& context)
+    : context_(context),
+      pictures_(context.desktop().files(), [this](int slot, const platform::Picture& picture) {
+          showThumbnail(slot, picture);
+      }) {}
 
 void ThumbnailSlots::recordLayout() {
     const BrowserWindow& w = context_.browser();
@@ -67,11 +70,13 @@ void ThumbnailSlots::layoutPass() {
     // A minimised window has no inner area to fit thumbnails to.
     if (width <= 0 || height <= 0)
         return;
-    const auto reader = [this](const std::string& resolved) { return readThumbnail(resolved); };
+    // A slot whose picture is still being read is fitted when it comes.
     for (int i = 0; i < BrowserWindow::kSlots; ++i) {
         const std::string& path = context_.state().slotPath(i);
-        if (path.size() > 1)
-            showFittedPicture(w.frame(i), loadIntoLoader(pictures_.current(i, path, reader)));
+        if (path.size() <= 1)
+            continue;
+        if (const auto picture = pictures_.current(i, path, thumbnailSize()))
+            showFittedPicture(w.frame(i), loadIntoLoader(*picture));
     }
 }
 
@@ -96,9 +101,9 @@ void ThumbnailSlots::PlaceInNextSlot(bool fromKey) {
     if (state.nextSlot() > BrowserWindow::kSlots - 1)
         state.setNextSlot(0);
     const int slot = state.nextSlot();
-    const bool loaded = loadIntoLoader(pictures_.read(
-        slot, path, [this](const std::string& resolved) { return readThumbnail(resolved); }));
-    showFittedPicture(w.frame(slot), loaded);
+    // The frame stays empty until its picture has been read.
+    showFittedPicture(w.frame(slot), false);
+    pictures_.read(slot, path, thumbnailSize());
     state.setSlotPath(slot, path);
     w.nameBox(slot).setText(path);
     if (fromKey)
@@ -109,10 +114,12 @@ void ThumbnailSlots::PlaceInNextSlot(bool fromKey) {
 void ThumbnailSlots::HighlightNameBoxes(NameMatch match) {
     BrowserWindow& w = context_.browser();
     const std::string& status = w.statusLine().caption();
+    const std::string file = match == NameMatch::SameFile ? common::resolveName(status) : status;
     for (int i = 0; i < BrowserWindow::kSlots; ++i) {
         platform::Control& box = w.nameBox(i);
-        const bool same = match == NameMatch::Exact ? box.text() == status
-                                                    : common::equalIgnoringCase(box.text(), status);
+        const bool same =
+            box.text() == status || (match == NameMatch::SameFile && !box.text().empty() &&
+                                     common::resolveName(box.text()) == file);
         if (!same)
             box.setBackColor(kUnmarked);
         else if (!box.text().empty())
@@ -153,25 +160,33 @@ void ThumbnailSlots::resetSlots() {
     context_.state().setShowIndex(0);
 }
 
-void ThumbnailSlots::renameSlots(const std::string& from, const std::string& to) {
-    BrowserWindow& w = context_.browser();
+std::vector<int> ThumbnailSlots::slotsHolding(const std::string& path) const {
+    const BrowserWindow& w = context_.browser();
+    const std::string file = common::resolveName(path);
+    std::vector<int> holding;
     for (int i = 0; i < BrowserWindow::kSlots; ++i) {
-        if (common::equalIgnoringCase(w.nameBox(i).text(), from)) {
-            w.nameBox(i).setText(to);
-            context_.state().setSlotPath(i, to);
-        }
+        const std::string& shown = w.nameBox(i).text();
+        if (!shown.empty() && (shown == path || common::resolveName(shown) == file))
+            holding.push_back(i);
+    }
+    return holding;
+}
+
+void ThumbnailSlots::renameSlots(const std::vector<int>& slots, const std::string& to) {
+    BrowserWindow& w = context_.browser();
+    for (const int i : slots) {
+        w.nameBox(i).setText(to);
+        context_.state().setSlotPath(i, to);
     }
 }
 
-void ThumbnailSlots::freeSlots(const std::string& path) {
+void ThumbnailSlots::freeSlots(const std::vector<int>& slots) {
     BrowserWindow& w = context_.browser();
-    for (int i = 0; i < BrowserWindow::kSlots; ++i) {
-        if (common::equalIgnoringCase(w.nameBox(i).text(), path)) {
-            w.frame(i).setPicture(nullptr);
-            pictures_.forget(i);
-            w.nameBox(i).setText("");
-            context_.state().setSlotPath(i, "");
-        }
+    for (const int i : slots) {
+        w.frame(i).setPicture(nullptr);
+        pictures_.forget(i);
+        w.nameBox(i).setText("");
+        context_.state().setSlotPath(i, "");
     }
 }
 
@@ -190,34 +205,30 @@ void ThumbnailSlots::colourNameBoxes(int marked) {
         box.setBackColor(kMarked);
 }
 
-platform::Picture ThumbnailSlots::fullPicture(int slot) {
-    const std::string& path = context_.state().slotPath(slot);
-    platform::Picture picture =
-        path.empty() ? nullptr : context_.desktop().files().loadPicture(common::resolveName(path));
-    return picture ? picture : context_.browser().frame(slot).picture();
-}
-
-platform::Picture ThumbnailSlots::readThumbnail(const std::string& resolvedPath) {
-    return context_.desktop().files().loadShownPicture(
-        resolvedPath, [this](double widthTwips, double heightTwips) {
-            return thumbnailPixels(widthTwips, heightTwips);
-        });
-}
-
 // A window never lays its slots out larger than the screen allows, so a thumbnail read at that
-// size serves every later layout pass; a smaller window shrinks it as it draws.
-platform::PixelSize ThumbnailSlots::thumbnailPixels(double widthTwips, double heightTwips) const {
+// size serves every later layout pass; a smaller window shrinks it as it draws. The size is worked
+// out where the picture is read, from what is measured here.
+platform::Files::ShownSize ThumbnailSlots::thumbnailSize() const {
     const BrowserWindow& w = context_.browser();
     platform::Screen& screen = context_.desktop().screen();
     const LayoutRatios reference =
         referenceIndex_ < ratios_.size() ? ratios_[referenceIndex_] : LayoutRatios{};
-    const double innerWidth = std::max(w.clientWidth(), screen.widthTwips());
-    const double innerHeight = std::max(w.clientHeight(), screen.heightTwips());
-    const platform::RectTwips fitted =
-        fitInLoader({}, widthTwips, heightTwips, reference.widthRatio * innerWidth,
-                    reference.heightRatio * innerHeight);
-    return {static_cast<int>(std::ceil(fitted.width / screen.twipsPerPixelX())),
-            static_cast<int>(std::ceil(fitted.height / screen.twipsPerPixelY()))};
+    const double boxWidth = reference.widthRatio * std::max(w.clientWidth(), screen.widthTwips());
+    const double boxHeight =
+        reference.heightRatio * std::max(w.clientHeight(), screen.heightTwips());
+    const double twipsX = screen.twipsPerPixelX();
+    const double twipsY = screen.twipsPerPixelY();
+    return [boxWidth, boxHeight, twipsX, twipsY](double widthTwips, double heightTwips) {
+        // The loader's thin border, one pixel on each side, is part of the measured size.
+        const platform::RectTwips fitted = fitThumbnail(
+            {}, widthTwips + 2 * twipsX, heightTwips + 2 * twipsY, boxWidth, boxHeight);
+        return platform::PixelSize{static_cast<int>(std::ceil(fitted.width / twipsX)),
+                                   static_cast<int>(std::ceil(fitted.height / twipsY))};
+    };
+}
+
+void ThumbnailSlots::showThumbnail(int slot, const platform::Picture& picture) {
+    showFittedPicture(context_.browser().frame(slot), loadIntoLoader(picture));
 }
 
 bool ThumbnailSlots::loadIntoLoader(platform::Picture picture) {

@@ -198,11 +198,11 @@ class LumoraBrowserTest : public DesktopTest {
         return window;
     }
 
-    bool slotShows(const QString& window, const QColor& colour) {
+    bool slotShows(const QString& window, const QColor& colour, int slot = 0) {
         const QImage shot = screenshot();
         const QRect area = places.innerArea(window, shot);
         return !area.isEmpty() &&
-               nearColour(shot.pixelColor(places.laidOut(area, "open", 0).center()), colour);
+               nearColour(shot.pixelColor(places.laidOut(area, "open", slot).center()), colour);
     }
 
     // Answers the Save As dialog that the browser opened with a full path.
@@ -244,6 +244,25 @@ TEST_F(LumoraBrowserTest, PickedFilesFillTheSlotsAndStayCentredWhenTheWindowResi
     // neighbouring frames hide none of them.
     resize(window, g.width / 2, g.height / 2);
     expectThumbnails(window);
+}
+
+// A picture another program writes into the folder shown (grabbit's next capture) comes into
+// the list by itself: here at its top, where a click places it.
+TEST_F(LumoraBrowserTest, AFileWrittenIntoTheFolderShownComesIntoTheList) {
+    const QString window = startLumora();
+    ASSERT_FALSE(window.isEmpty());
+    const QRect inner = settle(window);
+    ASSERT_FALSE(inner.isEmpty());
+    const QRect files = places.laidOut(inner, "File1");
+    const QRect top(files.topLeft(), QSize(files.width() - 30, 40));
+    const QImage before = screenshot().copy(top);
+    ASSERT_TRUE(solid(50, 50, Qt::magenta).save(folder.file(QStringLiteral("aaa.bmp")), "BMP"));
+    ASSERT_TRUE(waitUntil([&] { return screenshot().copy(top) != before; }))
+        << "the list did not change";
+    const Geometry g = geometry(window);
+    clickInWindow(window, files.translated(-g.x, -g.y).topLeft() + QPoint(20, 8));
+    EXPECT_TRUE(waitUntil([&] { return slotShows(window, Qt::magenta); }))
+        << "the new file is not the list's first";
 }
 
 TEST_F(LumoraBrowserTest, HelpContentsOpensTheHelpFileBesideTheViewer) {
@@ -366,6 +385,53 @@ class BoundSocket {
     bool bound_ = false;
 };
 
+// A picture larger than the screen, full screen as it stands, shows its middle (the part read),
+// and zoomed in and out again the same middle, read afresh at each size.
+TEST_F(LumoraBrowserTest, ALargePictureFullScreenShowsItsMiddleAtEveryZoom) {
+    QImage quarters(4000, 3000, QImage::Format_RGB32);
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+    for (int y = 0; y < quarters.height(); ++y) {
+        for (int x = 0; x < quarters.width(); ++x)
+            quarters.setPixel(x, y, colours[(y < 1500 ? 0 : 2) + (x < 2000 ? 0 : 1)].rgb());
+    }
+    ASSERT_TRUE(quarters.save(folder.file(QStringLiteral("a0_large.bmp")), "BMP"));
+    const QString window = startLumora();
+    ASSERT_FALSE(window.isEmpty());
+    const QRect inner = settle(window);
+    ASSERT_FALSE(inner.isEmpty());
+    const Geometry g = geometry(window);
+    clickInWindow(window,
+                  places.laidOut(inner, "File1").translated(-g.x, -g.y).topLeft() + QPoint(20, 8));
+    QPoint slot;
+    ASSERT_TRUE(waitUntil([&] {
+        const QImage shot = screenshot();
+        const QRect area = places.innerArea(window, shot);
+        slot = area.isEmpty() ? QPoint() : places.laidOut(area, "open", 0).center();
+        return !area.isEmpty() && nearColour(shot.pixelColor(slot + QPoint(-10, -10)), Qt::red);
+    })) << "slot 0 shows no picture";
+    clickInWindow(window, slot - QPoint(g.x, g.y));
+    const auto show = waitForNewWindow(kLumoraTitle, {window});
+    ASSERT_TRUE(show) << "no full-screen window";
+    const Geometry full = geometry(*show);
+    const QPoint centre(full.x + full.width / 2, full.y + full.height / 2);
+    const auto showsQuarters = [&] {
+        const QImage shot = screenshot();
+        for (int i = 0; i < 4; ++i) {
+            const QPoint at = centre + QPoint(i % 2 == 0 ? -40 : 40, i < 2 ? -40 : 40);
+            if (!nearColour(shot.pixelColor(at), colours[i]))
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(waitUntil(showsQuarters)) << "the middle of the picture is not on show";
+    for (const QString& key :
+         {QStringLiteral("Next"), QStringLiteral("Prior"), QStringLiteral("Prior")}) {
+        pressKeys(*show, {key});
+        EXPECT_TRUE(waitUntil(showsQuarters)) << "after " << key.toStdString();
+    }
+    EXPECT_EQ(lumora->state(), QProcess::Running);
+}
+
 TEST_F(LumoraBrowserTest, BadPicturesTakeTheirSlotsAtOnceAndTheWindowGoesOnAnswering) {
     // Ahead of blue.bmp in the list, one of each kind that once froze the viewer or filled its
     // memory: nothing writes to the pipe, nothing answers on the socket, a valid metafile of wide
@@ -409,6 +475,81 @@ TEST_F(LumoraBrowserTest, BadPicturesTakeTheirSlotsAtOnceAndTheWindowGoesOnAnswe
     EXPECT_LT(residentMiB(lumora->processId()) - before, 150);
 }
 
+// The highest the process's memory has been, in MiB.
+double peakResidentMiB(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return 0;
+}
+
+TEST_F(LumoraBrowserTest, SmallFilesOfHugePicturesCostLittleInSlotsFullScreenAndTheShow) {
+    // Ahead of blue.bmp: 320 KB of polygons of 16,380 points with a wide pen, a kilobyte of runs
+    // declaring 1 x 100,000,000 pixels, and an icon holding a PNG of 81 megapixels.
+    folder.write(QStringLiteral("a1_polygons.wmf"),
+                 picturetest::wmf::manyPointPolygons(5, 16380, 200));
+    folder.write(QStringLiteral("a2_tall.bmp"), picturetest::rleBomb(1, 100'000'000));
+    folder.write(QStringLiteral("a3_huge.ico"),
+                 picturetest::pngIcon(picturetest::blackPng(9000, 9000)));
+    constexpr int kBad = 3;
+
+    const QString window = startLumora();
+    ASSERT_FALSE(window.isEmpty());
+    const QRect inner = settle(window);
+    ASSERT_FALSE(inner.isEmpty());
+    const double before = peakResidentMiB(lumora->processId());
+    const Geometry g = geometry(window);
+    clickInWindow(window,
+                  places.laidOut(inner, "File1").translated(-g.x, -g.y).topLeft() + QPoint(20, 8));
+    pressKeys(window, QStringList(kBad, QStringLiteral("Right")));
+    // The window answers: blue.bmp, placed after them, is painted.
+    EXPECT_TRUE(waitUntil([&] { return slotShows(window, Qt::blue, kBad); }))
+        << "blue.bmp never came";
+
+    // The icon and the metafile full screen from their slots (the bitmap's frame is one pixel
+    // wide), and from the metafile the show steps through the bitmap and the icon to blue.bmp.
+    for (const int slot : {2, 0}) {
+        QPoint centre;
+        ASSERT_TRUE(waitUntil([&] {
+            const QImage shot = screenshot();
+            const QRect area = places.innerArea(window, shot);
+            centre = area.isEmpty() ? QPoint() : places.laidOut(area, "open", slot).center();
+            return !area.isEmpty();
+        }));
+        const Geometry browserPlace = geometry(window);
+        clickInWindow(window, centre - QPoint(browserPlace.x, browserPlace.y));
+        const auto show = waitForNewWindow(kLumoraTitle, {window});
+        ASSERT_TRUE(show) << "no full-screen window for slot " << slot;
+        ASSERT_TRUE(waitUntil([&] { return windowGone(window); })) << "the browser stayed";
+        const Geometry full = geometry(*show);
+        const QPoint middle(full.width / 2, full.height / 2);
+        if (slot == 0) {
+            bool blue = false;
+            for (int step = 0; step < 2 * kBad && !blue; ++step) {
+                pressKeys(*show, {QStringLiteral("Right")});
+                blue = waitUntil(
+                    [&] {
+                        return nearColour(screenshot().pixelColor(QPoint(full.x, full.y) + middle),
+                                          Qt::blue);
+                    },
+                    std::chrono::seconds(5));
+            }
+            EXPECT_TRUE(blue) << "the show never stepped onto blue.bmp";
+        }
+        clickInWindow(*show, middle);
+        EXPECT_TRUE(waitUntil([&] { return windowGone(*show); })) << "the window stayed";
+        EXPECT_TRUE(waitUntil([&] { return visibleWindows(kLumoraTitle) == QStringList{window}; }))
+            << "the browser did not come back";
+        ASSERT_EQ(lumora->state(), QProcess::Running);
+    }
+    // Never more than a few screenfuls at once, where whole reads took gigabytes.
+    EXPECT_LT(peakResidentMiB(lumora->processId()) - before, 300);
+}
+
 }  // namespace
 
 namespace {
@@ -434,6 +575,24 @@ TEST_F(LumoraBrowserTest, RenameMovesTheFileThroughTheSaveAsDialog) {
     chooseInSaveAs(window, folder.file(QStringLiteral("sky.bmp")));
     EXPECT_TRUE(waitUntil([&] { return folder.read(QStringLiteral("sky.bmp")) == bytes; }));
     EXPECT_FALSE(folder.exists(QStringLiteral("blue.bmp")));
+}
+
+// A double quote is part of a name on Linux: the file gets the name as typed, quote and all.
+TEST_F(LumoraBrowserTest, RenameTakesANameWithADoubleQuoteAsTyped) {
+    const QByteArray bytes = folder.read(QStringLiteral("blue.bmp"));
+    const QString window = startOnBlue();
+    ASSERT_FALSE(window.isEmpty());
+    QString before = QStringLiteral("blue.bmp");
+    for (const QString& name : {QStringLiteral("\"q'x.bmp"), QStringLiteral("a\"b.bmp")}) {
+        SCOPED_TRACE(name.toStdString());
+        pressKeys(window, {QStringLiteral("F7")});
+        chooseInSaveAs(window, folder.file(name));
+        EXPECT_TRUE(waitUntil([&] { return folder.read(name) == bytes; }));
+        EXPECT_FALSE(folder.exists(before));
+        before = name;
+    }
+    EXPECT_FALSE(folder.exists(QStringLiteral("q'x.bmp")));
+    EXPECT_FALSE(folder.exists(QStringLiteral("b.bmp")));
 }
 
 TEST_F(LumoraBrowserTest, RenameOntoAnExistingFileKeepsBothAndSaysWhy) {
@@ -548,6 +707,69 @@ TEST_F(LumoraBrowserTest, TheFileListsScrollBarScrollsAndOpensNothing) {
 }  // namespace
 
 namespace {
+
+// Each picture of a large folder in a colour of its own, so that a slot tells which file it
+// holds: pic0000.bmp ... in the order the list shows them.
+QColor colourOfFile(int index) {
+    return QColor(index % 256, 40 + 24 * (index / 256), 60);
+}
+
+// The file a slot's colour stands for; -1 for any other colour.
+int fileOfColour(const QColor& colour) {
+    const int high = (colour.green() - 40 + 12) / 24;
+    const int index = colour.red() + 256 * high;
+    return index >= 0 && nearColour(colour, colourOfFile(index), 3) ? index : -1;
+}
+
+// A click anywhere on a visible file name of a maximised window places that file: nothing lies
+// over the list's rows. Every few pixels down the whole list is clicked, so each row is hit at
+// least once, the last ones too, and each click must put the next row in order into the next
+// slot.
+TEST_F(LumoraBrowserTest, AClickOnEveryVisibleFileNamePlacesThatFile) {
+    constexpr int kFiles = 2000;
+    // This folder's pictures alone, so that the list's rows are the files in their colours.
+    for (const char* other : {"blue.bmp", "icon.ico", "SCREEN1.BMP", "meta.wmf"})
+        QFile::remove(folder.file(QString::fromLatin1(other)));
+    for (int i = 0; i < kFiles; ++i) {
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(colourOfFile(i));
+        picture.save(folder.file(QStringLiteral("pic%1.bmp").arg(i, 4, 10, QLatin1Char('0'))),
+                     "BMP");
+    }
+    const QString window = startLumora();
+    ASSERT_FALSE(window.isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return folder.exists(QStringLiteral("LUMORA.INI")); }));
+    ASSERT_TRUE(waitUntil([&] { return geometry(window).width > 1200; })) << "not maximised";
+    QRect inner;
+    ASSERT_TRUE(waitUntil([&] {
+        inner = places.innerArea(window, screenshot());
+        return !inner.isEmpty();
+    }));
+    const Geometry g = geometry(window);
+    const QRect files = places.laidOut(inner, "File1");
+    // Clear of the list's frame and of its scroll bar on the right.
+    const int x = files.left() + 20;
+    int last = -1;
+    int slot = 0;
+    for (int y = files.top() + 4; y < files.bottom() - 4; y += 7, slot = (slot + 1) % 20) {
+        SCOPED_TRACE("a click " + std::to_string(y - files.top()) + " pixels down the list");
+        const QPoint centre = places.laidOut(inner, "open", slot).center();
+        const QColor before = screenshot().pixelColor(centre);
+        clickInWindow(window, QPoint(x, y) - QPoint(g.x, g.y));
+        int placed = -1;
+        ASSERT_TRUE(waitUntil([&] {
+            const QColor now = screenshot().pixelColor(centre);
+            placed = now != before ? fileOfColour(now) : -1;
+            return placed >= 0;
+        })) << "no file went into slot "
+            << slot;
+        // Down the list the same row or the next one, never a jump past a row.
+        EXPECT_TRUE(placed == last || placed == last + 1) << placed << " after " << last;
+        last = placed;
+    }
+    EXPECT_GT(last, 20) << "the list showed too few rows";
+    EXPECT_EQ(visibleWindows(kLumoraTitle), QStringList{window}) << "a click opened a window";
+}
 
 TEST_F(LumoraBrowserTest, TheBackgroundColourLeavesTheMenuBarItsOwn) {
     // Colour index 0, black: the menu bar's black captions must stay readable.
