@@ -1,5 +1,7 @@
 #include "platform/qt/clipboard/clipboard_offer.h"
 
+#include <malloc.h>
+
 #include <QThreadPool>
 #include <algorithm>
 #include <memory>
@@ -39,6 +41,9 @@ void ClipboardOffer::startPng() {
     png_ = promise->get_future().share();
     QThreadPool::globalInstance()->start([promise, encodePng = encodePng_, image = image_] {
         promise->set_value(encodePng(image));
+        // The encoding ran beside the capture's own work: between the pictures that live on,
+        // it leaves holes of a picture's size in the heap. Their pages go back to the system.
+        malloc_trim(0);
     });
 }
 
