@@ -25,6 +25,7 @@ qtdesk::ProgramInfo grabbitInfo() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    qtdesk::useOneMemoryArena();
     const qtdesk::ProgramInfo info = grabbitInfo();
     const qtdesk::ProgramCommand command =
         qtdesk::readArguments(info, qtdesk::argumentList(argc, argv));

@@ -1,5 +1,7 @@
 #include "platform/qt/application_setup.h"
 
+#include <malloc.h>
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -9,6 +11,10 @@ namespace qtdesk {
 void preferX11() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+void useOneMemoryArena() {
+    mallopt(M_ARENA_MAX, 1);
 }
 
 void presentAs(const QString& name, const QIcon& icon) {

@@ -10,6 +10,13 @@ namespace qtdesk {
 // the user chose explicitly is kept.
 void preferX11();
 
+// Pictures are large and come and go with every capture. malloc gives threads that allocate at
+// the same time arenas of their own (Qt converts images, and the clipboard encodes them, on pool
+// threads), and each arena keeps about a picture's worth of what was freed in it: capture after
+// capture, the memory kept adds up. With one arena for every thread, one picture's worth is kept
+// and reused.
+void useOneMemoryArena();
+
 // How the desktop shows the program: its name, the desktop entry it belongs to, the icon of its
 // windows, menu bars inside the windows, and the face of its texts. The forms' boxes were measured
 // for a narrow sans serif; Liberation Sans has its widths, the desktop's default face (DejaVu Sans)

@@ -1,11 +1,13 @@
 // The real grabbit on an X server of its own, with the X transfers included: a Print press until
 // the screen is on the clipboard, beside a plain grab of the same area by Qt in this process; a
 // Print press until another program can paste the picture as PNG, beside maim grabbing and
-// writing the screen; each further paste of it, beside a paste of bytes xclip holds; a full-HD
-// picture from the clipboard change until its series file is on disk, beside one plain write of
-// the same number of bytes; continuous capture at its shortest interval saving that picture again
-// at every tick, with grabbit's memory before and after a thousand ticks. Each figure comes with
-// its ratio to the plain baseline.
+// writing the screen; grabbit's CPU for a Print, pasted or not, beside one plain grab and one
+// plain write of the same pixels; each further paste of it, beside a paste of bytes xclip holds;
+// a full-HD PNG from the clipboard change until its series file is on disk, beside a bare paste
+// of it from xclip; continuous capture at its shortest interval saving that picture again at
+// every tick, with grabbit's memory before and after a thousand ticks; grabbit's memory after a
+// thousand pasted Prints against after the first. Each figure comes with its ratio to the plain
+// baseline.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -22,6 +24,8 @@
 #include <string>
 
 #include "capture/main_window.h"
+#include "tests/bench/process_usage.h"
+#include "tests/bench/screen_kinds.h"
 #include "tests/e2e/support/form_pixels.h"
 #include "tests/e2e/support/program_folder.h"
 #include "tests/e2e/support/x_session.h"
@@ -30,6 +34,7 @@
 namespace {
 
 using namespace e2e;
+using bench::Screen;
 
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
@@ -68,6 +73,17 @@ double milliseconds(const QElapsedTimer& clock) {
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
 
+// One write of that many bytes to a new file, in milliseconds.
+double plainWriteMs(const std::string& path, const std::string& block) {
+    QElapsedTimer clock;
+    clock.start();
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const bool written =
+        ::write(fd, block.data(), block.size()) == static_cast<ssize_t>(block.size());
+    ::close(fd);
+    return written ? milliseconds(clock) : -1;
+}
+
 void reportRatio(benchmark::State& state, double measuredMs, double plainMs, const char* plain) {
     const double runs = static_cast<double>(state.iterations());
     state.counters[plain] = plainMs / runs;
@@ -76,12 +92,12 @@ void reportRatio(benchmark::State& state, double measuredMs, double plainMs, con
 
 // grabbit up on a screen that shows a pattern; false, with the benchmark skipped, when it did
 // not come up.
-bool upOnPattern(benchmark::State& state, Grabbit& grabbit) {
+bool upOn(benchmark::State& state, Grabbit& grabbit, Screen screen = Screen::Pattern) {
     if (!grabbit.running) {
         state.SkipWithError("grabbit did not come up");
         return false;
     }
-    grabbit.client.paintRoot([](int x, int y) { return static_cast<std::uint32_t>(x << 8 ^ y); });
+    grabbit.client.paintRoot([screen](int x, int y) { return bench::screenColour(screen, x, y); });
     return true;
 }
 
@@ -96,7 +112,7 @@ bool copyBetweenPresses(Grabbit& grabbit, int run) {
 
 void BM_PrintToClipboard(benchmark::State& state) {
     Grabbit grabbit;
-    if (!upOnPattern(state, grabbit))
+    if (!upOn(state, grabbit))
         return;
     // The first plain grab also connects this process to the server: it comes before the timing.
     screenshot();
@@ -151,9 +167,9 @@ double timedMs(const std::function<bool()>& step) {
     return step() ? milliseconds(clock) : -1;
 }
 
-void BM_PrintToPasteablePng(benchmark::State& state) {
+void BM_PrintToPasteablePng(benchmark::State& state, Screen screen) {
     Grabbit grabbit;
-    if (!upOnPattern(state, grabbit))
+    if (!upOn(state, grabbit, screen))
         return;
     const QString maimFile = grabbit.folder.file(QStringLiteral("maim.bmp"));
     double pasteMs = 0;
@@ -164,10 +180,17 @@ void BM_PrintToPasteablePng(benchmark::State& state) {
             state.SkipWithError("grabbit took no text");
             return;
         }
-        const double ms = timedMs([] {
-            e2e::run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Print")});
-            return waitUntil([] { return isScreenPng(pastePng()); }, 60s);
+        // The press until grabbit owns the clipboard, then the paste at once: a polling step
+        // would swamp the figure. A loaded machine may lose one press.
+        double ms = timedMs([&] {
+            return grabbit.client.timePrintToClipboard(false, 10) > 0 && isScreenPng(pastePng());
         });
+        if (ms < 0) {
+            ms = timedMs([&] {
+                return grabbit.client.timePrintToClipboard(false, 10) > 0 &&
+                       waitUntil([] { return isScreenPng(pastePng()); }, 60s);
+            });
+        }
         if (ms < 0) {
             state.SkipWithError("Print gave nothing to paste");
             return;
@@ -187,11 +210,112 @@ void BM_PrintToPasteablePng(benchmark::State& state) {
     }
     reportRatio(state, pasteMs, maimMs, "maim_bmp_ms");
 }
-BENCHMARK(BM_PrintToPasteablePng)->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PrintToPasteablePng, pattern, Screen::Pattern)
+    ->Iterations(11)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PrintToPasteablePng, photograph, Screen::Photograph)
+    ->Iterations(11)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PrintToPasteablePng, noise, Screen::Noise)
+    ->Iterations(11)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The series file of the Print with that number (from 1), written whole.
+QString printedFile(Grabbit& grabbit, int number) {
+    constexpr int kLastNumber = 999;
+    return grabbit.folder.file(QStringLiteral("screen%1.BMP").arg((number - 1) % kLastNumber + 1));
+}
+
+// Presses Print and waits until its series file is whole, then, when asked, until another
+// program has pasted the PNG; the series file is taken away. False when either did not come.
+bool printed(Grabbit& grabbit, int number, bool pasted) {
+    const QString file = printedFile(grabbit, number);
+    e2e::run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Print")});
+    if (!waitUntil([&] { return QFileInfo(file).size() == kBmpBytes; }, 60s))
+        return false;
+    const bool ok = !pasted || waitUntil([] { return isScreenPng(pastePng()); }, 60s);
+    return QFile::remove(file) && ok;
+}
+
+// Waits until the process has used no CPU for a while, and returns the CPU it has used.
+double cpuOnceIdle(qint64 pid) {
+    constexpr int kQuietLooks = 4;
+    double last = bench::cpuMilliseconds(pid);
+    int quiet = 0;
+    waitUntil(
+        [&] {
+            const double now = bench::cpuMilliseconds(pid);
+            quiet = now == last ? quiet + 1 : 0;
+            last = now;
+            return quiet >= kQuietLooks;
+        },
+        60s);
+    return last;
+}
+
+void BM_CpuPerPrint(benchmark::State& state, Screen screen, bool pasted) {
+    Grabbit grabbit;
+    if (!upOn(state, grabbit, screen))
+        return;
+    const qint64 pid = grabbit.process->processId();
+    const std::string plainFile = grabbit.folder.file(QStringLiteral("plain.bin")).toStdString();
+    const std::string block(static_cast<std::size_t>(kBmpBytes), 'p');
+    screenshot();
+    double printCpuMs = 0;
+    double plainCpuMs = 0;
+    double plainMs = 0;
+    int number = 0;
+    for (auto _ : state) {
+        const double before = cpuOnceIdle(pid);
+        if (!printed(grabbit, ++number, pasted)) {
+            state.SkipWithError("Print gave no file or nothing to paste");
+            return;
+        }
+        const double spent = cpuOnceIdle(pid) - before;
+        state.SetIterationTime(spent / 1000);
+        printCpuMs += spent;
+
+        const double plainCpuStart = bench::ownCpuMilliseconds();
+        QElapsedTimer clock;
+        clock.start();
+        const QImage plain = screenshot();
+        if (plain.size() != QSize(kWidth, kHeight) || plainWriteMs(plainFile, block) < 0) {
+            state.SkipWithError("the plain grab or write failed");
+            return;
+        }
+        plainMs += milliseconds(clock);
+        plainCpuMs += bench::ownCpuMilliseconds() - plainCpuStart;
+    }
+    // The yardstick is the time the plain grab and write take, the X server's part included;
+    // their CPU in this process alone, which leaves that part out, is given beside it.
+    state.counters["plain_grab_write_cpu_ms"] =
+        plainCpuMs / static_cast<double>(state.iterations());
+    state.counters["cpu_ratio"] = printCpuMs / plainCpuMs;
+    reportRatio(state, printCpuMs, plainMs, "plain_grab_write_ms");
+}
+BENCHMARK_CAPTURE(BM_CpuPerPrint, photograph_unpasted, Screen::Photograph, false)
+    ->Iterations(9)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CpuPerPrint, photograph_pasted, Screen::Photograph, true)
+    ->Iterations(9)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CpuPerPrint, noise_unpasted, Screen::Noise, false)
+    ->Iterations(9)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CpuPerPrint, noise_pasted, Screen::Noise, true)
+    ->Iterations(9)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_FurtherPastes(benchmark::State& state) {
     Grabbit grabbit;
-    if (!upOnPattern(state, grabbit))
+    if (!upOn(state, grabbit))
         return;
     e2e::run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Print")});
     QByteArray png;
@@ -238,17 +362,6 @@ QByteArray pngOfPattern(int seed) {
     return bytes;
 }
 
-// One write of that many bytes to a new file, in milliseconds.
-double plainWriteMs(const std::string& path, const std::string& block) {
-    QElapsedTimer clock;
-    clock.start();
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const bool written =
-        ::write(fd, block.data(), block.size()) == static_cast<ssize_t>(block.size());
-    ::close(fd);
-    return written ? milliseconds(clock) : -1;
-}
-
 void BM_ClipboardPictureToBmpFile(benchmark::State& state) {
     Grabbit grabbit;
     if (!grabbit.running) {
@@ -260,6 +373,7 @@ void BM_ClipboardPictureToBmpFile(benchmark::State& state) {
     const std::string block(static_cast<std::size_t>(kBmpBytes), 'p');
     double captureMs = 0;
     double writeMs = 0;
+    double xclipMs = 0;
     int number = 0;
     for (auto _ : state) {
         ++number;
@@ -279,30 +393,23 @@ void BM_ClipboardPictureToBmpFile(benchmark::State& state) {
         state.SetIterationTime(ms / 1000);
         captureMs += ms;
         const double plain = plainWriteMs(plainFile, block);
-        if (plain < 0) {
-            state.SkipWithError("the plain write failed");
+        // The bare paste of the same PNG, which xclip still holds.
+        const double paste = timedMs([] { return !pastePng().isEmpty(); });
+        if (plain < 0 || paste < 0) {
+            state.SkipWithError("the plain write or the paste failed");
             return;
         }
         writeMs += plain;
+        xclipMs += paste;
     }
-    reportRatio(state, captureMs, writeMs, "plain_write_ms");
+    state.counters["plain_write_ms"] = writeMs / static_cast<double>(state.iterations());
+    state.counters["plain_write_ratio"] = captureMs / writeMs;
+    reportRatio(state, captureMs, xclipMs, "xclip_paste_ms");
 }
 BENCHMARK(BM_ClipboardPictureToBmpFile)
     ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-
-// The resident memory of a process, in KiB; -1 when it cannot be read.
-double residentKib(qint64 pid) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').front().toDouble();
-    }
-    return -1;
-}
 
 void BM_ContinuousFullScreenTicks(benchmark::State& state) {
     constexpr int kTicks = 1000;
@@ -347,12 +454,12 @@ void BM_ContinuousFullScreenTicks(benchmark::State& state) {
                 return;
             }
             if (tick == kWarmUpTicks) {
-                rssBefore = residentKib(grabbit.process->processId());
+                rssBefore = bench::residentKib(grabbit.process->processId());
                 clock.start();
             }
         }
         const double spanMs = milliseconds(clock);
-        const double rssAfter = residentKib(grabbit.process->processId());
+        const double rssAfter = bench::residentKib(grabbit.process->processId());
         const double tickMs = spanMs / (kTicks - kWarmUpTicks);
         state.SetIterationTime(tickMs / 1000);
         const double plain = plainWriteMs(plainFile, block);
@@ -369,6 +476,45 @@ BENCHMARK(BM_ContinuousFullScreenTicks)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// grabbit's memory after a thousand Prints, each pasted once, against after the first: what the
+// encoding leaves behind grows it.
+void BM_RssAfterPrints(benchmark::State& state) {
+    constexpr int kPrints = 1000;
+    Grabbit grabbit;
+    if (!upOn(state, grabbit, Screen::Noise))
+        return;
+    const qint64 pid = grabbit.process->processId();
+    for (auto _ : state) {
+        double rssAfterFirst = -1;
+        QElapsedTimer clock;
+        clock.start();
+        for (int number = 1; number <= kPrints; ++number) {
+            if (!printed(grabbit, number, true)) {
+                state.SkipWithError("Print gave no file or nothing to paste");
+                return;
+            }
+            if (number == 1) {
+                cpuOnceIdle(pid);
+                rssAfterFirst = bench::residentKib(pid);
+            }
+            // Where the memory stands on the way: growth that stops early, or growth that goes on.
+            if (number == 100 || number == 300) {
+                cpuOnceIdle(pid);
+                state.counters["rss_after_" + std::to_string(number) + "_kib"] =
+                    bench::residentKib(pid);
+            }
+        }
+        cpuOnceIdle(pid);
+        const double rssAfterLast = bench::residentKib(pid);
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9 / kPrints);
+        state.counters["rss_after_first_kib"] = rssAfterFirst;
+        state.counters["rss_after_last_kib"] = rssAfterLast;
+        state.counters["rss_growth_kib"] = rssAfterLast - rssAfterFirst;
+        state.counters["ratio"] = rssAfterLast / rssAfterFirst;
+    }
+}
+BENCHMARK(BM_RssAfterPrints)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

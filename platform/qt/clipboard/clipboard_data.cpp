@@ -10,6 +10,7 @@
 #include "common/bmp_file.h"
 #include "platform/qt/pictures/byte_view.h"
 #include "platform/qt/pictures/dib_image.h"
+#include "platform/qt/png/png_reader.h"
 
 namespace qtdesk {
 
@@ -33,6 +34,8 @@ std::string clipboardText(const QByteArray& target, const QByteArray& bytes) {
 }
 
 QImage clipboardPicture(const QByteArray& bytes) {
+    if (png::isPng(bytes))
+        return png::readPng(bytes);
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
