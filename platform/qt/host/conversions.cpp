@@ -1,7 +1,5 @@
 #include "platform/qt/host/conversions.h"
 
-#include <cstring>
-
 namespace qtdesk {
 
 QImage toImage(const platform::Picture& picture) {
@@ -29,11 +27,11 @@ platform::Picture toSizedPicture(const QImage& source, double widthTwips, double
     auto data = std::make_shared<platform::PictureData>();
     data->width = image.width();
     data->height = image.height();
-    data->pixels.resize(static_cast<std::size_t>(image.width()) * image.height());
+    // Rows appended to reserved room: a picture of a screen is megabytes, not worth zeroing first.
+    data->pixels.reserve(static_cast<std::size_t>(image.width()) * image.height());
     for (int y = 0; y < image.height(); ++y) {
-        std::memcpy(&data->pixels[static_cast<std::size_t>(y) * image.width()],
-                    image.constScanLine(y),
-                    static_cast<std::size_t>(image.width()) * sizeof(std::uint32_t));
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        data->pixels.insert(data->pixels.end(), row, row + image.width());
     }
     data->widthTwips = widthTwips;
     data->heightTwips = heightTwips;
