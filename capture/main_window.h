@@ -42,14 +42,18 @@ class MainWindow : public platform::Form {
         return {fullScreenMode_, predefinedMode_, draggedMode_};
     }
 
-    platform::Control& lastTextBox() const { return *lastText_; }           // Text1, never shown
-    platform::Control& textBufferBox() const { return *textBuffer_; }       // Text2, never shown
-    platform::Control& appendedFileBox() const { return *appendedFile_; }   // Text3
-    platform::Control& savedImageBox() const { return *savedImage_; }       // Text5
-    platform::Control& hotKeyIcon() const { return *hotKeyIcon_; }          // Image1
-    platform::Control& viewerButton() const { return *viewerButton_; }      // Command2
-    platform::Control& continuousButton() const { return *continuous_; }    // Command7
-    platform::Control& clipboardWatcher() const { return *watcher_; }       // CSForm1
+    platform::Control& lastTextBox() const { return *lastText_; }          // Text1, never shown
+    platform::Control& textBufferBox() const { return *textBuffer_; }      // Text2, never shown
+    platform::Control& appendedFileBox() const { return *appendedFile_; }  // Text3
+    platform::Control& savedImageBox() const { return *savedImage_; }      // Text5
+    platform::Control& hotKeyIcon() const { return *hotKeyIcon_; }         // Image1
+    platform::Control& viewerButton() const { return *viewerButton_; }     // Command2
+    platform::Control& continuousButton() const { return *continuous_; }   // Command7
+    platform::Control& clipboardWatcher() const { return *watcher_; }      // CSForm1
+    // Shown while the picture series is handed to the word processor: how far it is, and the
+    // button that stops it.
+    platform::Control& handOffProgress() const { return *handOffProgress_; }
+    platform::Control& handOffStop() const { return *handOffStop_; }
     platform::Timer& aboutTimer() const { return *aboutTimer_; }            // Timer2
     platform::Timer& continuousTimer() const { return *continuousTimer_; }  // Timer3
 
@@ -86,6 +90,8 @@ class MainWindow : public platform::Form {
     platform::Control* viewerButton_ = nullptr;
     platform::Control* continuous_ = nullptr;
     platform::Control* watcher_ = nullptr;
+    platform::Control* handOffProgress_ = nullptr;
+    platform::Control* handOffStop_ = nullptr;
     platform::Timer* aboutTimer_ = nullptr;
     platform::Timer* continuousTimer_ = nullptr;
     platform::MenuItem* viewLastText_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
@@ -72,10 +73,11 @@ void pause() {
 
 }  // namespace
 
-std::optional<qint64> startCommandLine(const QString& commandLine) {
+std::optional<qint64> startCommandLine(const QString& commandLine, const QStringList& extra) {
     QStringList arguments = splitCommandLine(commandLine, isStartableProgram);
     if (arguments.isEmpty())
         return std::nullopt;
+    arguments += extra;
     const QString program = arguments.takeFirst();
     qint64 pid = 0;
     if (!QProcess::startDetached(program, arguments, QString(), &pid))
@@ -83,27 +85,45 @@ std::optional<qint64> startCommandLine(const QString& commandLine) {
     return pid;
 }
 
-bool activateProcessWindow(qint64 pid, int timeoutMs, const std::function<bool()>& stop) {
+std::vector<unsigned long> topLevelWindows() {
+    X11Session session;
+    std::vector<unsigned long> windows;
+    for (const X11Session::TopLevel& window : session.topLevels())
+        windows.push_back(window.id);
+    return windows;
+}
+
+std::optional<platform::ProgramWindow> activateProcessWindow(
+    qint64 pid, const std::vector<unsigned long>& before, StartedWindowSearch::Limits limits,
+    const std::function<bool()>& stop) {
     X11Session session;
     if (!session.ok())
-        return false;
-    QDeadlineTimer deadline(timeoutMs);
-    std::optional<unsigned long> window;
-    const auto ours = [pid](long owner) { return descendantOf(owner, pid); };
-    while (!(window = session.windowOfProcess(ours))) {
-        if (deadline.hasExpired() || !running(pid) || stop())
-            return false;
+        return std::nullopt;
+    StartedWindowSearch search(pid, before, QCoreApplication::applicationPid(), limits,
+                               descendantOf);
+    QElapsedTimer clock;
+    clock.start();
+    while (search.look(session.topLevels(), running(pid), clock.elapsed()) ==
+           StartedWindowSearch::Verdict::Waiting) {
+        if (stop())
+            return std::nullopt;
         pause();
     }
-    if (!session.activate(*window))
-        return false;
+    const std::optional<platform::ProgramWindow> found = search.window();
+    if (stop() || !found || !session.activate(found->id))
+        return std::nullopt;
+    // The focus may go to a dialog that came with the window, which is the caller's to judge.
+    const auto arrived = [&] {
+        const auto focus = session.focusedTopLevel();
+        return focus && (*focus == found->id || search.isNew(*focus));
+    };
     QDeadlineTimer focusDeadline(kFocusTimeoutMs);
-    while (!session.hasFocus(*window)) {
+    while (!arrived()) {
         if (focusDeadline.hasExpired() || stop())
-            return false;
+            return std::nullopt;
         pause();
     }
-    return true;
+    return found;
 }
 
 bool typeKeyNotation(KeySender& sender, const std::string& keys) {
