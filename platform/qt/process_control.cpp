@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <QThread>
+#include <algorithm>
 
 #include "common/key_notation.h"
 #include "platform/qt/command_line.h"
@@ -85,16 +86,12 @@ std::optional<qint64> startCommandLine(const QString& commandLine, const QString
     return pid;
 }
 
-std::vector<unsigned long> topLevelWindows() {
-    X11Session session;
-    std::vector<unsigned long> windows;
-    for (const X11Session::TopLevel& window : session.topLevels())
-        windows.push_back(window.id);
-    return windows;
+std::vector<X11Session::TopLevel> topLevelWindows() {
+    return X11Session().topLevels();
 }
 
 std::optional<platform::ProgramWindow> activateProcessWindow(
-    qint64 pid, const std::vector<unsigned long>& before, StartedWindowSearch::Limits limits,
+    qint64 pid, const std::vector<X11Session::TopLevel>& before, StartedWindowSearch::Limits limits,
     const std::function<bool()>& stop) {
     X11Session session;
     if (!session.ok())
@@ -115,7 +112,14 @@ std::optional<platform::ProgramWindow> activateProcessWindow(
     // The focus may go to a dialog that came with the window, which is the caller's to judge.
     const auto arrived = [&] {
         const auto focus = session.focusedTopLevel();
-        return focus && (*focus == found->id || search.isNew(*focus));
+        if (!focus)
+            return false;
+        if (*focus == found->id)
+            return true;
+        const std::vector<X11Session::TopLevel> windows = session.topLevels();
+        return std::any_of(windows.begin(), windows.end(), [&](const X11Session::TopLevel& w) {
+            return w.id == *focus && search.isNew(w);
+        });
     };
     QDeadlineTimer focusDeadline(kFocusTimeoutMs);
     while (!arrived()) {

@@ -19,7 +19,7 @@ std::optional<qint64> startCommandLine(const QString& commandLine,
 
 // The programs' top-level windows on the screen now: taken before a start, they tell which
 // windows came after it.
-std::vector<unsigned long> topLevelWindows();
+std::vector<X11Session::TopLevel> topLevelWindows();
 
 // Waits, processing events, for the window the started process shows (see
 // Processes::activateTask), then activates it and waits for the focus to arrive. `before` lists
@@ -27,7 +27,7 @@ std::vector<unsigned long> topLevelWindows();
 // whole wait, and the wait after the process ended), or when `stop` (asked at every look) says
 // to give up.
 std::optional<platform::ProgramWindow> activateProcessWindow(
-    qint64 pid, const std::vector<unsigned long>& before, StartedWindowSearch::Limits limits,
+    qint64 pid, const std::vector<X11Session::TopLevel>& before, StartedWindowSearch::Limits limits,
     const std::function<bool()>& stop = [] { return false; });
 
 class KeySender;

@@ -22,7 +22,7 @@ std::optional<int> QtProcesses::startProgram(const std::string& commandLine,
     QStringList extra;
     for (const std::string& argument : arguments)
         extra.append(QString::fromStdString(argument));
-    std::vector<unsigned long> before = topLevelWindows();
+    std::vector<X11Session::TopLevel> before = topLevelWindows();
     const auto pid = startCommandLine(QString::fromStdString(commandLine), extra);
     if (!pid)
         return std::nullopt;
@@ -33,8 +33,8 @@ std::optional<int> QtProcesses::startProgram(const std::string& commandLine,
 
 std::optional<platform::ProgramWindow> QtProcesses::activateTask(int task) {
     const auto entry = windowsBefore_.find(task);
-    const std::vector<unsigned long> before =
-        entry == windowsBefore_.end() ? std::vector<unsigned long>{} : entry->second;
+    const std::vector<X11Session::TopLevel> before =
+        entry == windowsBefore_.end() ? std::vector<X11Session::TopLevel>{} : entry->second;
     if (entry != windowsBefore_.end())
         windowsBefore_.erase(entry);
     if (session_.ending())

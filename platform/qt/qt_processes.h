@@ -28,7 +28,7 @@ class QtProcesses : public platform::Processes {
     KeySender keys_;
     X11Session windows_;
     // The top-level windows there were before each task started, until it is activated.
-    std::map<int, std::vector<unsigned long>> windowsBefore_;
+    std::map<int, std::vector<X11Session::TopLevel>> windowsBefore_;
 };
 
 }  // namespace qtdesk

@@ -5,8 +5,8 @@
 
 namespace qtdesk {
 
-StartedWindowSearch::StartedWindowSearch(qint64 pid, std::vector<unsigned long> before, qint64 self,
-                                         Limits limits,
+StartedWindowSearch::StartedWindowSearch(qint64 pid, std::vector<X11Session::TopLevel> before,
+                                         qint64 self, Limits limits,
                                          std::function<bool(qint64, qint64)> descendantOf)
     : pid_(pid),
       before_(std::move(before)),
@@ -31,8 +31,10 @@ StartedWindowSearch::Verdict StartedWindowSearch::look(
     return late ? Verdict::GaveUp : Verdict::Waiting;
 }
 
-bool StartedWindowSearch::isNew(unsigned long id) const {
-    return std::find(before_.begin(), before_.end(), id) == before_.end();
+bool StartedWindowSearch::isNew(const X11Session::TopLevel& window) const {
+    return std::none_of(before_.begin(), before_.end(), [&window](const auto& old) {
+        return old.id == window.id && old.pid == window.pid;
+    });
 }
 
 std::optional<unsigned long> StartedWindowSearch::find(
@@ -43,7 +45,7 @@ std::optional<unsigned long> StartedWindowSearch::find(
             continue;
         if (window.pid && descendantOf_(*window.pid, pid_))
             return window.id;
-        if (!newcomer && isNew(window.id))
+        if (!newcomer && isNew(window))
             newcomer = window.id;
     }
     return newcomer;

@@ -22,7 +22,10 @@ class StartedWindowSearch {
         int timeoutMs;    // from the start
         int afterExitMs;  // from the first look that finds the started process ended
     };
-    StartedWindowSearch(qint64 pid, std::vector<unsigned long> before, qint64 self, Limits limits,
+    // `before`: the windows there were before the start. The server gives the number of a
+    // window that went to the next one made, so a window is known by its number and process.
+    StartedWindowSearch(qint64 pid, std::vector<X11Session::TopLevel> before, qint64 self,
+                        Limits limits,
                         std::function<bool(qint64 process, qint64 ancestor)> descendantOf);
 
     enum class Verdict { Found, Waiting, GaveUp };
@@ -32,14 +35,14 @@ class StartedWindowSearch {
     // The window found: the main window, or after giving up the dialog seen last.
     const std::optional<platform::ProgramWindow>& window() const { return window_; }
     // True for a window that was not there before the start.
-    bool isNew(unsigned long id) const;
+    bool isNew(const X11Session::TopLevel& window) const;
 
   private:
     std::optional<unsigned long> find(const std::vector<X11Session::TopLevel>& windows,
                                       X11Session::Role role) const;
 
     qint64 pid_;
-    std::vector<unsigned long> before_;
+    std::vector<X11Session::TopLevel> before_;
     qint64 self_;
     Limits limits_;
     std::function<bool(qint64, qint64)> descendantOf_;

@@ -21,12 +21,13 @@ bool descends(qint64 process, qint64 ancestor) {
     return process == ancestor || (process == kChild && ancestor == kLauncher);
 }
 
-StartedWindowSearch search(std::vector<unsigned long> before = {1, 2}) {
-    return StartedWindowSearch(kLauncher, std::move(before), kSelf, {30000, 10000}, descends);
-}
-
 X11Session::TopLevel window(unsigned long id, std::optional<qint64> pid, Role role = Role::Main) {
     return {id, pid, role};
+}
+
+StartedWindowSearch search(std::vector<X11Session::TopLevel> before = {window(1, kRunningInstance),
+                                                                       window(2, kSelf)}) {
+    return StartedWindowSearch(kLauncher, std::move(before), kSelf, {30000, 10000}, descends);
 }
 
 TEST(StartedWindowSearch, ALauncherThatEndsAtOnceLeavesTheWindowToARunningInstance) {
@@ -50,13 +51,19 @@ TEST(StartedWindowSearch, TheStartedProgramsOwnWindowComesBeforeANewcomerOfAnoth
 }
 
 TEST(StartedWindowSearch, WindowsThatWereThereAndThisProgramsOwnNeverCount) {
-    StartedWindowSearch s = search({1});
+    StartedWindowSearch s = search({window(1, kOther)});
     EXPECT_EQ(s.look({window(1, kOther), window(7, kSelf), window(8, std::nullopt, Role::Other)},
                      true, 100),
               Verdict::Waiting);
     // A window without a process of its own counts once it is new.
     ASSERT_EQ(s.look({window(1, kOther), window(9, std::nullopt)}, true, 200), Verdict::Found);
     EXPECT_EQ(s.window()->id, 9u);
+}
+
+TEST(StartedWindowSearch, ANumberAWindowThatWentHadIsANewWindowOfTheProgramThatHasItNow) {
+    StartedWindowSearch s = search({window(6, kOther)});
+    ASSERT_EQ(s.look({window(6, kRunningInstance)}, false, 100), Verdict::Found);
+    EXPECT_EQ(s.window()->id, 6u);
 }
 
 TEST(StartedWindowSearch, AnEndedLauncherIsWaitedForAShortWhileAndARunningOneTheWholeTime) {

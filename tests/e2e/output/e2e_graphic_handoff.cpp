@@ -60,7 +60,7 @@ class GraphicHandOffTest : public ::testing::Test {
     }
 
     std::vector<qint64> started_;
-    std::vector<unsigned long> before_;
+    std::vector<qtdesk::X11Session::TopLevel> before_;
     qtdesk::KeySender keys_;
 };
 
