@@ -5,6 +5,9 @@ TEST := build/test
 CMAKE_GEN := -G Ninja
 # The program folder of `make install`; the programs keep their settings there.
 PREFIX ?= $(HOME)/.local/opt/grabbit
+# The program folder of `make run`, with the settings and captures of those runs: outside build/,
+# so that `make clean` never deletes them.
+RUN_FOLDER ?= run
 
 .PHONY: run test deps build test-build fuzz bench format format-check clean install uninstall
 
@@ -15,8 +18,13 @@ build: deps
 	cmake -S . -B $(RELEASE) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRABBIT_TESTS=OFF
 	cmake --build $(RELEASE) -j $(JOBS)
 
+# The programs keep their files beside the executable itself, so they are copied, not linked; a
+# copy replaces the file (a grabbit still running keeps its own).
 run: build
-	cd $(RELEASE)/bin && ./grabbit
+	mkdir -p $(RUN_FOLDER)
+	cp --remove-destination $(addprefix $(RELEASE)/bin/,grabbit lumora GRABBIT.hlp LUMORA.hlp) \
+	    $(RUN_FOLDER)/
+	cd $(RUN_FOLDER) && ./grabbit
 
 install: build
 	scripts/install-user $(RELEASE) $(PREFIX)

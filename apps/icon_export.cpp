@@ -1,33 +1,35 @@
 // Draws the programs' icons into a hicolor icon theme tree for the desktop's menus:
-// icon_export <folder> writes <folder>/<size>x<size>/apps/{grabbit,lumora}.png.
+// icon_export <folder> writes <folder>/<size>x<size>/apps/{grabbit,lumora}.png at every size, and
+// the scalable pictures as <folder>/scalable/apps/{grabbit,lumora}.svg.
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QString>
 #include <cstdio>
 
-#include "capture/program_icon.h"
-#include "platform/qt/host/conversions.h"
-#include "viewer/viewer_icon.h"
+#include "apps/icons/program_icons.h"
 
 namespace {
 
-constexpr int kSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+bool writeFile(const QString& folder, const QString& name, const QByteArray& content) {
+    QFile file(folder + QLatin1Char('/') + name);
+    return QDir().mkpath(folder) && file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(content) == content.size();
+}
 
-bool exportIcon(const QString& root, const QString& name, const platform::Picture& icon) {
-    const QImage original = qtdesk::toImage(icon);
-    for (const int size : kSizes) {
+bool exportIcon(const QString& root, const QString& name) {
+    const QByteArray scalable = apps::scalableIcon(name);
+    bool written = !scalable.isEmpty() && writeFile(root + QStringLiteral("/scalable/apps"),
+                                                    name + QStringLiteral(".svg"), scalable);
+    for (const int size : apps::kIconSizes) {
         const QString folder = root + QStringLiteral("/%1x%1/apps").arg(size);
-        // The icons are pixel art: enlarged they keep their hard edges, made smaller they blend.
-        const Qt::TransformationMode mode =
-            size >= original.width() ? Qt::FastTransformation : Qt::SmoothTransformation;
-        const QImage scaled = original.scaled(size, size, Qt::IgnoreAspectRatio, mode);
-        if (!QDir().mkpath(folder) ||
-            !scaled.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"))) {
-            std::fprintf(stderr, "icon_export: cannot write %s\n", qPrintable(folder));
-            return false;
-        }
+        const QImage icon = apps::drawnIcon(name, size);
+        written = written && !icon.isNull() && QDir().mkpath(folder) &&
+                  icon.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
-    return true;
+    if (!written)
+        std::fprintf(stderr, "icon_export: cannot write the icons of %s\n", qPrintable(name));
+    return written;
 }
 
 }  // namespace
@@ -38,7 +40,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString root = QString::fromLocal8Bit(argv[1]);
-    const bool written = exportIcon(root, QStringLiteral("grabbit"), capture::programIcon()) &&
-                         exportIcon(root, QStringLiteral("lumora"), viewer::viewerIcon());
+    const bool written =
+        exportIcon(root, QStringLiteral("grabbit")) && exportIcon(root, QStringLiteral("lumora"));
     return written ? 0 : 1;
 }

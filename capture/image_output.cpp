@@ -6,6 +6,8 @@
 #include "capture/last_capture_viewers.h"
 #include "capture/name_dialogs.h"
 #include "common/files.h"
+#include "common/identity.h"
+#include "platform/printing.h"
 
 namespace capture {
 
@@ -43,9 +45,13 @@ void ImageOutput::run(const platform::Picture& picture,
         reportTooLarge(*size);
         return;
     }
-    if ((selected(kOutSave) || both) && !SaveNextBitmap(picture))
-        return;
-    if ((selected(kOutPrint) || both) && !PrintCapture(picture))
+    std::string savedFile;
+    if (selected(kOutSave) || both) {
+        if (!SaveNextBitmap(picture))
+            return;
+        savedFile = main.savedImageBox().text();
+    }
+    if ((selected(kOutPrint) || both) && !PrintCapture(picture, savedFile))
         return;
     if (selected(kOutGraphic))
         graphicProgram_.SendToGraphicProgram();
@@ -103,7 +109,7 @@ bool ImageOutput::SaveNextBitmap(const platform::Picture& picture) {
     return true;
 }
 
-bool ImageOutput::PrintCapture(const platform::Picture& picture) {
+bool ImageOutput::PrintCapture(const platform::Picture& picture, const std::string& savedFile) {
     if (!picture)
         return !context_.ending();
     Grab2Window& viewer = viewers_.grab2();
@@ -111,7 +117,9 @@ bool ImageOutput::PrintCapture(const platform::Picture& picture) {
     takeClipboardPicture(picture);
     viewer.show();
     viewer.centrePicture();
-    const bool printed = context_.desktop().printing().printForm(viewer);
+    const bool printed = context_.desktop().printing().printForm(
+        viewer, platform::printJobName(common::kCaptureAppTitle,
+                                       savedFile.empty() ? "clipboard picture" : savedFile));
     viewer.hide();
     viewer.hideTimer().setEnabled(false);
     if (!printed) {

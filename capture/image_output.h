@@ -33,8 +33,9 @@ class ImageOutput {
 
     // False when the trigger stops: the picture could not be saved, or the program is ending.
     bool SaveNextBitmap(const platform::Picture& picture);
-    // False when the page could not be printed.
-    bool PrintCapture(const platform::Picture& picture);
+    // False when the page could not be printed. The job is named after the file the capture was
+    // saved in, where it was.
+    bool PrintCapture(const platform::Picture& picture, const std::string& savedFile = {});
 
   private:
     // The current picture: the main window's background and GRAB2's picture box.

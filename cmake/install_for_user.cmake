@@ -1,27 +1,11 @@
 # Install step for what lives outside the program folder: the links on the user's PATH, the
-# desktop entries and the icons. GRABBIT_BINDIR and GRABBIT_DATADIR (environment) override the
-# usual per-user places. Every file is listed in the install manifest, so uninstalling removes
-# exactly these.
-set(root "$ENV{DESTDIR}")
-set(bindir "$ENV{GRABBIT_BINDIR}")
-if(bindir STREQUAL "")
-    set(bindir "$ENV{HOME}/.local/bin")
-endif()
-set(datadir "$ENV{GRABBIT_DATADIR}")
-if(datadir STREQUAL "")
-    set(datadir "$ENV{XDG_DATA_HOME}")
-endif()
-if(datadir STREQUAL "")
-    set(datadir "$ENV{HOME}/.local/share")
-endif()
-set(program_folder "${CMAKE_INSTALL_PREFIX}")
+# desktop entries and the icons. Every file is listed in the install manifest, so uninstalling
+# removes exactly these.
+include("${CMAKE_CURRENT_LIST_DIR}/install_places.cmake")
 
 file(MAKE_DIRECTORY "${root}${bindir}")
 foreach(program grabbit lumora)
     set(link "${root}${bindir}/${program}")
-    if(EXISTS "${link}" AND NOT IS_SYMLINK "${link}")
-        message(FATAL_ERROR "${link} exists and is not a link; move it away and install again")
-    endif()
     message(STATUS "Linking: ${link} -> ${program_folder}/${program}")
     file(REMOVE "${link}")
     file(CREATE_LINK "${program_folder}/${program}" "${link}" SYMBOLIC)

@@ -5,6 +5,7 @@
 #include "common/file_changes.h"
 #include "common/files.h"
 #include "platform/common_dialog.h"
+#include "platform/printing.h"
 #include "viewer/browser_lists.h"
 #include "viewer/thumbnail_slots.h"
 #include "viewer/viewer_context.h"
@@ -136,7 +137,12 @@ void FileCommands::DeleteCurrentFile() {
 }
 
 void FileCommands::printBrowser() {
-    if (context_.desktop().printing().printForm(context_.browser()))
+    // Named after the current file, else the folder shown.
+    BrowserWindow& w = context_.browser();
+    const std::string current = w.statusLine().caption();
+    if (context_.desktop().printing().printForm(
+            w, platform::printJobName(common::kViewerAppTitle,
+                                      current.empty() ? w.fileList().path() : current)))
         return;
     context_.desktop().dialogs().messageBox(kPrintFailed, platform::Buttons::Ok,
                                             platform::Icon::None, common::kViewerAppTitle);

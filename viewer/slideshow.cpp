@@ -5,6 +5,7 @@
 
 #include "common/files.h"
 #include "common/palette.h"
+#include "platform/printing.h"
 #include "viewer/folder_lists.h"
 #include "viewer/viewer_context.h"
 
@@ -162,7 +163,8 @@ void Slideshow::closedBySystem() {
 void Slideshow::printShow() {
     ShowWindow& show = window();
     show.showTimer().setEnabled(false);
-    if (context_.desktop().printing().printForm(show))
+    if (context_.desktop().printing().printForm(
+            show, platform::printJobName(common::kViewerAppTitle, show.nameLabel().caption())))
         return;
     context_.desktop().dialogs().messageBox(kPrintFailed, platform::Buttons::Ok,
                                             platform::Icon::None, common::kViewerAppTitle);

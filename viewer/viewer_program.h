@@ -21,7 +21,8 @@ class ViewerProgram {
     ViewerProgram(const ViewerProgram&) = delete;
     ViewerProgram& operator=(const ViewerProgram&) = delete;
 
-    void start() { shell_.start(); }
+    // A folder or a file named on the command line opens there.
+    void start(const std::string& openPath = {}) { shell_.start(openPath); }
 
     ViewerContext& context() { return context_; }
     BrowserLists& browserLists() { return lists_; }

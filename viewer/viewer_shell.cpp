@@ -1,5 +1,6 @@
 #include "viewer/viewer_shell.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "common/file_replace.h"
@@ -19,7 +20,7 @@ ViewerShell::ViewerShell(ViewerContext& context, BrowserLists& lists, ThumbnailS
                          Slideshow& slideshow, SlideshowSetup& setup)
     : context_(context), lists_(lists), slots_(slots), slideshow_(slideshow), setup_(setup) {}
 
-void ViewerShell::start() {
+void ViewerShell::start(const std::string& openPath) {
     BrowserWindow& w = context_.browser();
     platform::Desktop& desktop = context_.desktop();
     w.setCaption(context_.identity().title);
@@ -41,6 +42,29 @@ void ViewerShell::start() {
     if (context_.ending())
         return;
     readStartSettings();
+    if (!openPath.empty() && !context_.ending())
+        openNamed(openPath);
+}
+
+void ViewerShell::openNamed(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path named = std::filesystem::absolute(path, error).lexically_normal();
+    if (error)
+        return;
+    const std::string resolved = common::resolveName(named.string());
+    const bool namesFolder = common::isFolder(resolved);
+    const std::string folder =
+        namesFolder ? resolved : std::filesystem::path(resolved).parent_path().string();
+    // A path that is not there leaves the lists at the folder of the settings.
+    if (!common::isFolder(folder) || !lists_.setDrive(lists_.driveOf(folder)) ||
+        !lists_.setFolder(folder) || namesFolder)
+        return;
+    platform::Control& files = context_.browser().fileList();
+    const std::string name = std::filesystem::path(resolved).filename().string();
+    const auto& entries = files.entries();
+    const auto found = std::find(entries.begin(), entries.end(), name);
+    if (found != entries.end())
+        files.setListIndex(static_cast<int>(found - entries.begin()));
 }
 
 void ViewerShell::readStartSettings() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace viewer {
 
 class BrowserLists;
@@ -15,7 +17,9 @@ class ViewerShell {
     ViewerShell(ViewerContext& context, BrowserLists& lists, ThumbnailSlots& slots,
                 Slideshow& slideshow, SlideshowSetup& setup);
 
-    void start();
+    // Start-up; a folder named on the command line opens there, a file named there opens its
+    // folder with the file selected.
+    void start(const std::string& openPath = {});
     void showAbout();
     // "&Exit": the settings are stored with the file list's folder, then the program ends at once.
     void exitCommand();
@@ -24,6 +28,7 @@ class ViewerShell {
 
   private:
     void readStartSettings();
+    void openNamed(const std::string& path);
     // Rewrites the file with the defaults, which then also take effect when `inForce`.
     void restoreDefaults(bool inForce);
 

@@ -3,10 +3,6 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QIcon>
-#include <QPixmap>
-
-#include "platform/qt/host/conversions.h"
 
 namespace qtdesk {
 
@@ -15,10 +11,10 @@ void preferX11() {
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
-void presentAs(const QString& name, const platform::Picture& icon) {
+void presentAs(const QString& name, const QIcon& icon) {
     QGuiApplication::setApplicationName(name);
     QGuiApplication::setDesktopFileName(name);
-    QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(toImage(icon))));
+    QGuiApplication::setWindowIcon(icon);
     const QString narrowFace = QStringLiteral("Liberation Sans");
     if (QFontDatabase::hasFamily(narrowFace)) {
         QFont font = QGuiApplication::font();

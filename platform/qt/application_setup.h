@@ -1,8 +1,7 @@
 #pragma once
 
+#include <QIcon>
 #include <QString>
-
-#include "platform/picture.h"
 
 namespace qtdesk {
 
@@ -15,6 +14,6 @@ void preferX11();
 // windows, and the face of its texts. The forms' boxes were measured for a narrow sans serif;
 // Liberation Sans has its widths, the desktop's default face (DejaVu Sans) is wider and would
 // cut the labels short.
-void presentAs(const QString& name, const platform::Picture& icon);
+void presentAs(const QString& name, const QIcon& icon);
 
 }  // namespace qtdesk

@@ -25,12 +25,13 @@ QPrinter& QtPrinting::printer() {
     return *printer_;
 }
 
-bool QtPrinting::printForm(platform::Form& form) {
+bool QtPrinting::printForm(platform::Form& form, const std::string& jobName) {
     // The page holds the window's inner area as it shows; the menu bar is no part of the form.
     QWidget* widget = windows_.clientOf(form);
     if (!widget)
         return false;
     form.repaint();
+    printer().setDocName(QString::fromStdString(jobName));
     return printWidgetPage(printer(), *widget);
 }
 

@@ -19,7 +19,7 @@ class QtPrinting : public platform::Printing {
     ~QtPrinting() override;
 
     void printerSetup() override;
-    bool printForm(platform::Form& form) override;
+    bool printForm(platform::Form& form, const std::string& jobName) override;
 
   private:
     QPrinter& printer();

@@ -18,8 +18,15 @@ std::string QtSession::executableFolder() {
     return ss(QCoreApplication::applicationDirPath());
 }
 
+void QtSession::setRequestHandler(RequestServer::Handler handler) {
+    instance_->setRequestHandler(std::move(handler));
+}
+
 bool QtSession::previousInstance(const std::string& programName) {
-    return !instance_->claim(qs(programName));
+    if (instance_->claim(qs(programName)))
+        return false;
+    SingleInstance::raiseRunning(qs(programName));
+    return true;
 }
 
 void QtSession::endProgram() {

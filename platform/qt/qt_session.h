@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/qt/remote/request_server.h"
 #include "platform/session.h"
 
 namespace qtdesk {
@@ -23,6 +24,9 @@ class QtSession : public platform::Session {
     // Runs once when the platform begins to shut the program down.
     void onShuttingDown(std::function<void()> hook) { shutdownHooks_.push_back(std::move(hook)); }
     bool shuttingDown() const { return shuttingDown_; }
+    // Requests of the same user's command line (`grabbit --print`), taken once this instance
+    // holds the program's lock; set before previousInstance is asked.
+    void setRequestHandler(RequestServer::Handler handler);
 
     std::string executableFolder() override;
     bool previousInstance(const std::string& programName) override;

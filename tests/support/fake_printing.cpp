@@ -4,10 +4,10 @@
 
 namespace fake {
 
-bool FakePrinting::printForm(platform::Form& form) {
+bool FakePrinting::printForm(platform::Form& form, const std::string& jobName) {
     if (!printerReady_)
         return false;
-    PrintedPage page{form.name(), nullptr, {}, form.visible()};
+    PrintedPage page{form.name(), nullptr, {}, form.visible(), jobName};
     if (const platform::Control* box = form.find("Picture1")) {
         page.picture = box->picture();
         page.pictureRect = box->rect();

@@ -15,6 +15,7 @@ struct PrintedPage {
     platform::Picture picture;  // the picture of the form's "Picture1", if it has one
     platform::RectTwips pictureRect;
     bool formVisible = false;
+    std::string jobName;
 };
 
 class FakePrinting : public platform::Printing {
@@ -24,7 +25,7 @@ class FakePrinting : public platform::Printing {
     int printerSetups() const { return printerSetups_; }
 
     void printerSetup() override { ++printerSetups_; }
-    bool printForm(platform::Form& form) override;
+    bool printForm(platform::Form& form, const std::string& jobName) override;
 
   private:
     bool printerReady_ = true;

@@ -56,15 +56,16 @@ bool ProgramFolder::exists(const QString& name) const {
     return QFile::exists(file(name));
 }
 
-std::unique_ptr<QProcess> ProgramFolder::start(const QString& program,
-                                               const QString& errorFile) const {
+std::unique_ptr<QProcess> ProgramFolder::start(const QString& program, const QString& errorFile,
+                                               const QStringList& arguments) const {
     return startProgram(file(program), path_, runtime_, QProcessEnvironment::systemEnvironment(),
-                        errorFile);
+                        errorFile, arguments);
 }
 
 std::unique_ptr<QProcess> startProgram(const QString& executable, const QString& workingFolder,
                                        const QString& runtimeFolder,
-                                       QProcessEnvironment environment, const QString& errorFile) {
+                                       QProcessEnvironment environment, const QString& errorFile,
+                                       const QStringList& arguments) {
     auto process = std::make_unique<QProcess>();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -79,7 +80,7 @@ std::unique_ptr<QProcess> startProgram(const QString& executable, const QString&
         process->setProcessChannelMode(QProcess::ForwardedOutputChannel);
         process->setStandardErrorFile(errorFile);
     }
-    process->start(executable, {});
+    process->start(executable, arguments);
     process->waitForStarted();
     return process;
 }

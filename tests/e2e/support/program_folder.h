@@ -15,6 +15,8 @@ class ProgramFolder {
     ~ProgramFolder();
 
     const QString& path() const { return path_; }
+    // The runtime folder its programs are started with.
+    const QString& runtime() const { return runtime_; }
     QString file(const QString& name) const { return path_ + QLatin1Char('/') + name; }
     QByteArray read(const QString& name) const;
     void write(const QString& name, const QByteArray& content) const;
@@ -26,7 +28,8 @@ class ProgramFolder {
     // Starts a program of the folder; each folder has its own runtime folder, so instances in
     // other tests never see each other. Its error output goes to `errorFile` when one is named,
     // so a test can read what the program (or a sanitizer) reported.
-    std::unique_ptr<QProcess> start(const QString& program, const QString& errorFile = {}) const;
+    std::unique_ptr<QProcess> start(const QString& program, const QString& errorFile = {},
+                                    const QStringList& arguments = {}) const;
 
   private:
     QString path_;
@@ -38,6 +41,7 @@ class ProgramFolder {
 std::unique_ptr<QProcess> startProgram(const QString& executable, const QString& workingFolder,
                                        const QString& runtimeFolder,
                                        QProcessEnvironment environment,
-                                       const QString& errorFile = {});
+                                       const QString& errorFile = {},
+                                       const QStringList& arguments = {});
 
 }  // namespace e2e
