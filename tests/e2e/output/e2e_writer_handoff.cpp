@@ -3,6 +3,7 @@
 // Save As dialog; the saved document's content.xml and pictures are read back. Writer started
 // cold, and Writer already running with another document open, several times in a row. Skipped,
 // with the reason, where Writer is missing.
+#include <QDir>
 #include <QImage>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -80,11 +81,20 @@ class WriterTest : public WordProcessorTest {
             GTEST_SKIP() << "LibreOffice Writer is not installed (" << kWriterProgram.toStdString()
                          << "); install libreoffice-writer to run this check";
         profile = std::make_unique<WriterProfile>(folder.file(QStringLiteral("writer-profile")));
+        // The temporary folder of grabbit, and of the Writer it starts, is the test's own.
+        QDir().mkpath(folder.file(QStringLiteral("tmp")));
+        qputenv("TMPDIR", folder.file(QStringLiteral("tmp")).toUtf8());
         writer = WriterProfile::commandLine(profile->freshCopy());
     }
     void TearDown() override {
         for (const QString& window : visibleWindows(kWriterWindows))
             WriterProfile::kill(window);
+        qunsetenv("TMPDIR");
+    }
+    // The documents grabbit wrote for Writer and has not removed.
+    QStringList seriesDocuments() const {
+        return QDir(folder.file(QStringLiteral("tmp")))
+            .entryList({QStringLiteral("grabbit-series-*")}, QDir::Files | QDir::Hidden);
     }
     // Writer on the test's profile with another document open, as a user has it; its window.
     std::optional<QString> openOtherDocument() {
@@ -104,6 +114,8 @@ class WriterTest : public WordProcessorTest {
         EXPECT_TRUE(document) << "no new document in Writer";
         EXPECT_TRUE(waitUntil([] { return !clipboardHoldsData(); }))
             << "the clipboard is not left empty";
+        EXPECT_TRUE(waitUntil([&] { return seriesDocuments().isEmpty(); }))
+            << "the document for Writer stays: " << seriesDocuments().join(u' ').toStdString();
         return document;
     }
     // Has Writer save the document through its Save As dialog; true once the file is whole.
