@@ -1,11 +1,14 @@
 #include "capture/series_document.h"
 
-#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "common/bmp_file.h"
@@ -27,6 +30,8 @@ constexpr const char* kHead =
 constexpr const char* kTail = "</office:text></office:body></office:document>\n";
 constexpr const char* kReplacement = "\xef\xbf\xbd";
 constexpr double kTwipsPerInch = 1440;
+constexpr const char* kNamePrefix = "grabbit-series-";
+constexpr const char* kSuffix = ".fodt";
 
 std::string base64(const std::string& bytes) {
     static constexpr char kDigits[] =
@@ -154,10 +159,29 @@ std::string paragraphText(const std::string& text) {
     return out;
 }
 
+namespace {
+
+// The documents of earlier series that this user's programs left in the folder: the name
+// mkstemps gave, and a regular file of ours (another user's stay, and a link is never followed).
+void removeEarlierDocuments(const std::string& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        struct stat info {};
+        const bool series = name.size() == std::strlen(kNamePrefix) + 6 + std::strlen(kSuffix) &&
+                            name.starts_with(kNamePrefix) && name.ends_with(kSuffix);
+        if (series && ::lstat(entry.path().c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+            info.st_uid == ::getuid())
+            ::unlink(entry.path().c_str());
+    }
+}
+
+}  // namespace
+
 std::optional<SeriesDocument> SeriesDocument::create(const std::string& folder) {
-    std::string name = folder + "/grabbit-series-XXXXXX.fodt";
-    constexpr int kSuffix = 5;  // ".fodt"
-    common::FileDescriptor file(::mkstemps(name.data(), kSuffix));
+    removeEarlierDocuments(folder);
+    std::string name = folder + "/" + kNamePrefix + "XXXXXX" + kSuffix;
+    common::FileDescriptor file(::mkstemps(name.data(), static_cast<int>(std::strlen(kSuffix))));
     if (!file.valid())
         return std::nullopt;
     SeriesDocument document(std::move(name), std::move(file));

@@ -12,10 +12,12 @@ namespace capture {
 // of its own: a flat OpenDocument text (.fodt), which office suites open as a new document.
 // Each picture stands inline in a paragraph of its own at its natural size, the paragraph after
 // it holds its file name, and the end marker closes the document in a paragraph of its own.
-// The file goes with the object unless it is kept.
+// The file goes with the object unless it is kept; a kept one goes with the next document made
+// in the folder.
 class SeriesDocument {
   public:
-    // A new file under a fresh name in the folder; nothing when none can be made there.
+    // A new file under a fresh name in the folder, after the kept documents of earlier series
+    // are removed from it; nothing when none can be made there.
     static std::optional<SeriesDocument> create(const std::string& folder);
     ~SeriesDocument();
     SeriesDocument(SeriesDocument&& other) noexcept;
@@ -28,7 +30,8 @@ class SeriesDocument {
     bool addPicture(const platform::PictureData& picture, const std::string& name);
     // Writes the end marker and completes the file.
     bool finish(const std::string& marker);
-    // The file stays where it is when this object goes: another program reads it later.
+    // The file stays where it is when this object goes: another program reads it, and may do so
+    // only later (after a dialog of its own has been answered).
     void keep() { kept_ = true; }
 
   private:

@@ -184,10 +184,10 @@ void WordProcessor::insertAsDocument(const std::string& base, int count) {
         insertByPasting(base, count, *started);
         return;
     }
-    // The suite shows the new document's window once it has read the file. A dialog before it
-    // (a document recovery) holds the document back until it is answered: the file stays.
-    if (started->window.dialog)
-        document->keep();
+    // The suite reads the file when it gets to it: at once, or only once a dialog it shows first
+    // (a document recovery, which tells itself from a document window by nothing but its
+    // title) has been answered. The file goes with the next series.
+    document->keep();
 }
 
 void WordProcessor::insertByPasting(const std::string& base, int count,

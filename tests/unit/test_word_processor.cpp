@@ -368,10 +368,9 @@ TEST_F(SuiteTest, TheSeriesIsOneDocumentOpenedAsANewOneWithEachPictureInlineThen
             EXPECT_LT(at[i - 1], at[i]) << pieces[i];
     }
     EXPECT_EQ(handed.content.find("Picture 4"), std::string::npos);
-    // Nothing is typed or pasted, the document is gone once the suite has shown it, and the
-    // clipboard is left empty.
+    ::unlink(handed.arguments[1].c_str());
+    // Nothing is typed or pasted, and the clipboard is left empty.
     EXPECT_TRUE(received.empty());
-    EXPECT_FALSE(common::fileExists(handed.arguments[1]));
     EXPECT_FALSE(desktop.clipboard.textNow());
     EXPECT_FALSE(desktop.clipboard.pictureNow());
     EXPECT_EQ(program->state().clipboardBusy(), 0);
@@ -387,13 +386,27 @@ TEST_F(SuiteTest, TheTextFileIsNamedOnTheCommandLineAndNothingIsTyped) {
     EXPECT_EQ(program->state().clipboardBusy(), 0);
 }
 
-TEST_F(SuiteTest, ADialogBeforeTheDocumentKeepsTheFileForTheSuiteToReadLater) {
+TEST_F(SuiteTest, TheDocumentStaysForTheSuiteUntilTheNextSeries) {
+    // The suite may read it only after a dialog of its own (a document recovery) is answered.
     series(1);
     desktop.processes.showDialogsFirst(1);
     runMenu("InsertDoc");
     ASSERT_EQ(handed.arguments.size(), 2u);
+    const std::string first = handed.arguments[1];
+    EXPECT_TRUE(common::fileExists(first));
+    // A file of that pattern that is no document of ours stays.
+    const std::string folder = first.substr(0, first.rfind('/'));
+    const std::string link = folder + "/grabbit-series-linked.fodt";
+    ASSERT_EQ(::symlink("/nonexistent", link.c_str()), 0);
+    desktop.processes.duringNextActivation(
+        [this] { handed.arguments = desktop.processes.startedArguments().back(); });
+    runMenu("InsertDoc");
+    ASSERT_EQ(handed.arguments.size(), 2u);
+    EXPECT_NE(handed.arguments[1], first);
+    EXPECT_FALSE(common::fileExists(first));
     EXPECT_TRUE(common::fileExists(handed.arguments[1]));
-    EXPECT_TRUE(received.empty());
+    EXPECT_TRUE(common::fileExists(link));
+    ::unlink(link.c_str());
     ::unlink(handed.arguments[1].c_str());
 }
 

@@ -91,7 +91,7 @@ class WriterTest : public WordProcessorTest {
             WriterProfile::kill(window);
         qunsetenv("TMPDIR");
     }
-    // The documents grabbit wrote for Writer and has not removed.
+    // The documents grabbit wrote for Writer and has not removed yet.
     QStringList seriesDocuments() const {
         return QDir(folder.file(QStringLiteral("tmp")))
             .entryList({QStringLiteral("grabbit-series-*")}, QDir::Files | QDir::Hidden);
@@ -114,8 +114,8 @@ class WriterTest : public WordProcessorTest {
         EXPECT_TRUE(document) << "no new document in Writer";
         EXPECT_TRUE(waitUntil([] { return !clipboardHoldsData(); }))
             << "the clipboard is not left empty";
-        EXPECT_TRUE(waitUntil([&] { return seriesDocuments().isEmpty(); }))
-            << "the document for Writer stays: " << seriesDocuments().join(u' ').toStdString();
+        // Each stays for Writer until the next series: they do not pile up.
+        EXPECT_EQ(seriesDocuments().size(), 1) << seriesDocuments().join(u' ').toStdString();
         return document;
     }
     // Has Writer save the document through its Save As dialog; true once the file is whole.
