@@ -42,20 +42,21 @@ class MainWindow : public platform::Form {
         return {fullScreenMode_, predefinedMode_, draggedMode_};
     }
 
-    platform::Control& lastTextBox() const { return *lastText_; }          // Text1, never shown
-    platform::Control& textBufferBox() const { return *textBuffer_; }      // Text2, never shown
-    platform::Control& appendedFileBox() const { return *appendedFile_; }  // Text3
-    platform::Control& savedImageBox() const { return *savedImage_; }      // Text5
-    platform::Control& hotKeyIcon() const { return *hotKeyIcon_; }         // Image1
-    platform::Control& viewerButton() const { return *viewerButton_; }     // Command2
-    platform::Control& continuousButton() const { return *continuous_; }   // Command7
-    platform::Control& clipboardWatcher() const { return *watcher_; }      // CSForm1
+    platform::Control& lastTextBox() const { return *lastText_; }           // Text1, never shown
+    platform::Control& textBufferBox() const { return *textBuffer_; }       // Text2, never shown
+    platform::Control& appendedFileBox() const { return *appendedFile_; }   // Text3
+    platform::Control& savedImageBox() const { return *savedImage_; }       // Text5
+    platform::Control& hotKeyIcon() const { return *hotKeyIcon_; }          // Image1
+    platform::Control& viewerButton() const { return *viewerButton_; }      // Command2
+    platform::Control& continuousButton() const { return *continuous_; }    // Command7
+    platform::Control& clipboardWatcher() const { return *watcher_; }       // CSForm1
+    platform::Timer& aboutTimer() const { return *aboutTimer_; }            // Timer2
+    platform::Timer& continuousTimer() const { return *continuousTimer_; }  // Timer3
+
     // Shown while the picture series is handed to the word processor: how far it is, and the
     // button that stops it.
     platform::Control& handOffProgress() const { return *handOffProgress_; }
     platform::Control& handOffStop() const { return *handOffStop_; }
-    platform::Timer& aboutTimer() const { return *aboutTimer_; }            // Timer2
-    platform::Timer& continuousTimer() const { return *continuousTimer_; }  // Timer3
 
     platform::MenuItem& viewLastTextItem() const { return *viewLastText_; }      // ViewLCT
     platform::MenuItem& viewTextFileItem() const { return *viewTextFile_; }      // ViewATF
