@@ -1,5 +1,7 @@
 #include "capture/capture_trigger.h"
 
+#include <utility>
+
 #include "capture/bitmap_engine.h"
 #include "capture/capture_context.h"
 #include "capture/continuous_capture.h"
@@ -37,7 +39,7 @@ void CaptureTrigger::OnCaptureTrigger(TriggerSource source) {
     // The start-up help boxes keep events flowing before the settings are read: a capture then
     // would write to no known file under the design options.
     if (!started_) {
-        pending_ = true;
+        keepStartupChange();
         return;
     }
     viewers_.stampDateLabel(context_.desktop().clock().generalDateNow(),
@@ -64,8 +66,34 @@ void CaptureTrigger::OnCaptureTrigger(TriggerSource source) {
     running_ = false;
 }
 
+void CaptureTrigger::keepStartupChange() {
+    // Every mode but the full-screen one is chosen in the main window, which is not up yet: the
+    // change is the clipboard's content as it is now. The slot is taken before the read, which
+    // lets events through: a change that comes meanwhile goes after this one.
+    const std::size_t slot = startupChanges_.size();
+    startupChanges_.emplace_back();
+    std::optional<platform::ClipboardContent> content = readClipboard(true);
+    startupChanges_[slot] = std::move(content);
+}
+
 void CaptureTrigger::startupFinished() {
     started_ = true;
+    const std::vector<std::optional<platform::ClipboardContent>> changes =
+        std::exchange(startupChanges_, {});
+    if (changes.empty())
+        return;
+    // Changes that come while these are handled wait behind them, as behind any capture.
+    running_ = true;
+    for (const std::optional<platform::ClipboardContent>& content : changes) {
+        if (context_.ending() || context_.state().clipboardBusy() == 1)
+            break;
+        if (!content)
+            continue;
+        viewers_.stampDateLabel(context_.desktop().clock().generalDateNow(),
+                                context_.mainWindow().dateLabelBox().value() == 1);
+        handleContent(*content, context_.mainWindow().captureImageBox().value() == 1);
+    }
+    running_ = false;
     if (pending_)
         OnCaptureTrigger();
 }
@@ -95,10 +123,14 @@ void CaptureTrigger::runTrigger() {
         content->picture = now->picture;
         content->unreadPictureSize = now->unreadPictureSize;
     }
-    if (!textStep(content->text))
+    handleContent(*content, image);
+}
+
+void CaptureTrigger::handleContent(const platform::ClipboardContent& content, bool image) {
+    if (!textStep(content.text))
         return;
     if (image)
-        imageOutput_.run(content->picture, content->unreadPictureSize);
+        imageOutput_.run(content.picture, content.unreadPictureSize);
 }
 
 std::optional<platform::ClipboardContent> CaptureTrigger::readClipboard(bool withPicture) {
@@ -156,7 +188,8 @@ bool CaptureTrigger::textStep(const std::optional<std::string>& text) {
     const bool stamp = main.stampTextBox().value() == 1;
     const std::string record =
         textRecord(*text, stamp, stamp ? context_.desktop().clock().generalDateNow() : "");
-    if (!common::appendRecord(context_.state().textFile(), record)) {
+    if (!common::appendRecord(context_.state().textFile(), record,
+                              appendNoteFile(context_.paths().programFolder))) {
         nameDialogs_.textFileFailed();
         return false;
     }

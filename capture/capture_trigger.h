@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/clipboard.h"
 
@@ -27,8 +28,8 @@ class CaptureTrigger {
                    NameDialogs& nameDialogs);
 
     void OnCaptureTrigger(TriggerSource source = TriggerSource::Clipboard);
-    // Start-up has read and applied the settings and shown the window: a trigger that came
-    // before runs now, once.
+    // Start-up has read and applied the settings and shown the window: the clipboard changes
+    // that came before, each read as it came, are handled now in their order.
     void startupFinished();
 
     // lastText and textBuffer, held in the main window's hidden text boxes.
@@ -37,6 +38,10 @@ class CaptureTrigger {
 
   private:
     void runTrigger();
+    // The text step, and the image step when `image` says so, for a clipboard content read.
+    void handleContent(const platform::ClipboardContent& content, bool image);
+    // Reads a change that came before start-up finished, for startupFinished to handle.
+    void keepStartupChange();
     // Grabs CaptureRect, puts it on the clipboard with the copied text beside it, and waits one
     // second; false when the capture stops there. Every area capture runs through it.
     bool putAreaOnClipboard(const std::optional<std::string>& besideText);
@@ -56,6 +61,8 @@ class CaptureTrigger {
     bool started_ = false;
     bool running_ = false;
     bool pending_ = false;
+    // In their order; nothing where the clipboard could not be read.
+    std::vector<std::optional<platform::ClipboardContent>> startupChanges_;
 };
 
 }  // namespace capture

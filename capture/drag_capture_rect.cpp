@@ -45,9 +45,16 @@ CaptureRect ordered(CaptureRect rect) {
 }  // namespace
 
 std::optional<CaptureRect> selectRectangle(platform::SelectionInput& input) {
+    // The next event, or nothing when the selection ends without a rectangle.
+    const auto next = [&input]() -> std::optional<platform::SelectionEvent> {
+        std::optional<platform::SelectionEvent> event = input.next();
+        if (event && event->kind == Kind::Cancel)
+            return std::nullopt;
+        return event;
+    };
     std::optional<platform::SelectionEvent> event;
     do {
-        event = input.next();
+        event = next();
         if (!event)
             return std::nullopt;
     } while (event->kind != Kind::Press);
@@ -55,14 +62,14 @@ std::optional<CaptureRect> selectRectangle(platform::SelectionInput& input) {
     // with a rectangle of no width and no height.
     bool released = false;
     do {
-        event = input.next();
+        event = next();
         if (!event)
             return std::nullopt;
         released = released || event->kind == Kind::Release;
     } while (event->kind != Kind::Move);
     Outline outline(input, event->x, event->y);
     while (!released) {
-        event = input.next();
+        event = next();
         if (!event)
             return std::nullopt;
         if (event->kind == Kind::Move)

@@ -20,9 +20,11 @@ Grab2Window::Grab2Window(platform::Desktop& desktop) : Form(desktop, "GRAB2") {
     // The system's window colour, on the screen and on the printed page.
     setBackColor(common::kWhite);
 
-    // Before the first picture the box keeps the size that shows the date label.
+    // Before the first picture the box is as wide as the screen: the date label inside it, as
+    // long as the locale writes the date and time, is never cut.
     constexpr platform::RectTwips kLabelRect{0, 0, 1200, 330};
-    picture_ = &add({ControlKind::PictureBox, "Picture1", -1, kLabelRect});
+    const platform::RectTwips emptyBox{0, 0, desktop.screen().widthTwips(), kLabelRect.height};
+    picture_ = &add({ControlKind::PictureBox, "Picture1", -1, emptyBox});
     picture_->setAutoSize(true);
     picture_->setBackColor(common::kWhite);
     dateLabel_ = &add({ControlKind::Label, "Label1", -1, kLabelRect, "Label1", picture_});

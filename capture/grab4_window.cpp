@@ -9,6 +9,8 @@ Grab4Window::Grab4Window(platform::Desktop& desktop) : Form(desktop, "grab4") {
     constexpr double kHeight = 4230;
     setCaption("Form4");
     setRect({0, 0, kWidth, kHeight});
+    // Esc leaves the viewer from the keyboard, as a double-click does; other keys go to the text.
+    setKeyPreview(true);
     text_ = &add({.kind = ControlKind::TextBox,
                   .name = "Text1",
                   .rect = {0, 0, kWidth, kHeight},

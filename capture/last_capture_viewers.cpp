@@ -49,16 +49,24 @@ void LastCaptureViewers::returnFromBitmapViewer() {
     main.setWindowState(WindowState::Normal);
 }
 
+void LastCaptureViewers::returnFromTextViewer() {
+    grab4_->hide();
+    MainWindow& main = context_.mainWindow();
+    main.setWindowState(WindowState::Normal);
+    main.show();
+}
+
 void LastCaptureViewers::ViewLastCaptureText() {
     MainWindow& main = context_.mainWindow();
     if (!grab4_) {
         Grab4Window& viewer = grab4_.load(context_.desktop());
         viewer.setCaption(context_.identity().title);
-        viewer.text().onDblClick.connect([this] {
-            grab4_->hide();
-            MainWindow& window = context_.mainWindow();
-            window.setWindowState(WindowState::Normal);
-            window.show();
+        viewer.text().onDblClick.connect([this] { returnFromTextViewer(); });
+        viewer.onKeyDown.connect([this](platform::KeyEvent& event) {
+            if (event.keyCode != platform::key::kEscape)
+                return;
+            event.handled = true;
+            returnFromTextViewer();
         });
         viewer.onClose.connect([this](platform::CloseReason) {
             grab4_.unload();

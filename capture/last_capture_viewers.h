@@ -34,6 +34,7 @@ class LastCaptureViewers {
 
   private:
     void returnFromBitmapViewer();
+    void returnFromTextViewer();
 
     CaptureContext& context_;
     platform::Loaded<Grab2Window> grab2_;

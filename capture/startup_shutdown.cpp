@@ -6,7 +6,9 @@
 #include "capture/last_capture_viewers.h"
 #include "capture/options_panel.h"
 #include "capture/stale_temporaries.h"
+#include "capture/text_capture.h"
 #include "common/files.h"
+#include "common/record_file.h"
 
 namespace capture {
 
@@ -49,6 +51,8 @@ bool StartupShutdown::start() {
     // One grabbit runs at a time, and no save is under way here: the temporaries there are, a
     // crash left behind.
     removeStaleTemporaries(context_.paths(), state.bitmapBase());
+    // Nor an append: the record it left unfinished at the text file's end goes.
+    common::cutUnfinishedAppend(appendNoteFile(context_.paths().programFolder));
     const platform::RectTwips rect = main.rect();
     main.move((desktop.screen().widthTwips() - rect.width) / 2,
               (desktop.screen().heightTwips() - rect.height) / 2);
@@ -136,6 +140,8 @@ void StartupShutdown::closing(platform::CloseReason reason) {
     // From here on every trigger is ignored, and code that comes back from a wait or a box
     // stops: the notice says that nothing more is sent.
     state.beginClosing();
+    // Continuous capture ends here, not with the program: no tick falls behind the notice.
+    context_.mainWindow().continuousTimer().setEnabled(false);
     writeHelpFlag();
     // When the platform shuts down nobody is left to answer a box: the notice would hold the
     // settings back until the session kills the program.

@@ -4,6 +4,10 @@
 
 namespace capture {
 
+std::string appendNoteFile(const std::string& programFolder) {
+    return programFolder + "/.grabbit-append";
+}
+
 namespace {
 
 bool isContinuationByte(char c) {

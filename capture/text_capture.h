@@ -8,6 +8,10 @@ namespace capture {
 
 inline constexpr std::size_t kTextBufferLimit = 31500;
 
+// Beside the program: which text file an append was going into, and its length before, while
+// the append runs. A note found at start-up tells of an append a kill cut short.
+std::string appendNoteFile(const std::string& programFolder);
+
 // The text with every line end as CR LF: Linux programs put bare LF on the clipboard, a lone CR
 // comes from old Mac text, and the text file holds CR LF throughout.
 std::string crLfLineEnds(std::string_view text);

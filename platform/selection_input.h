@@ -10,6 +10,7 @@ struct SelectionEvent {
         Press,    // the left button went down
         Move,     // the pointer moved
         Release,  // the left button went up
+        Cancel,   // Esc: the user gives the selection up
         Other,    // a key, another button: swallowed by the selection
     };
     Kind kind = Kind::Other;

@@ -8,6 +8,7 @@
 
 #include "platform/qt/host/conversions.h"
 #include "platform/qt/host/dialog_placement.h"
+#include "platform/qt/host/keyboard_focus_rule.h"
 #include "platform/qt/qt_session.h"
 
 namespace qtdesk {
@@ -81,6 +82,7 @@ bool QtDialogs::run(QDialog& dialog) {
     if (refused())
         return false;
     placeAboveTopmost(dialog);
+    KeyboardFocusRule::apply(dialog);
     open_.append(&dialog);
     const int result = dialog.exec();
     open_.removeAll(&dialog);

@@ -18,6 +18,7 @@
 // Xlib last: its macros (None, Status, KeyPress) clash with Qt's names.
 #include <X11/Xlib.h>
 #include <X11/cursorfont.h>
+#include <X11/keysym.h>
 
 namespace qtdesk {
 
@@ -193,6 +194,11 @@ class X11SelectionInput : public platform::SelectionInput {
             }
             case MotionNotify:
                 return {SelectionEvent::Kind::Move, event.xmotion.x_root, event.xmotion.y_root};
+            case KeyPress:
+                // Esc gives the selection up; every other key is swallowed.
+                if (XLookupKeysym(&event.xkey, 0) == XK_Escape)
+                    return {SelectionEvent::Kind::Cancel, 0, 0};
+                return {};
             default:
                 return {};
         }

@@ -144,7 +144,7 @@ void CaptureCommandsTest::dragKnownRectangle() {
     // The outline shows: its top edge runs along y = 120 now.
     EXPECT_TRUE(waitUntil([&] { return screenshot().pixel(200, 120) != before.pixel(200, 120); }))
         << "no outline on the screen";
-    xdotool({QStringLiteral("key"), QStringLiteral("a"), QStringLiteral("Escape"),
+    xdotool({QStringLiteral("key"), QStringLiteral("a"), QStringLiteral("space"),
              QStringLiteral("Return")});
     xdotool({QStringLiteral("mousemove"), QStringLiteral("40"), QStringLiteral("60")});
     xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
@@ -180,6 +180,30 @@ TEST_F(CaptureCommandsTest, UnderACompositingManagerTheDragShowsItsOutlineAndLea
     dragKnownRectangle();
     compositor.terminate();
     compositor.waitForFinished();
+}
+
+TEST_F(CaptureCommandsTest, EscDuringTheDragGivesItUpAndCapturesNothing) {
+    start();
+    click("Option2");  // "Save to a file"
+    click("Option7");  // "Capture by Define Screen Area"
+    const QImage before = steadyScreen();
+    const QRect main = mainWindowArea();
+    ASSERT_TRUE(beginDrag()) << "the mouse was not taken";
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("100")});
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("310"), QStringLiteral("110")});
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("420"), QStringLiteral("180")});
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    EXPECT_TRUE(waitUntil([] { return !client->pointerGrabbed(); }))
+        << "Esc did not give the mouse back";
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    // The outline went with the selection, and nothing was grabbed or saved.
+    EXPECT_EQ(
+        firstDifference(outsideMainWindow(steadyScreen(), main), outsideMainWindow(before, main)),
+        std::nullopt)
+        << "the outline was left on the screen";
+    EXPECT_FALSE(folder.exists(QStringLiteral("screen1.BMP")));
+    EXPECT_EQ(grabbit->state(), QProcess::Running);
 }
 
 TEST_F(CaptureCommandsTest, ACloseRequestDuringTheDragGivesTheMouseBackForTheNotice) {

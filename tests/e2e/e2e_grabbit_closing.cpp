@@ -125,6 +125,23 @@ TEST_F(GrabbitClosingTest, ClosingWhileTheHandOffWaitsForTheProgramWindowEndsCle
     expectACleanEnd(values);
 }
 
+TEST_F(GrabbitClosingTest, ACloseRequestBehindABoxBringsTheNotice) {
+    const QByteArray values = "0,1,0,0,1,1,1,1";
+    ASSERT_FALSE(start(values).isEmpty());
+    spoilFiles();
+    clickMain("Command7");
+    const auto input = waitForNewWindow(kGrabbitTitle, {mainWindow});
+    ASSERT_TRUE(input) << "no interval box";
+    // The box blocks the main window, and the request is still acted on at once.
+    requestClose(mainWindow);
+    const auto notice = waitForNewWindow(kGrabbitTitle, {mainWindow, *input}, 10s);
+    ASSERT_TRUE(notice) << "the close request was lost";
+    pressKeys(*notice, {QStringLiteral("Return")});
+    ASSERT_TRUE(grabbit->waitForFinished(30000)) << "grabbit did not end";
+    // The interval box gave no answer: nothing started, and the settings are the panel's.
+    expectACleanEnd(values);
+}
+
 TEST_F(GrabbitClosingTest, TerminationSignalsStoreTheSettingsWithoutABox) {
     for (const int signal : {SIGTERM, SIGHUP}) {
         SCOPED_TRACE(signal);

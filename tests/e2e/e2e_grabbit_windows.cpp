@@ -181,7 +181,8 @@ TEST_F(GrabbitWindowsTest, TheBitmapViewerIsWhiteWithItsDateLabelBeforeAnyPictur
     QString viewer;
     ASSERT_TRUE(waitUntil(
         [&] { return !(viewer = fullScreenWindow(QStringLiteral("^grabbit$"))).isEmpty(); }));
-    // White all round; in the middle, where the empty picture box lies, the label's caption.
+    // White all round; at the start of the middle row, where the empty picture box (as wide as
+    // the screen) begins, the label's caption.
     const auto looksRight = [] {
         const QImage screen = screenshot().convertToFormat(QImage::Format_RGB32);
         for (const QPoint corner : {QPoint(5, 5), QPoint(1274, 5), QPoint(5, 1018),
@@ -190,16 +191,63 @@ TEST_F(GrabbitWindowsTest, TheBitmapViewerIsWhiteWithItsDateLabelBeforeAnyPictur
                 return false;
         }
         for (int y = 500; y < 524; ++y) {
-            for (int x = 600; x < 680; ++x) {
+            for (int x = 0; x < 80; ++x) {
                 if (qGray(screen.pixel(x, y)) < 100)
                     return true;
             }
         }
         return false;
     };
-    EXPECT_TRUE(waitUntil(looksRight)) << "not white, or no date label in the middle";
+    EXPECT_TRUE(waitUntil(looksRight)) << "not white, or no date label in the middle row";
     pressKeys(viewer, {QStringLiteral("Escape")});
     EXPECT_TRUE(waitUntil([&] { return visibleWindows(kGrabbitTitle).contains(mainWindow); }));
+}
+
+// The window that has the keyboard now, as xdotool names windows.
+QString focusedWindow() {
+    return QString::fromUtf8(
+        run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).out.trimmed());
+}
+
+TEST_F(GrabbitWindowsTest, EachViewerTakesTheKeyboardAndEscClosesIt) {
+    ASSERT_FALSE(start().isEmpty());
+    setClipboardText("captured text");
+    ASSERT_TRUE(
+        waitUntil([&] { return folder.read(QStringLiteral("screen.TXT")).contains("captured"); }));
+
+    chooseUtility("ViewLCT");
+    const auto text = waitForNewWindow(kGrabbitTitle, {mainWindow});
+    ASSERT_TRUE(text) << "the text viewer did not come up";
+    // Nobody gives the viewer the keyboard but the viewer itself where no manager runs.
+    ASSERT_TRUE(waitUntil([&] { return focusedWindow() == *text; }))
+        << "the text viewer did not get the keyboard";
+    typeText(QStringLiteral("typed here"));
+    // Copied in the viewer, the text is captured like any other copy.
+    pressKeys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
+    EXPECT_TRUE(waitUntil([&] {
+        return folder.read(QStringLiteral("screen.TXT")).contains("typed here");
+    })) << "the typed text did not arrive";
+    pressKeys({QStringLiteral("Escape")});
+    EXPECT_TRUE(waitUntil([&] { return !visibleWindows(kGrabbitTitle).contains(*text); }))
+        << "Esc did not close the text viewer";
+    EXPECT_FALSE(waitForNewWindow(kGrabbitTitle, {mainWindow, *text}, 1s))
+        << "Esc opened another window";
+    // The keyboard goes back to the window that had it before the viewer.
+    EXPECT_TRUE(waitUntil([&] { return focusedWindow() == mainWindow; }, 5s))
+        << "the keyboard is at " << focusedWindow().toStdString();
+
+    chooseUtility("ViewLCB");
+    QString picture;
+    ASSERT_TRUE(waitUntil([&] {
+        return !(picture = fullScreenWindow(QStringLiteral("^grabbit$"))).isEmpty();
+    })) << "the bitmap viewer did not come up";
+    ASSERT_TRUE(waitUntil([&] { return focusedWindow() == picture; }))
+        << "the bitmap viewer did not get the keyboard";
+    pressKeys({QStringLiteral("Escape")});
+    EXPECT_TRUE(waitUntil([] { return fullScreenWindow(QStringLiteral("^grabbit$")).isEmpty(); }))
+        << "Esc did not close the bitmap viewer";
+    EXPECT_FALSE(waitForNewWindow(kGrabbitTitle, {mainWindow, *text}, 1s))
+        << "Esc opened another window";
 }
 
 TEST_F(GrabbitWindowsTest, ControlsStayReadableOverTheLastCapture) {

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "common/files.h"
 #include "tests/support/capture_fixture.h"
@@ -13,6 +14,9 @@ using platform::Answer;
 
 class CaptureStartupTest : public fake::CaptureFixture {
   protected:
+    void appendTo(const std::string& name, const std::string& text) const {
+        std::ofstream(folder.file(name), std::ios::app | std::ios::binary) << text;
+    }
     std::string selectedOutput() const {
         std::string selected;
         for (const char* name : {"Option1", "Option2", "Option3", "Option4"}) {
@@ -105,7 +109,7 @@ TEST_F(CaptureStartupTest, BadSettingsFilesGiveTheDefaults) {
     }
 }
 
-TEST_F(CaptureStartupTest, TriggersDuringTheHelpBoxesRunOnceOnTheLoadedSettings) {
+TEST_F(CaptureStartupTest, ChangesDuringTheHelpBoxesAreHandledInOrderOnTheLoadedSettings) {
     const std::string p = folder.path();
     folder.write("GRABBIT.INI", p + "/shot\r\n" + p + "/notes.txt\r\n0,0,1,0,1,1,1,0\r\n");
     const auto texts = capture::startupHelpTexts();
@@ -120,13 +124,37 @@ TEST_F(CaptureStartupTest, TriggersDuringTheHelpBoxesRunOnceOnTheLoadedSettings)
     desktop.dialogs.expectMessage(texts[4]);
     program = std::make_unique<capture::CaptureProgram>(desktop);
     ASSERT_TRUE(program->start());
-    // One capture, after the start, of the clipboard as it then was: the picture, saved under
-    // the stored base name and printed; no text was on the clipboard any more.
+    // After the start, each change as it came, in order: both texts into the stored text file,
+    // and the picture saved under the stored base name and printed.
+    EXPECT_EQ(folder.read("notes.txt"), "early text\r\nlater text\r\n");
     EXPECT_TRUE(folder.exists("shot1.BMP"));
     EXPECT_FALSE(folder.exists("shot2.BMP"));
     EXPECT_EQ(desktop.printing.printed().size(), 1u);
-    EXPECT_FALSE(folder.exists("notes.txt"));
+    EXPECT_EQ(program->captureTrigger().textBuffer(), "early text\r\nlater text\r\n");
     EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
+}
+
+TEST_F(CaptureStartupTest, AnAppendLeftUnfinishedIsCutBackAndAUsersLineIsNot) {
+    folder.write("screen.TXT", "first\r\n");
+    struct stat status {};
+    ASSERT_EQ(::stat(folder.file("screen.TXT").c_str(), &status), 0);
+    // As a kill half way through the next record leaves the folder.
+    folder.write(".grabbit-append", std::to_string(status.st_dev) + ' ' +
+                                        std::to_string(status.st_ino) + " 7\n" +
+                                        folder.file("screen.TXT"));
+    appendTo("screen.TXT", "the second rec");
+    helpOff();
+    start(false);
+    EXPECT_EQ(folder.read("screen.TXT"), "first\r\n");
+    EXPECT_FALSE(folder.exists(".grabbit-append"));
+    desktop.clipboard.copyText("second");
+    EXPECT_EQ(folder.read("screen.TXT"), "first\r\n\r\n22/12/2026 10:00:00\r\nsecond\r\n");
+
+    // A line the user added by hand, without a line end, is no unfinished append.
+    appendTo("screen.TXT", "my own line");
+    start(false);
+    EXPECT_EQ(folder.read("screen.TXT"),
+              "first\r\n\r\n22/12/2026 10:00:00\r\nsecond\r\nmy own line");
 }
 
 TEST_F(CaptureStartupTest, TextCopiedDuringTheHelpBoxesGoesToTheStoredTextFile) {

@@ -145,6 +145,23 @@ TEST_F(ContinuousCaptureTest, ClosingWhileTheRefusalIsUpStartsNothingAndAsksNoMo
     EXPECT_EQ(control("Option2").value(), saveBefore);
 }
 
+TEST_F(ContinuousCaptureTest, NoTickFallsOnceTheClosingStepsHaveBegun) {
+    desktop.clipboard.copyPicture(fake::patternPicture(2, 2));
+    const int before = seriesLength();
+    press("1");
+    desktop.clock.advance(1);
+    ASSERT_EQ(seriesLength(), before + 1);
+    bool tickingMeanwhile = true;
+    desktop.dialogs.expectMessage(kClosingNotice, platform::Answer::Ok, [&] {
+        tickingMeanwhile = timer().enabled();
+        desktop.clock.advance(5);
+    });
+    close();
+    EXPECT_FALSE(tickingMeanwhile) << "the timer still ran behind the closing notice";
+    EXPECT_EQ(seriesLength(), before + 1);
+    EXPECT_TRUE(desktop.session.quitCalled());
+}
+
 TEST_F(ContinuousCaptureTest, EscStartsAndStops) {
     desktop.dialogs.expectInput(kPrompt, "1");
     program->mainWindow().keyDown(platform::key::kEscape, 0);

@@ -27,6 +27,9 @@ SelectionEvent release(int x, int y) {
 SelectionEvent key() {
     return {Kind::Other, 0, 0};
 }
+SelectionEvent esc() {
+    return {Kind::Cancel, 0, 0};
+}
 
 class DraggedAreaTest : public fake::CaptureFixture {
   protected:
@@ -50,6 +53,12 @@ class DraggedAreaTest : public fake::CaptureFixture {
         desktop.clipboard.copyText("go");
     }
     capture::CaptureRect captureRect() const { return program->state().captureRect(); }
+    int seriesCount() const {
+        int count = 0;
+        while (folder.exists("screen" + std::to_string(count + 1) + ".BMP"))
+            ++count;
+        return count;
+    }
 };
 
 struct DragCase {
@@ -124,6 +133,31 @@ TEST_F(DraggedAreaTest, CancelInThePromptCapturesNothing) {
     EXPECT_TRUE(desktop.screen.grabs().empty());
     EXPECT_FALSE(folder.exists("screen.TXT"));
     EXPECT_EQ(captureRect(), capture::CaptureRect{});
+}
+
+TEST_F(DraggedAreaTest, EscEndsTheSelectionAndCapturesNothing) {
+    const std::vector<SelectionEvent> drags[] = {
+        {esc()},
+        // What follows the Esc is no longer the selection's.
+        {move(3, 3), press(1, 1), esc(), move(8, 8), release(8, 8)},
+        {press(1, 1), move(10, 10), key(), move(20, 20), esc(), move(30, 30), release(30, 30)},
+    };
+    for (const auto& events : drags) {
+        SCOPED_TRACE(events.size());
+        const std::size_t grabs = desktop.screen.grabs().size();
+        const capture::CaptureRect area = captureRect();
+        drag(events);
+        EXPECT_EQ(desktop.screen.grabs().size(), grabs);
+        EXPECT_EQ(captureRect(), area);
+        EXPECT_FALSE(desktop.screen.selection.held()) << "the input was not given back";
+        EXPECT_FALSE(desktop.screen.selection.outlineShown());
+        // The program goes on: the next drag is taken as usual.
+        drag({press(0, 0), move(5, 5), release(6, 6)});
+        EXPECT_EQ(desktop.screen.grabs().size(), grabs + 1);
+        EXPECT_EQ(captureRect(), (capture::CaptureRect{5, 5, 5, 5}));
+    }
+    // Only the drags that ended with a release captured.
+    EXPECT_EQ(seriesCount(), 3);
 }
 
 TEST_F(DraggedAreaTest, AMouseHeldByAnotherProgramIsReportedAndNothingIsCaptured) {

@@ -114,6 +114,59 @@ TEST_F(FilesTest, ARecordNeverSharesALineWithWhatTheFileEndsWith) {
     }
 }
 
+// The note an append leaves when it is killed half way through its write: the file and its
+// length before the append.
+std::string appendNote(const std::string& path, std::size_t lengthBefore) {
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0);
+    return std::to_string(status.st_dev) + ' ' + std::to_string(status.st_ino) + ' ' +
+           std::to_string(lengthBefore) + '\n' + path;
+}
+
+TEST_F(FilesTest, AnAppendLeavesNoNoteBehind) {
+    const std::string note = folder.file(".note");
+    ASSERT_TRUE(common::appendRecord(file(), "R1\r\n", note));
+    ASSERT_TRUE(common::appendRecord(file(), std::string(4 << 20, 'x') + "\r\n", note));
+    EXPECT_FALSE(fs::exists(note));
+    EXPECT_FALSE(common::cutUnfinishedAppend(note));
+    EXPECT_EQ(common::fileSize(file()), 4u + (4u << 20) + 2u);
+}
+
+TEST_F(FilesTest, OnlyTheAppendThatTheNoteTellsOfIsCutBack) {
+    const std::string note = folder.file(".note");
+    struct Case {
+        const char* name;
+        std::string content;
+        // The length noted before the append, or no note at all.
+        std::optional<std::size_t> noted;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"a record cut short by a kill", "R1\r\nR2 half of it", 4, "R1\r\n"},
+        {"the unfinished first record", "R1 half", 0, ""},
+        {"the user's own unterminated line", "R1\r\nmy own line", std::nullopt,
+         "R1\r\nmy own line"},
+        {"a file no longer than noted", "R1\r\n", 4, "R1\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.write("GRABBIT.INI", c.content);
+        if (c.noted)
+            folder.write(".note", appendNote(file(), *c.noted));
+        EXPECT_EQ(common::cutUnfinishedAppend(note), c.noted && c.content.size() > *c.noted);
+        EXPECT_EQ(folder.read("GRABBIT.INI"), c.after);
+        EXPECT_FALSE(fs::exists(note));
+    }
+    // The note named a file that was replaced since: the new one is not the noted one.
+    folder.write("GRABBIT.INI", "old\r\n");
+    folder.write(".note", appendNote(file(), 0));
+    // Moved away, the noted file keeps its inode from the new one.
+    fs::rename(file(), folder.file("moved"));
+    folder.write("GRABBIT.INI", "someone else's file");
+    EXPECT_FALSE(common::cutUnfinishedAppend(note));
+    EXPECT_EQ(folder.read("GRABBIT.INI"), "someone else's file");
+}
+
 TEST_F(FilesTest, ARecordGoesOnlyIntoARegularFile) {
     makeFifo();
     EXPECT_FALSE(common::appendRecord(file(), "R1\r\n"));

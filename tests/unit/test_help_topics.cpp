@@ -60,4 +60,11 @@ TEST(HelpFiles, EveryLinkOfAHelpFileLeadsToOneOfItsTopics) {
     }
 }
 
+TEST(HelpFiles, TheCaptureHelpSaysWhereTheDatePrints) {
+    // The date label lies on the picture's top-left corner, on the page as in the viewer.
+    const QString html = helpFile("GRABBIT.hlp").simplified();
+    EXPECT_TRUE(html.contains(QStringLiteral("printed on its top-left corner")));
+    EXPECT_FALSE(html.contains(QStringLiteral("date and time under it")));
+}
+
 }  // namespace

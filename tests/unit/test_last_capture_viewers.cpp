@@ -92,6 +92,19 @@ TEST_F(LastCaptureViewersTest, EscAndClosingReturnToTheMainWindow) {
     EXPECT_TRUE(main().visible());
 }
 
+TEST_F(LastCaptureViewersTest, EscLeavesTheTextViewerAndOtherKeysGoToTheText) {
+    main().menu("ViewLCT").click();
+    capture::Grab4Window& viewer = *program->viewers().grab4();
+    EXPECT_FALSE(viewer.keyDown('A', 0)) << "a typed key did not reach the text";
+    viewer.keyDown(platform::key::kEscape, 0);
+    EXPECT_FALSE(viewer.visible());
+    EXPECT_EQ(main().windowState(), WindowState::Normal);
+    EXPECT_TRUE(main().visible());
+    // Nothing else came up: no interval box, no continuous capture.
+    EXPECT_FALSE(main().timer("Timer3").enabled());
+    EXPECT_TRUE(desktop.dialogs.inputs().empty());
+}
+
 TEST_F(LastCaptureViewersTest, AClosedBitmapViewerComesBackWithTheLastPictureAndLabel) {
     desktop.clock.setDateText("23/12/2026 08:15:00");
     desktop.clipboard.copyPicture(fake::patternPicture(4, 3));

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "common/palette.h"
 #include "platform/form.h"
 #include "tests/unit/qt_host_fixture.h"
 
@@ -64,6 +65,32 @@ TEST_F(QtHostTest, WidgetsAndModelStayInStep) {
     QTest::keyClicks(line, QStringLiteral("typed"));
     EXPECT_EQ(edit.text(), "typed");
     EXPECT_EQ(form.focused(), &edit);
+}
+
+TEST_F(QtHostTest, LabelsLinesAndImagesLieBeneathTheOtherControls) {
+    platform::Form form(desktop, "form");
+    form.setRect({0, 0, 3000, 3000});
+    auto& frame = form.add({ControlKind::Frame, "Frame1", -1, {0, 0, 3000, 2000}, "Group"});
+    form.add({ControlKind::Label, "Under", -1, {0, 0, 3000, 300}, "first", &frame});
+    form.add({ControlKind::OptionButton, "Option1", -1, {100, 300, 2500, 435}, "A", &frame})
+        .setBackColor(common::kWhite);
+    // A thin rule made after the option, across its caption.
+    form.add({ControlKind::Label, "Label2", -1, {0, 500, 2775, 15}, "", &frame}).setBorder(true);
+    form.add({ControlKind::Line, "Line1", -1, {0, 520, 2775, 15}, "", &frame});
+    form.add({ControlKind::Image, "Image1", -1, {0, 540, 300, 300}, "", &frame});
+    form.add({ControlKind::CheckBox, "Check1", -1, {100, 900, 2500, 300}, "B", &frame});
+    form.show();
+    QWidget* group = widget(form, QStringLiteral("Frame1"));
+    ASSERT_NE(group, nullptr);
+    // The stacking order, lowest first: the drawn kinds in the order they were made, then the
+    // controls that are windows of their own.
+    QStringList order;
+    for (QObject* child : group->children()) {
+        if (auto* w = qobject_cast<QWidget*>(child); w && !w->objectName().isEmpty())
+            order << w->objectName();
+    }
+    EXPECT_EQ(order.join(QLatin1Char(' ')).toStdString(),
+              "Under Label2 Line1 Image1 Option1 Check1");
 }
 
 TEST_F(QtHostTest, KeyPreviewAndTheCancelButton) {

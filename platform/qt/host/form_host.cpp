@@ -12,11 +12,14 @@
 #include <exception>
 #include <string>
 
+#include "platform/qt/host/close_request_filter.h"
 #include "platform/qt/host/control_adapter.h"
 #include "platform/qt/host/control_adapters.h"
+#include "platform/qt/host/control_stacking.h"
 #include "platform/qt/host/conversions.h"
 #include "platform/qt/host/form_menu_bar.h"
 #include "platform/qt/host/key_codes.h"
+#include "platform/qt/host/keyboard_focus_rule.h"
 #include "platform/qt/host/window_flags.h"
 #include "platform/qt/widgets/picture_widget.h"
 #include "platform/screen.h"
@@ -72,6 +75,8 @@ FormHost::FormHost(platform::Screen& screen, platform::Form& form, QObject* pare
     client_->setObjectName(qs(form.name() + ".client"));
     window_->setCentralWidget(client_);
     client_->installEventFilter(this);
+    closeRequests_ = std::make_unique<CloseRequestFilter>(*window_, [this] { closeRequested(); });
+    KeyboardFocusRule::apply(*window_);
     form_.setObserver(this);
 }
 
@@ -156,8 +161,13 @@ void FormHost::realize() {
 }
 
 void FormHost::addWidget(Control& control) {
-    if (auto adapter = makeAdapter(*this, control, parentFor(control)))
-        adapters_[&control] = std::move(adapter);
+    QWidget* parent = parentFor(control);
+    auto adapter = makeAdapter(*this, control, parent);
+    if (!adapter)
+        return;
+    if (drawnOnContainer(control.kind()))
+        stackBeneathWindowedControls(*adapter->widget(), *parent);
+    adapters_[&control] = std::move(adapter);
 }
 
 void FormHost::controlAdded(Control& control) {
@@ -329,6 +339,7 @@ void FormHost::repaint(platform::Form&) {
         return;
     window_->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    releaseHeldInput();
 }
 
 void FormHost::closeRequested() {

@@ -22,6 +22,7 @@ class Screen;
 
 namespace qtdesk {
 
+class CloseRequestFilter;
 class ControlAdapter;
 class FormHost;
 class FormMenuBar;
@@ -121,6 +122,7 @@ class FormHost : public QObject, public platform::FormObserver, public FormLink 
     // The form's rectangle as last given to the window.
     std::optional<platform::RectTwips> placed_;
     std::unique_ptr<FormMenuBar> menus_;
+    std::unique_ptr<CloseRequestFilter> closeRequests_;
     std::map<const platform::Control*, std::unique_ptr<ControlAdapter>> adapters_;
     std::set<std::pair<const platform::Control*, platform::ControlProperty>> reported_;
 };

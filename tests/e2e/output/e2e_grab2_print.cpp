@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -67,6 +68,26 @@ TEST(Grab2PrintTest, ThePageShowsTheCentredPictureWithTheDateLabelOnItsCorner) {
     // The label's white box sits on the picture's top-left corner.
     EXPECT_TRUE(near(at(440 + 3, 362 + 3), Qt::white) || near(at(440 + 3, 362 + 3), Qt::black))
         << at(443, 365).name().toStdString();
+    grab2.hide();
+}
+
+TEST(Grab2PrintTest, TheEmptyViewerShowsTheWholeDateLabel) {
+    e2e::PrintingDesktop printing("e2e_grab2_empty");
+    qtdesk::QtDesktop& desktop = printing.desktop();
+    capture::Grab2Window grab2(desktop);
+    grab2.dateLabel().setCaption("31/12/2026 23:59:59");
+    grab2.dateLabel().setVisible(true);
+    grab2.show();
+    grab2.centrePicture();
+    grab2.repaint();
+    QWidget* window = desktop.windows.widgetOf(grab2);
+    ASSERT_NE(window, nullptr);
+    auto* label = window->findChild<QLabel*>(QStringLiteral("Label1"));
+    ASSERT_NE(label, nullptr);
+    // The label lies inside the empty picture box, which must not cut it.
+    const QRect shown = label->geometry().intersected(label->parentWidget()->rect());
+    EXPECT_GE(shown.width(), label->sizeHint().width()) << "the date label is cut";
+    EXPECT_GE(shown.height(), label->sizeHint().height()) << "the date label is cut";
     grab2.hide();
 }
 
