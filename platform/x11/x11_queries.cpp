@@ -41,6 +41,16 @@ std::vector<unsigned long> longProperty(Display* dpy, Window window, const char*
 
 }  // namespace
 
+std::optional<unsigned long> inputFocus() {
+    Display* dpy = display();
+    if (!dpy)
+        return std::nullopt;
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(dpy, &focus, &revert);
+    return focus;
+}
+
 std::optional<QRect> activeWindowRect() {
     Display* dpy = display();
     if (!dpy)

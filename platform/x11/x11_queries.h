@@ -13,6 +13,9 @@ namespace qtdesk {
 // with its frame where the manager tells its extents; nothing when no window is active.
 std::optional<QRect> activeWindowRect();
 
+// The window with the keyboard focus (XGetInputFocus); nothing without an X display.
+std::optional<unsigned long> inputFocus();
+
 // True on X11 when no program owns the CLIPBOARD selection, as after it was cleared.
 bool clipboardWithoutOwner();
 
