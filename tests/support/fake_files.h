@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -25,9 +26,15 @@ class FakeFiles : public platform::Files {
 
     // How many times a picture was read whole, as the show reads them.
     int wholeReads() const { return wholeReads_; }
+    // Runs as each picture is read whole, with its path: the user may act meanwhile.
+    void whenPictureLoaded(std::function<void(const std::string& path)> listener) {
+        loadListener_ = std::move(listener);
+    }
 
     platform::Picture loadPicture(const std::string& path) override {
         ++wholeReads_;
+        if (loadListener_)
+            loadListener_(path);
         return find(path);
     }
     platform::Picture loadShownPicture(const std::string& path, const ShownSize& shown) override {
@@ -48,6 +55,7 @@ class FakeFiles : public platform::Files {
 
     std::map<std::string, platform::Picture> pictures_;
     int wholeReads_ = 0;
+    std::function<void(const std::string&)> loadListener_;
     std::vector<std::string> mounts_{"/"};
 };
 

@@ -376,6 +376,26 @@ TEST_F(SuiteTest, TheSeriesIsOneDocumentOpenedAsANewOneWithEachPictureInlineThen
     EXPECT_EQ(program->state().clipboardBusy(), 0);
 }
 
+TEST_F(SuiteTest, AStopWhileTheDocumentIsWrittenEndsItWithTheMarker) {
+    series(3);
+    desktop.files.whenPictureLoaded([this](const std::string& path) {
+        if (path == folder.file("screen2.BMP"))
+            program->mainWindow().handOffStop().click();
+    });
+    runMenu("InsertDoc");
+    ASSERT_EQ(handed.arguments.size(), 2u);
+    const std::vector<std::size_t> at =
+        places({"draw:name=\"Picture 1\"", "draw:name=\"Picture 2\"",
+                std::string("<text:p>") + kMarker + "</text:p>"});
+    EXPECT_LT(at[0], at[1]);
+    EXPECT_LT(at[1], at[2]);
+    EXPECT_NE(at[2], std::string::npos);
+    EXPECT_EQ(handed.content.find("Picture 3"), std::string::npos);
+    EXPECT_FALSE(program->mainWindow().handOffStop().visible());
+    EXPECT_FALSE(desktop.clipboard.textNow());
+    ::unlink(handed.arguments[1].c_str());
+}
+
 TEST_F(SuiteTest, TheTextFileIsNamedOnTheCommandLineAndNothingIsTyped) {
     const std::string textFile = folder.file("notes +^%~(){} \xc3\xa9.txt");
     program->state().setTextFile(textFile);
