@@ -14,6 +14,10 @@ struct PictureData {
     std::vector<std::uint32_t> pixels;
     double widthTwips = 0;
     double heightTwips = 0;
+    // Where these pixels lie in the whole picture at its natural size: a picture larger than the
+    // screen may be held only in the part the screen shows of it.
+    int left = 0;
+    int top = 0;
 
     std::uint32_t pixel(int x, int y) const {
         return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +

@@ -134,11 +134,14 @@ void ShowKeys::zoom(double factor) {
     frame.setStretch(true);
     const platform::RectTwips r = frame.rect();
     frame.move(r.left, r.top, r.width * factor, r.height * factor);
+    // Read again at the size the frame now needs.
+    slideshow_.refit();
     show().centreFrame();
 }
 
 void ShowKeys::normalSize() {
     show().pictureFrame().setStretch(false);
+    slideshow_.refit();
     show().centreFrame();
 }
 

@@ -21,7 +21,7 @@ constexpr const char* kPrintFailed =
 }  // namespace
 
 Slideshow::Slideshow(ViewerContext& context, ThumbnailSlots& slots, KeyHandler showKeys)
-    : context_(context), slots_(slots), showKeys_(std::move(showKeys)) {}
+    : context_(context), slots_(slots), showKeys_(std::move(showKeys)), pictures_(context) {}
 
 ShowWindow& Slideshow::window() {
     platform::Loaded<ShowWindow>& show = context_.showWindow();
@@ -40,7 +40,7 @@ ShowWindow& Slideshow::window() {
     const std::string path = state.slotPath(slot);
     context_.browser().statusLine().setCaption(path);
     made.nameLabel().setCaption(path);
-    made.pictureFrame().setPicture(slots_.fullPicture(slot));
+    made.pictureFrame().setPicture(slotPicture(slot, made.pictureFrame()));
     made.centreFrame();
     made.nameLabel().setVisible(state.settings().hideFileName != 1);
     return made;
@@ -70,7 +70,7 @@ void Slideshow::openSlotFullScreen(int slot) {
     if (!made) {
         w.statusLine().setCaption(path);
         show.nameLabel().setCaption(path);
-        show.pictureFrame().setPicture(slots_.fullPicture(slot));
+        show.pictureFrame().setPicture(slotPicture(slot, show.pictureFrame()));
         show.centreFrame();
     }
     state.setLoopFlag(state.settings().loopMode == 1);
@@ -105,12 +105,11 @@ void Slideshow::startShow(bool loop) {
         show.nameLabel().setCaption(*path);
         context_.browser().statusLine().setCaption(*path);
         // A file that is no picture leaves the previous one up.
-        if (platform::Picture picture =
-                context_.desktop().files().loadPicture(common::resolveName(*path))) {
+        if (platform::Picture picture = pictures_.read(*path, show.pictureFrame()))
             show.pictureFrame().setPicture(std::move(picture));
-        }
     }
     show.centreFrame();
+    readNextAhead();
 }
 
 void Slideshow::advance() {
@@ -119,10 +118,8 @@ void Slideshow::advance() {
     show.showTimer().setEnabled(!show.pausedMark());
     if (const auto path = entryPath(state.showIndex())) {
         show.nameLabel().setCaption(*path);
-        if (platform::Picture picture =
-                context_.desktop().files().loadPicture(common::resolveName(*path))) {
+        if (platform::Picture picture = pictures_.read(*path, show.pictureFrame()))
             show.pictureFrame().setPicture(std::move(picture));
-        }
     }
     context_.browser().statusLine().setCaption(show.nameLabel().caption());
     show.centreFrame();
@@ -133,6 +130,27 @@ void Slideshow::advance() {
         if (!state.loopFlag())
             show.setEndReached(true);
     }
+    readNextAhead();
+}
+
+void Slideshow::refit() {
+    ShowWindow& show = window();
+    const std::string& path = show.nameLabel().caption();
+    if (path.empty())
+        return;
+    if (platform::Picture picture = pictures_.read(path, show.pictureFrame()))
+        show.pictureFrame().setPicture(std::move(picture));
+}
+
+void Slideshow::readNextAhead() {
+    if (const auto next = entryPath(context_.state().showIndex()))
+        pictures_.readAhead(*next);
+}
+
+platform::Picture Slideshow::slotPicture(int slot, const platform::Control& frame) {
+    const std::string& path = context_.state().slotPath(slot);
+    platform::Picture picture = path.empty() ? nullptr : pictures_.read(path, frame);
+    return picture ? picture : context_.browser().frame(slot).picture();
 }
 
 void Slideshow::tick() {

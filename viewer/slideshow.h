@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/events.h"
+#include "viewer/show_pictures.h"
 #include "viewer/thumbnail_slots.h"
 
 namespace viewer {
@@ -40,6 +41,8 @@ class Slideshow {
     // The picture at the slideshow position goes up and the position moves on; the timer
     // follows the pause mark, so a held show runs again.
     void advance();
+    // The picture shown is read again for its frame as it stands now (zoomed or not).
+    void refit();
 
   private:
     // Which handler takes each event of a window just made.
@@ -53,10 +56,16 @@ class Slideshow {
     void printShow();
     // The full path of the file list's entry; nothing when there is no such entry.
     std::optional<std::string> entryPath(int index) const;
+    // The slot's picture for the frame: read from the slot's file now, as the slots hold theirs
+    // only at the size they show; where the file no longer reads, the slot's own picture.
+    platform::Picture slotPicture(int slot, const platform::Control& frame);
+    // The file list's entry at the slideshow position is read ahead for the next step.
+    void readNextAhead();
 
     ViewerContext& context_;
     ThumbnailSlots& slots_;
     KeyHandler showKeys_;
+    ShowPictures pictures_;
 };
 
 }  // namespace viewer

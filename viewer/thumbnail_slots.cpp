@@ -28,7 +28,11 @@ int roundToInt16(double value) {
 
 }  // namespace
 
-ThumbnailSlots::ThumbnailSlots(ViewerContext& context) : context_(context) {}
+ThumbnailSlots::ThumbnailSlots(ViewerContext& context)
+    : context_(context),
+      pictures_(context.desktop().files(), [this](int slot, const platform::Picture& picture) {
+          showThumbnail(slot, picture);
+      }) {}
 
 void ThumbnailSlots::recordLayout() {
     const BrowserWindow& w = context_.browser();
@@ -67,11 +71,13 @@ void ThumbnailSlots::layoutPass() {
     // A minimised window has no inner area to fit thumbnails to.
     if (width <= 0 || height <= 0)
         return;
-    const auto reader = [this](const std::string& resolved) { return readThumbnail(resolved); };
+    // A slot whose picture is still being read is fitted when it comes.
     for (int i = 0; i < BrowserWindow::kSlots; ++i) {
         const std::string& path = context_.state().slotPath(i);
-        if (path.size() > 1)
-            showFittedPicture(w.frame(i), loadIntoLoader(pictures_.current(i, path, reader)));
+        if (path.size() <= 1)
+            continue;
+        if (const auto picture = pictures_.current(i, path, thumbnailSize()))
+            showFittedPicture(w.frame(i), loadIntoLoader(*picture));
     }
 }
 
@@ -96,9 +102,9 @@ void ThumbnailSlots::PlaceInNextSlot(bool fromKey) {
     if (state.nextSlot() > BrowserWindow::kSlots - 1)
         state.setNextSlot(0);
     const int slot = state.nextSlot();
-    const bool loaded = loadIntoLoader(pictures_.read(
-        slot, path, [this](const std::string& resolved) { return readThumbnail(resolved); }));
-    showFittedPicture(w.frame(slot), loaded);
+    // The frame stays empty until its picture has been read.
+    showFittedPicture(w.frame(slot), false);
+    pictures_.read(slot, path, thumbnailSize());
     state.setSlotPath(slot, path);
     w.nameBox(slot).setText(path);
     if (fromKey)
@@ -190,34 +196,30 @@ void ThumbnailSlots::colourNameBoxes(int marked) {
         box.setBackColor(kMarked);
 }
 
-platform::Picture ThumbnailSlots::fullPicture(int slot) {
-    const std::string& path = context_.state().slotPath(slot);
-    platform::Picture picture =
-        path.empty() ? nullptr : context_.desktop().files().loadPicture(common::resolveName(path));
-    return picture ? picture : context_.browser().frame(slot).picture();
-}
-
-platform::Picture ThumbnailSlots::readThumbnail(const std::string& resolvedPath) {
-    return context_.desktop().files().loadShownPicture(
-        resolvedPath, [this](double widthTwips, double heightTwips) {
-            return thumbnailPixels(widthTwips, heightTwips);
-        });
-}
-
 // A window never lays its slots out larger than the screen allows, so a thumbnail read at that
-// size serves every later layout pass; a smaller window shrinks it as it draws.
-platform::PixelSize ThumbnailSlots::thumbnailPixels(double widthTwips, double heightTwips) const {
+// size serves every later layout pass; a smaller window shrinks it as it draws. The size is worked
+// out where the picture is read, from what is measured here.
+platform::Files::ShownSize ThumbnailSlots::thumbnailSize() const {
     const BrowserWindow& w = context_.browser();
     platform::Screen& screen = context_.desktop().screen();
     const LayoutRatios reference =
         referenceIndex_ < ratios_.size() ? ratios_[referenceIndex_] : LayoutRatios{};
-    const double innerWidth = std::max(w.clientWidth(), screen.widthTwips());
-    const double innerHeight = std::max(w.clientHeight(), screen.heightTwips());
-    const platform::RectTwips fitted =
-        fitInLoader({}, widthTwips, heightTwips, reference.widthRatio * innerWidth,
-                    reference.heightRatio * innerHeight);
-    return {static_cast<int>(std::ceil(fitted.width / screen.twipsPerPixelX())),
-            static_cast<int>(std::ceil(fitted.height / screen.twipsPerPixelY()))};
+    const double boxWidth = reference.widthRatio * std::max(w.clientWidth(), screen.widthTwips());
+    const double boxHeight =
+        reference.heightRatio * std::max(w.clientHeight(), screen.heightTwips());
+    const double twipsX = screen.twipsPerPixelX();
+    const double twipsY = screen.twipsPerPixelY();
+    return [boxWidth, boxHeight, twipsX, twipsY](double widthTwips, double heightTwips) {
+        // The loader's thin border, one pixel on each side, is part of the measured size.
+        const platform::RectTwips fitted = fitThumbnail(
+            {}, widthTwips + 2 * twipsX, heightTwips + 2 * twipsY, boxWidth, boxHeight);
+        return platform::PixelSize{static_cast<int>(std::ceil(fitted.width / twipsX)),
+                                   static_cast<int>(std::ceil(fitted.height / twipsY))};
+    };
+}
+
+void ThumbnailSlots::showThumbnail(int slot, const platform::Picture& picture) {
+    showFittedPicture(context_.browser().frame(slot), loadIntoLoader(picture));
 }
 
 bool ThumbnailSlots::loadIntoLoader(platform::Picture picture) {

@@ -49,10 +49,6 @@ class ThumbnailSlots {
     void clearSlots();
     // "&Reset": the next placement goes to slot 0 again; the thumbnails stay.
     void resetSlots();
-    // The slot's picture whole, for the full-screen window: read from the slot's file now, as
-    // the slots hold theirs only at the size they show; where the file no longer reads, the
-    // slot's own picture.
-    platform::Picture fullPicture(int slot);
     // Every slot whose name box shows the old path, ignoring case, takes the new one; pictures,
     // frames and colours stay.
     void renameSlots(const std::string& from, const std::string& to);
@@ -64,9 +60,10 @@ class ThumbnailSlots {
     // The file selected in the file list goes into slot `nextSlot`; a key release also marks the
     // name boxes at once.
     void PlaceInNextSlot(bool fromKey);
-    // Reads a file as the slots hold it, at the size a window as large as the screen shows it.
-    platform::Picture readThumbnail(const std::string& resolvedPath);
-    platform::PixelSize thumbnailPixels(double widthTwips, double heightTwips) const;
+    // The size the slots hold a picture at: that a window as large as the screen shows it at.
+    platform::Files::ShownSize thumbnailSize() const;
+    // A slot's picture has been read: its frame is fitted to it and shows it.
+    void showThumbnail(int slot, const platform::Picture& picture);
     // Puts a picture into the loader; the loader's outer size then measures it.
     bool loadIntoLoader(platform::Picture picture);
     // The thumbnail fit of a picture measured in the loader, its border included.

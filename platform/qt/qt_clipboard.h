@@ -4,8 +4,8 @@
 #include <QObject>
 #include <memory>
 
-#include "platform/clipboard.h"
 #include "platform/clipboard_watchers.h"
+#include "platform/qt/desktop_clipboard.h"
 
 namespace qtdesk {
 
@@ -18,7 +18,7 @@ class XSelectionOwner;
 // boxes (which Qt's clipboard holds) is. What the program puts on it is held on a connection of
 // our own, and so is every read of another program's data, bounded in time, so that a mute
 // owner never stops the windows; what the program holds is read in place.
-class QtClipboard : public QObject, public platform::Clipboard {
+class QtClipboard : public QObject, public DesktopClipboard {
     Q_OBJECT
 
   public:
@@ -26,9 +26,7 @@ class QtClipboard : public QObject, public platform::Clipboard {
     // A clipboard manager that runs takes over what the program holds.
     ~QtClipboard() override;
 
-    // What the original platform does on PrtSc (whole screen) and Alt+PrtSc (active window): the
-    // picture goes onto the clipboard, and the watchers hear of it as of another program's copy.
-    void copyScreen(bool activeWindow);
+    void copyScreen(bool activeWindow) override;
 
     void watch(platform::Control& watcher) override { watchers_.add(watcher); }
     void unwatch(platform::Control& watcher) override { watchers_.remove(watcher); }

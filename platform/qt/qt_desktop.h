@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <memory>
 
 #include "platform/desktop.h"
 #include "platform/qt/help/help_viewer.h"
@@ -13,12 +14,15 @@
 #include "platform/qt/qt_screen.h"
 #include "platform/qt/qt_session.h"
 #include "platform/qt/qt_windows.h"
+#include "platform/qt/wayland_side.h"
 
 class QApplication;
 
 namespace qtdesk {
 
-// The real desktop: forms become Qt widgets, the services are Qt's and X11's, one part each.
+// The real desktop: forms become Qt widgets, the services are Qt's and X11's, one part each. In a
+// Wayland session the windows stay X11 windows (through XWayland), and the clipboard and the
+// screen go through the compositor where it offers the way.
 class QtDesktop {
   public:
     explicit QtDesktop(QApplication& app);
@@ -32,10 +36,16 @@ class QtDesktop {
     int exec();
 
     QtSession session;
+    WaylandSide wayland;
     QtScreen screen{session};
     QtWindows windows;
     QtClock clock{session};
-    QtClipboard clipboard{screen};
+
+  private:
+    std::unique_ptr<DesktopClipboard> clipboard_;
+
+  public:
+    DesktopClipboard& clipboard;
     QtDialogs dialogs{session};
     QtPrinting printing{windows, dialogs};
     QtProcesses processes{session};

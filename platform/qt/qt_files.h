@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QThreadPool>
+
 #include "platform/file_service.h"
 
 namespace qtdesk {
@@ -8,15 +10,28 @@ class QtScreen;
 
 class QtFiles : public platform::Files {
   public:
-    explicit QtFiles(QtScreen& screen) : screen_(screen) {}
+    explicit QtFiles(QtScreen& screen);
+    // Waits for the reads under way; their pictures are no longer delivered.
+    ~QtFiles() override;
 
     platform::Picture loadPicture(const std::string& path) override;
     platform::Picture loadShownPicture(const std::string& path, const ShownSize& shown) override;
+    platform::Picture loadPicturePart(const std::string& path, platform::PixelSize part) override;
+    std::unique_ptr<PictureRequest> requestShownPicture(const std::string& path, ShownSize shown,
+                                                        Delivery delivered) override;
+    std::unique_ptr<PictureRequest> requestPicturePart(const std::string& path,
+                                                       platform::PixelSize part,
+                                                       Delivery delivered) override;
     bool savePictureAsBmp(const platform::Picture& picture, const std::string& path) override;
     std::vector<std::string> mountPoints() override;
 
   private:
+    std::unique_ptr<PictureRequest> readLater(std::function<platform::Picture()> reading,
+                                              Delivery delivered);
+
     QtScreen& screen_;
+    // Pictures are read a few at a time, beside the user-interface thread.
+    QThreadPool readers_;
 };
 
 }  // namespace qtdesk

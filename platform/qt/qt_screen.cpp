@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/qt/still_screen_selection.h"
 #include "platform/x11/x11_queries.h"
 #include "platform/x11/x11_selection_input.h"
 
@@ -50,8 +51,11 @@ std::vector<platform::Rgb> QtScreen::systemPalette(int count) {
 QImage QtScreen::grabImage(const platform::PixelRect& area) {
     if (area.width <= 0 || area.height <= 0 || qint64{area.width} * area.height * 4 > kMaxGrabBytes)
         return {};
+    const QImage whole = wholeScreen_ ? wholeScreen() : QImage();
+    if (wholeScreen_ && whole.isNull())
+        return {};
     // The part on the screen, reckoned in 64 bits: an area may reach past the 32-bit range.
-    const QRect bounds = screen().geometry();
+    const QRect bounds = wholeScreen_ ? whole.rect() : screen().geometry();
     const qint64 left = std::max<qint64>(area.left, bounds.left());
     const qint64 top = std::max<qint64>(area.top, bounds.top());
     const qint64 right = std::min<qint64>(qint64{area.left} + area.width, bounds.right() + 1);
@@ -60,7 +64,9 @@ QImage QtScreen::grabImage(const platform::PixelRect& area) {
                              ? QRect(static_cast<int>(left), static_cast<int>(top),
                                      static_cast<int>(right - left), static_cast<int>(bottom - top))
                              : QRect();
-    const auto grab = [](const QRect& rect) {
+    const auto grab = [&whole, this](const QRect& rect) {
+        if (wholeScreen_)
+            return whole.copy(rect).convertToFormat(QImage::Format_RGB32);
         return screen()
             .grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height())
             .toImage()
@@ -117,7 +123,43 @@ void QtScreen::destroyPalette(platform::PaletteHandle palette) {
 }
 
 std::unique_ptr<platform::SelectionInput> QtScreen::takeSelectionInput() {
-    return takeX11SelectionInput(session_);
+    if (!wholeScreen_)
+        return takeX11SelectionInput(session_);
+    QImage still = wholeScreen();
+    if (still.isNull())
+        return nullptr;
+    return std::make_unique<StillScreenSelection>(
+        session_, std::move(still), [this](QImage picture) { holdStill(std::move(picture)); });
+}
+
+void QtScreen::readScreenFrom(std::function<QImage()> wholeScreen,
+                              std::function<void()> cannotRead) {
+    wholeScreen_ = std::move(wholeScreen);
+    cannotRead_ = std::move(cannotRead);
+}
+
+void QtScreen::holdStill(QImage picture) {
+    still_ = std::move(picture);
+    // Only the grab made in the same step takes it; a selection that ends in nothing leaves no
+    // old picture behind for a later grab.
+    if (!stillExpiry_.isSingleShot()) {
+        stillExpiry_.setSingleShot(true);
+        QObject::connect(&stillExpiry_, &QTimer::timeout, &stillExpiry_,
+                         [this] { still_ = QImage(); });
+    }
+    stillExpiry_.start(0);
+}
+
+QImage QtScreen::wholeScreen() {
+    if (!still_.isNull())
+        return still_;
+    QImage whole = wholeScreen_();
+    if (whole.isNull() && cannotRead_) {
+        const auto report = std::move(cannotRead_);
+        cannotRead_ = nullptr;
+        report();
+    }
+    return whole;
 }
 
 QImage QtScreen::bitmapImage(platform::BitmapHandle bitmap, platform::PaletteHandle palette) const {

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QList>
 #include <QRgb>
+#include <QTimer>
+#include <functional>
 #include <map>
 
 #include "platform/screen.h"
@@ -35,8 +37,23 @@ class QtScreen : public platform::Screen {
     // The clipboard took the objects over: the handles go.
     void release(platform::BitmapHandle bitmap, platform::PaletteHandle palette);
 
+    // On Wayland the X server sees only X11 windows: the whole screen comes from the compositor
+    // and areas are cut from it, and the dragged area is chosen on a still picture of it. A
+    // screen that cannot be read is reported once, the first time, and gives no bitmap.
+    void readScreenFrom(std::function<QImage()> wholeScreen, std::function<void()> cannotRead);
+    // The still picture a selection was made on: the grab that follows at once cuts from it.
+    void holdStill(QImage picture);
+
   private:
+    // The whole screen as the compositor shows it, or the still picture held; null when it
+    // cannot be read.
+    QImage wholeScreen();
+
     const platform::Session& session_;
+    std::function<QImage()> wholeScreen_;
+    std::function<void()> cannotRead_;
+    QImage still_;
+    QTimer stillExpiry_;
     std::map<platform::BitmapHandle, QImage> bitmaps_;
     std::map<platform::PaletteHandle, QList<QRgb>> palettes_;
     std::uint32_t nextHandle_ = 1;

@@ -1,5 +1,5 @@
 // Loading pictures from files: our reader against Qt's own on the same bitmap, whole and at a
-// slot's size, and a metafile.
+// slot's size, and metafiles: clip art, and many-point polygons at a slot's and the screen's size.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -111,6 +111,27 @@ void wmfThroughOurReader(benchmark::State& state) {
     }
 }
 BENCHMARK(wmfThroughOurReader)->Unit(benchmark::kMillisecond);
+
+// Polygons of 16,380 points with a wide pen, the kind of small file that once took minutes: what
+// one costs now at a slot's size and at the full screen's, within the drawing budget.
+void polygonMetafile(benchmark::State& state, QSize shown) {
+    const QByteArray bytes = manyPointPolygons(static_cast<int>(state.range(0)), 16380,
+                                               static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            qtdesk::readPictureData(bytes, 15, 15, [shown](double, double) { return shown; }));
+    }
+}
+BENCHMARK_CAPTURE(polygonMetafile, atSlot, QSize(294, 294))
+    ->Args({1, 200})
+    ->Args({5, 200})
+    ->Args({10, 32767})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(polygonMetafile, fullScreen, QSize(1080, 1080))
+    ->Args({1, 200})
+    ->Args({5, 200})
+    ->Args({10, 32767})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -198,11 +198,11 @@ class LumoraBrowserTest : public DesktopTest {
         return window;
     }
 
-    bool slotShows(const QString& window, const QColor& colour) {
+    bool slotShows(const QString& window, const QColor& colour, int slot = 0) {
         const QImage shot = screenshot();
         const QRect area = places.innerArea(window, shot);
         return !area.isEmpty() &&
-               nearColour(shot.pixelColor(places.laidOut(area, "open", 0).center()), colour);
+               nearColour(shot.pixelColor(places.laidOut(area, "open", slot).center()), colour);
     }
 
     // Answers the Save As dialog that the browser opened with a full path.
@@ -366,6 +366,53 @@ class BoundSocket {
     bool bound_ = false;
 };
 
+// A picture larger than the screen, full screen as it stands, shows its middle (the part read),
+// and zoomed in and out again the same middle, read afresh at each size.
+TEST_F(LumoraBrowserTest, ALargePictureFullScreenShowsItsMiddleAtEveryZoom) {
+    QImage quarters(4000, 3000, QImage::Format_RGB32);
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+    for (int y = 0; y < quarters.height(); ++y) {
+        for (int x = 0; x < quarters.width(); ++x)
+            quarters.setPixel(x, y, colours[(y < 1500 ? 0 : 2) + (x < 2000 ? 0 : 1)].rgb());
+    }
+    ASSERT_TRUE(quarters.save(folder.file(QStringLiteral("a0_large.bmp")), "BMP"));
+    const QString window = startLumora();
+    ASSERT_FALSE(window.isEmpty());
+    const QRect inner = settle(window);
+    ASSERT_FALSE(inner.isEmpty());
+    const Geometry g = geometry(window);
+    clickInWindow(window,
+                  places.laidOut(inner, "File1").translated(-g.x, -g.y).topLeft() + QPoint(20, 8));
+    QPoint slot;
+    ASSERT_TRUE(waitUntil([&] {
+        const QImage shot = screenshot();
+        const QRect area = places.innerArea(window, shot);
+        slot = area.isEmpty() ? QPoint() : places.laidOut(area, "open", 0).center();
+        return !area.isEmpty() && nearColour(shot.pixelColor(slot + QPoint(-10, -10)), Qt::red);
+    })) << "slot 0 shows no picture";
+    clickInWindow(window, slot - QPoint(g.x, g.y));
+    const auto show = waitForNewWindow(kLumoraTitle, {window});
+    ASSERT_TRUE(show) << "no full-screen window";
+    const Geometry full = geometry(*show);
+    const QPoint centre(full.x + full.width / 2, full.y + full.height / 2);
+    const auto showsQuarters = [&] {
+        const QImage shot = screenshot();
+        for (int i = 0; i < 4; ++i) {
+            const QPoint at = centre + QPoint(i % 2 == 0 ? -40 : 40, i < 2 ? -40 : 40);
+            if (!nearColour(shot.pixelColor(at), colours[i]))
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(waitUntil(showsQuarters)) << "the middle of the picture is not on show";
+    for (const QString& key :
+         {QStringLiteral("Next"), QStringLiteral("Prior"), QStringLiteral("Prior")}) {
+        pressKeys(*show, {key});
+        EXPECT_TRUE(waitUntil(showsQuarters)) << "after " << key.toStdString();
+    }
+    EXPECT_EQ(lumora->state(), QProcess::Running);
+}
+
 TEST_F(LumoraBrowserTest, BadPicturesTakeTheirSlotsAtOnceAndTheWindowGoesOnAnswering) {
     // Ahead of blue.bmp in the list, one of each kind that once froze the viewer or filled its
     // memory: nothing writes to the pipe, nothing answers on the socket, a valid metafile of wide
@@ -407,6 +454,81 @@ TEST_F(LumoraBrowserTest, BadPicturesTakeTheirSlotsAtOnceAndTheWindowGoesOnAnswe
     EXPECT_EQ(lumora->state(), QProcess::Running);
     // What the slots hold is a screenful of thumbnails, not ten thousand pixels square.
     EXPECT_LT(residentMiB(lumora->processId()) - before, 150);
+}
+
+// The highest the process's memory has been, in MiB.
+double peakResidentMiB(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return 0;
+}
+
+TEST_F(LumoraBrowserTest, SmallFilesOfHugePicturesCostLittleInSlotsFullScreenAndTheShow) {
+    // Ahead of blue.bmp: 320 KB of polygons of 16,380 points with a wide pen, a kilobyte of runs
+    // declaring 1 x 100,000,000 pixels, and an icon holding a PNG of 81 megapixels.
+    folder.write(QStringLiteral("a1_polygons.wmf"),
+                 picturetest::wmf::manyPointPolygons(5, 16380, 200));
+    folder.write(QStringLiteral("a2_tall.bmp"), picturetest::rleBomb(1, 100'000'000));
+    folder.write(QStringLiteral("a3_huge.ico"),
+                 picturetest::pngIcon(picturetest::blackPng(9000, 9000)));
+    constexpr int kBad = 3;
+
+    const QString window = startLumora();
+    ASSERT_FALSE(window.isEmpty());
+    const QRect inner = settle(window);
+    ASSERT_FALSE(inner.isEmpty());
+    const double before = peakResidentMiB(lumora->processId());
+    const Geometry g = geometry(window);
+    clickInWindow(window,
+                  places.laidOut(inner, "File1").translated(-g.x, -g.y).topLeft() + QPoint(20, 8));
+    pressKeys(window, QStringList(kBad, QStringLiteral("Right")));
+    // The window answers: blue.bmp, placed after them, is painted.
+    EXPECT_TRUE(waitUntil([&] { return slotShows(window, Qt::blue, kBad); }))
+        << "blue.bmp never came";
+
+    // The icon and the metafile full screen from their slots (the bitmap's frame is one pixel
+    // wide), and from the metafile the show steps through the bitmap and the icon to blue.bmp.
+    for (const int slot : {2, 0}) {
+        QPoint centre;
+        ASSERT_TRUE(waitUntil([&] {
+            const QImage shot = screenshot();
+            const QRect area = places.innerArea(window, shot);
+            centre = area.isEmpty() ? QPoint() : places.laidOut(area, "open", slot).center();
+            return !area.isEmpty();
+        }));
+        const Geometry browserPlace = geometry(window);
+        clickInWindow(window, centre - QPoint(browserPlace.x, browserPlace.y));
+        const auto show = waitForNewWindow(kLumoraTitle, {window});
+        ASSERT_TRUE(show) << "no full-screen window for slot " << slot;
+        ASSERT_TRUE(waitUntil([&] { return windowGone(window); })) << "the browser stayed";
+        const Geometry full = geometry(*show);
+        const QPoint middle(full.width / 2, full.height / 2);
+        if (slot == 0) {
+            bool blue = false;
+            for (int step = 0; step < 2 * kBad && !blue; ++step) {
+                pressKeys(*show, {QStringLiteral("Right")});
+                blue = waitUntil(
+                    [&] {
+                        return nearColour(screenshot().pixelColor(QPoint(full.x, full.y) + middle),
+                                          Qt::blue);
+                    },
+                    std::chrono::seconds(5));
+            }
+            EXPECT_TRUE(blue) << "the show never stepped onto blue.bmp";
+        }
+        clickInWindow(*show, middle);
+        EXPECT_TRUE(waitUntil([&] { return windowGone(*show); })) << "the window stayed";
+        EXPECT_TRUE(waitUntil([&] { return visibleWindows(kLumoraTitle) == QStringList{window}; }))
+            << "the browser did not come back";
+        ASSERT_EQ(lumora->state(), QProcess::Running);
+    }
+    // Never more than a few screenfuls at once, where whole reads took gigabytes.
+    EXPECT_LT(peakResidentMiB(lumora->processId()) - before, 300);
 }
 
 }  // namespace

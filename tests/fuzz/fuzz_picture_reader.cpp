@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the picture reader as a file's content arrives: from a file on disk
-// through the checks every read goes through, at a slot's size as the viewer reads it first, and
-// whole from memory as the full-screen window reads it.
+// through the checks every read goes through, at a slot's size as the viewer reads it first and
+// in the part a full-HD screen shows as the full-screen window reads it, and whole from memory.
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstddef>
@@ -19,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         file.write(bytes) == bytes.size()) {
         file.close();
         qtdesk::readPictureFile(path, 15, 15, fullHdSlotSize);
+        qtdesk::readPicturePart(path, 15, 15, QSize(1922, 1082));
     }
     qtdesk::readPictureData(bytes, 15, 15);
     return 0;

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the metafile reader; the seeds make most inputs pass the header. Each
-// is drawn at the size a slot shows it, as the viewer reads every picture first.
+// is drawn at the size a slot shows it, as the viewer reads every picture first, and at the size
+// the full-screen window shows it.
 #include <cstddef>
 #include <cstdint>
 
@@ -10,5 +11,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     qtdesk::readWmf(bytes, 15, 15, fullHdSlotSize);
+    qtdesk::readWmf(bytes, 15, 15, fullHdScreenSize);
     return 0;
 }

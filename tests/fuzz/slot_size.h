@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSize>
+#include <algorithm>
 #include <cmath>
 
 #include "viewer/browser_window.h"
@@ -18,4 +19,12 @@ inline QSize fullHdSlotSize(double widthTwips, double heightTwips) {
                              rw * kTwipsPerPixel, rh * kTwipsPerPixel);
     return QSize(static_cast<int>(std::ceil(fitted.width / kTwipsPerPixel)),
                  static_cast<int>(std::ceil(fitted.height / kTwipsPerPixel)));
+}
+
+// The size the full-screen window of a full-HD screen draws a metafile at: the screen, keeping
+// the picture's proportions.
+inline QSize fullHdScreenSize(double widthTwips, double heightTwips) {
+    const QSize natural(std::max(1, static_cast<int>(widthTwips / 15)),
+                        std::max(1, static_cast<int>(heightTwips / 15)));
+    return natural.scaled(QSize(1920, 1080), Qt::KeepAspectRatio);
 }

@@ -229,6 +229,23 @@ inline QByteArray widePenMetafile(int shapes) {
     }
     return b.build();
 }
+// Polygons of many points spread over a poster-sized frame, outlined with a pen of the given
+// width: each edge crosses the picture, so the outline covers far more than the frame's area.
+inline QByteArray manyPointPolygons(int polygons, int points, int penWidth) {
+    WmfBuilder b;
+    b.placeable(QRect(0, 0, 16000, 16000), 256);
+    pen(b, 0, penWidth, Qt::darkBlue).record(kSelectObject, {0});
+    brush(b, 0, Qt::yellow).record(kSelectObject, {1});
+    for (int i = 0; i < polygons; ++i) {
+        Bytes params;
+        params.u16(points);
+        for (int j = 0; j < points; ++j) {
+            params.u16((j * 7919 + i * 613) % 16000).u16((j * 104729 + i * 421) % 16000);
+        }
+        b.raw(kPolygon, params.data());
+    }
+    return b.build();
+}
 }  // namespace wmf
 
 // A valid PNG of one-bit grey pixels, all black: a picture of any size in a few kilobytes.
@@ -273,6 +290,15 @@ inline QByteArray rleBomb(int width, int height) {
     }
     dib.u8(0).u8(1);
     return bmpFile(dib.data(), 40 + 8);
+}
+
+// An icon file whose one entry is the PNG given, its directory saying 256 x 256.
+inline QByteArray pngIcon(const QByteArray& png) {
+    Bytes file;
+    file.u16(0).u16(1).u16(1);
+    file.u8(0).u8(0).u8(0).u8(0).u16(1).u16(32).u32(static_cast<qint64>(png.size())).u32(22);
+    file.bytes(png);
+    return file.data();
 }
 
 }  // namespace picturetest

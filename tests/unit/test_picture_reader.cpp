@@ -14,6 +14,7 @@
 #include <cstring>
 #include <functional>
 
+#include "platform/qt/pictures/bmp_sampler.h"
 #include "platform/qt/pictures/raster_reader.h"
 #include "tests/unit/picture_builders.h"
 
@@ -150,6 +151,22 @@ TEST_P(BmpVariants, DecodeToThePictureWithItsNaturalSize) {
     }
 }
 
+// The sampler that reads bitmaps shown smaller than they are gives, at their own size, what the
+// whole reader gives, pixel for pixel, at every depth and in every compression.
+TEST_P(BmpVariants, SampledAtTheirOwnSizeTheyMatchTheWholeReader) {
+    const QByteArray bytes = GetParam().make();
+    const std::optional<QImage> whole = qtdesk::readBmp(bytes);
+    const std::optional<QImage> sampled = qtdesk::sampleBmp(bytes, QSize(kWidth, kHeight));
+    ASSERT_TRUE(whole.has_value());
+    ASSERT_TRUE(sampled.has_value());
+    ASSERT_EQ(sampled->size(), QSize(kWidth, kHeight));
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            EXPECT_EQ(QColor(sampled->pixel(x, y)), QColor(whole->pixel(x, y))) << x << "," << y;
+        }
+    }
+}
+
 void rgb555(Bytes& b, QColor c) {
     b.u16(five(c.red()) << 10 | five(c.green()) << 5 | five(c.blue()));
 }
@@ -257,6 +274,35 @@ TEST(IcoReader, ADamagedEntryGivesWayToTheNextAndEveryEntryKeepsToThePixelLimit)
     EXPECT_EQ(picture->image.pixel(5, 5), QColor(Qt::green).rgba());
 }
 
+TEST(IcoReader, ShownSmallerTheNearestEntryAtLeastAsLargeIsReadAndAHugePngNever) {
+    // 81 megapixels of PNG in a few hundred kilobytes: inflated whole, whatever the size shown.
+    const QByteArray hugePng = picturetest::blackPng(9000, 9000);
+    const QByteArray ico = icoFile({{0, hugePng},
+                                    {16, iconImage(16, 32, Qt::red)},
+                                    {64, iconImage(64, 32, Qt::blue)},
+                                    {32, iconImage(32, 32, Qt::green)}},
+                                   {32, 32, 32, 32});
+    const struct {
+        QSize shown;
+        QColor colour;
+        QSize read;
+    } cases[] = {{{30, 30}, Qt::green, {30, 30}},
+                 {{32, 32}, Qt::green, {32, 32}},
+                 {{40, 40}, Qt::blue, {40, 40}},
+                 {{100, 100}, Qt::blue, {64, 64}}};
+    for (const auto& c : cases) {
+        const std::optional<qtdesk::LoadedPicture> picture =
+            qtdesk::readPictureData(ico, 15, 15, [&c](double widthTwips, double) {
+                EXPECT_DOUBLE_EQ(widthTwips, 64 * 15) << "the natural size is the largest entry's";
+                return c.shown;
+            });
+        ASSERT_TRUE(picture.has_value()) << c.shown.width();
+        EXPECT_EQ(picture->image.size(), c.read);
+        EXPECT_EQ(QColor(picture->image.pixel(5, 5)), c.colour) << c.shown.width();
+        EXPECT_DOUBLE_EQ(picture->widthTwips, 64 * 15);
+    }
+}
+
 TEST(PictureReader, AShownSizeScalesBitmapsDownButNeverUp) {
     QImage image(400, 300, QImage::Format_RGB32);
     image.fill(Qt::blue);
@@ -291,6 +337,19 @@ TEST(PictureReader, ABitmapDeclaringAHugePictureInAFewBytesIsHeldAtItsShownSize)
     ASSERT_TRUE(picture.has_value());
     EXPECT_EQ(picture->image.size(), QSize(250, 250));
     EXPECT_DOUBLE_EQ(picture->widthTwips, 10000 * 15);
+}
+
+// A kilobyte of runs declaring a picture one pixel wide and a hundred million tall: read at the
+// size shown, through its runs, it holds that size and its first runs' colour at the bottom.
+TEST(PictureReader, ATallRunLengthBitmapIsReadThroughItsRunsAtTheShownSize) {
+    const QByteArray bomb = picturetest::rleBomb(1, 100'000'000);
+    ASSERT_LT(bomb.size(), 1100);
+    const std::optional<qtdesk::LoadedPicture> picture =
+        qtdesk::readPictureData(bomb, 15, 15, [](double, double) { return QSize(1, 1080); });
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->image.size(), QSize(1, 1080));
+    EXPECT_DOUBLE_EQ(picture->heightTwips, 100'000'000.0 * 15);
+    EXPECT_EQ(QColor(picture->image.pixel(0, 0)), Qt::red);
 }
 
 // A run-length encoded bitmap may name colours past its palette: they read as black, whole and

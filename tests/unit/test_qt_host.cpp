@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <functional>
 
@@ -197,6 +198,47 @@ TEST_F(QtHostTest, PicturesLoadWithTheirNaturalSizeWhateverTheCaseOfTheName) {
     EXPECT_EQ(picture->pixel(3, 1), 0xff0a141eu);
     EXPECT_FALSE(
         desktop.files.loadPicture(folder.filePath(QStringLiteral("none.bmp")).toStdString()));
+}
+
+}  // namespace
+
+namespace {
+
+// A picture read on a worker is the one read on the user-interface thread, pixel for pixel, and
+// comes back on that thread; a request dropped before it is done never delivers.
+TEST_F(QtHostTest, PicturesReadOnAWorkerEqualThoseReadAtOnce) {
+    QTemporaryDir folder;
+    QImage image(3000, 2000, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    }
+    const std::string path = folder.filePath(QStringLiteral("large.bmp")).toStdString();
+    ASSERT_TRUE(image.save(QString::fromStdString(path), "BMP"));
+    const auto slot = [](double, double) { return platform::PixelSize{294, 196}; };
+    const platform::Picture atOnce = desktop.files.loadShownPicture(path, slot);
+    ASSERT_TRUE(atOnce);
+
+    platform::Picture delivered;
+    bool onThisThread = false;
+    int dropped = 0;
+    const auto request = desktop.files.requestShownPicture(path, slot, [&](platform::Picture p) {
+        onThisThread = QThread::currentThread() == QCoreApplication::instance()->thread();
+        delivered = std::move(p);
+    });
+    desktop.files.requestShownPicture(path, slot, [&](const platform::Picture&) { ++dropped; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return delivered != nullptr; }, 20000));
+    EXPECT_TRUE(onThisThread);
+    EXPECT_EQ(delivered->width, atOnce->width);
+    EXPECT_EQ(delivered->height, atOnce->height);
+    EXPECT_EQ(delivered->pixels, atOnce->pixels);
+    EXPECT_EQ(delivered->widthTwips, atOnce->widthTwips);
+    // Whatever has been queued meanwhile runs, and the dropped request stays silent.
+    const auto last = desktop.files.requestShownPicture(
+        path, slot, [&](platform::Picture p) { delivered = std::move(p); });
+    delivered = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return delivered != nullptr; }, 20000));
+    EXPECT_EQ(dropped, 0);
 }
 
 }  // namespace

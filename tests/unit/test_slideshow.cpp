@@ -180,6 +180,30 @@ class ShowTest : public fake::ViewerFixture {
     std::string a, b, c;
 };
 
+// The next picture is read beside the window while the current one is up: a step onto it only
+// puts it up. One changed on disk meanwhile is read again at the step.
+TEST_F(ShowTest, TheNextPictureIsReadAheadSoAStepIsAPaint) {
+    startWithLoopMode(1);
+    desktop.files.holdRequests(true);
+    loop();
+    ASSERT_TRUE(showWindow());
+    for (const std::string* next : {&a, &b}) {
+        ASSERT_EQ(desktop.files.heldRequests(), 1);
+        ASSERT_TRUE(desktop.files.finishRequest());
+        const int reads = desktop.files.wholeReads();
+        desktop.clock.advance(1);
+        EXPECT_EQ(onShow(), *next);
+        EXPECT_EQ(desktop.files.wholeReads(), reads) << "read again at the step";
+        EXPECT_EQ(show().pictureFrame().picture(), desktop.files.loadPicture(*next));
+    }
+    ASSERT_TRUE(desktop.files.finishRequest());
+    folder.write("c.bmp", "rewritten since it was read ahead");
+    const int reads = desktop.files.wholeReads();
+    desktop.clock.advance(1);
+    EXPECT_EQ(onShow(), c);
+    EXPECT_EQ(desktop.files.wholeReads(), reads + 1);
+}
+
 TEST_F(ShowTest, ATimedShowPlaysTheFolderOnceOrInALoop) {
     const struct {
         int loopMode;

@@ -459,6 +459,31 @@ TEST(WmfReader, WidePensCostTheirShownSizeAndAFilePastTheBudgetIsUnreadable) {
     EXPECT_LT(timer.elapsed(), 3000);
 }
 
+// Outlines of 16,380 points, each edge across the picture: the cost of every segment counts, at
+// the slot's size and at the screen's, so a few hundred kilobytes cannot draw for minutes.
+TEST(WmfReader, LongOutlinesAreChargedSegmentBySegmentAtEverySize) {
+    const auto at = [](int side) { return [side](double, double) { return QSize(side, side); }; };
+    // A shorter one is drawn, within the budget.
+    const QByteArray one = picturetest::wmf::manyPointPolygons(1, 4000, 200);
+    const std::optional<qtdesk::LoadedPicture> slot = qtdesk::readPictureData(one, 15, 15, at(294));
+    ASSERT_TRUE(slot.has_value());
+    EXPECT_EQ(slot->image.size(), QSize(294, 294));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int side;
+    } tooCostly[] = {
+        {"five at the screen's size", picturetest::wmf::manyPointPolygons(5, 16380, 200), 1080},
+        {"ten of the widest pen in a slot", picturetest::wmf::manyPointPolygons(10, 16380, 32767),
+         294},
+        {"ten of the widest pen at the screen's size",
+         picturetest::wmf::manyPointPolygons(10, 16380, 32767), 1080},
+    };
+    for (const auto& c : tooCostly) {
+        EXPECT_FALSE(qtdesk::readPictureData(c.bytes, 15, 15, at(c.side)).has_value()) << c.name;
+    }
+}
+
 struct BadWmf {
     const char* name;
     QByteArray bytes;

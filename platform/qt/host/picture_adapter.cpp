@@ -21,7 +21,10 @@ void PictureAdapter::applyOwn(ControlProperty property) {
             place();
             break;
         case ControlProperty::Picture:
-            picture_->setImage(toImage(control().picture()));
+            picture_->setImage(toImage(control().picture()),
+                               control().picture()
+                                   ? QPoint(control().picture()->left, control().picture()->top)
+                                   : QPoint());
             break;
         case ControlProperty::Stretch:
             picture_->setStretch(control().stretch());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QSize>
 #include <functional>
 
@@ -11,6 +12,8 @@ struct LoadedPicture {
     QImage image;
     double widthTwips = 0;
     double heightTwips = 0;
+    // Where the image lies in the whole picture, when it is a part of it.
+    QPoint offset;
 };
 
 // The size in pixels a picture will be shown at, given its natural size in twips. A reader asks

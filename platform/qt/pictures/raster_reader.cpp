@@ -21,10 +21,15 @@ constexpr qsizetype kIcoEntrySize = 16;
 // Qt refuses images above its allocation limit (128 MB by default), below what we accept; the
 // limit is process-wide, so it is only ever raised.
 void allowPicturesUpToOurLimit() {
-    constexpr int neededMiB = static_cast<int>(kMaxPicturePixels * 4 / (1024 * 1024)) + 1;
-    if (QImageReader::allocationLimit() != 0 && QImageReader::allocationLimit() < neededMiB) {
-        QImageReader::setAllocationLimit(neededMiB);
-    }
+    // Once, before the first read: readers run on several threads.
+    static const bool raised = [] {
+        constexpr int neededMiB = static_cast<int>(kMaxPicturePixels * 4 / (1024 * 1024)) + 1;
+        if (QImageReader::allocationLimit() != 0 && QImageReader::allocationLimit() < neededMiB) {
+            QImageReader::setAllocationLimit(neededMiB);
+        }
+        return true;
+    }();
+    (void)raised;
 }
 
 // A palette bitmap may use indices past its palette. Qt's conversions read them as black, but
@@ -60,12 +65,6 @@ std::optional<QImage> readWithQt(const QByteArray& bytes, const char* format, in
     return image;
 }
 
-struct IconEntry {
-    int index = -1;
-    int area = 0;
-    int depth = 0;
-};
-
 int entryDepth(const ByteView& entry) {
     if (const int bits = entry.u16(6); bits != 0) {
         return bits;
@@ -83,25 +82,31 @@ int entryDepth(const ByteView& entry) {
     }
 }
 
-// The pixels an entry's own image declares, whatever the directory says: a PNG's header, or the
+struct EntrySize {
+    qint64 width = 0;
+    qint64 height = 0;
+    bool png = false;
+};
+
+// The size an entry's own image declares, whatever the directory says: a PNG's header, or the
 // DIB's, whose height counts the mask too.
-std::optional<qint64> entryPixels(const ByteView& image) {
+std::optional<EntrySize> entrySize(const ByteView& image) {
     static constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
     if (image.has(0, 24) && QByteArray(image.data(), 8) == QByteArray(kPngSignature, 8)) {
         // A PNG's sides are at most 2^31 - 1; anything larger is no PNG.
         constexpr quint32 kLargestPngSide = 0x7fffffff;
         const quint32 width = qFromBigEndian<quint32>(image.data() + 16);
         const quint32 height = qFromBigEndian<quint32>(image.data() + 20);
-        if (width > kLargestPngSide || height > kLargestPngSide) {
+        if (width > kLargestPngSide || height > kLargestPngSide || width == 0 || height == 0) {
             return std::nullopt;
         }
-        return qint64{width} * qint64{height};
+        return EntrySize{width, height, true};
     }
     const std::optional<DibSize> size = dibSize(image);
-    if (!size) {
+    if (!size || size->height / 2 == 0) {
         return std::nullopt;
     }
-    return size->width * (size->height / 2);
+    return EntrySize{size->width, size->height / 2, false};
 }
 
 }  // namespace
@@ -119,8 +124,10 @@ std::optional<QImage> readBmp(const QByteArray& bytes) {
     const ByteView file(bytes);
     const std::optional<DibSize> size = dibSize(file.from(kBmpFileHeaderSize));
     const qint64 bitsOffset = file.u32(10);
-    if (!size || size->pixels() > kMaxPicturePixels || bitsOffset > file.size() ||
-        !holdsItsBits(*size, file.size() - bitsOffset)) {
+    // Compressed bits bring no bytes for their pixels: read whole, they keep to a photograph's.
+    const bool compressed = size && size->bitsBytes == 0;
+    if (!size || size->pixels() > (compressed ? kMaxInflatedPixels : kMaxPicturePixels) ||
+        bitsOffset > file.size() || !holdsItsBits(*size, file.size() - bitsOffset)) {
         return std::nullopt;
     }
     std::optional<QImage> image = readWithQt(bytes, "bmp", 0);
@@ -130,30 +137,38 @@ std::optional<QImage> readBmp(const QByteArray& bytes) {
     return image;
 }
 
-std::optional<QImage> readIco(const QByteArray& bytes) {
+std::vector<IconEntry> iconEntries(const QByteArray& bytes) {
     const ByteView file(bytes);
     const int count = file.u16(4);
     std::vector<IconEntry> usable;
     for (int i = 0; i < count; ++i) {
         const ByteView entry = file.mid(kIcoHeaderSize + i * kIcoEntrySize, kIcoEntrySize);
         if (entry.size() == 0) {
-            return std::nullopt;
+            return {};
         }
-        const std::optional<qint64> pixels = entryPixels(file.mid(entry.u32(12), entry.u32(8)));
-        if (!file.has(entry.u32(12), entry.u32(8)) || !pixels || *pixels > kMaxPicturePixels) {
+        const std::optional<EntrySize> size = entrySize(file.mid(entry.u32(12), entry.u32(8)));
+        // A PNG is inflated whole whatever size it is shown at: past a photograph's pixels it
+        // would cost more than one.
+        if (!file.has(entry.u32(12), entry.u32(8)) || !size ||
+            size->width * size->height > (size->png ? kMaxInflatedPixels : kMaxPicturePixels)) {
             continue;
         }
-        // A stored 0 means 256.
-        const int width = entry.u8(0) == 0 ? 256 : entry.u8(0);
-        const int height = entry.u8(1) == 0 ? 256 : entry.u8(1);
-        usable.push_back({i, width * height, entryDepth(entry)});
+        usable.push_back({i, size->width, size->height, entryDepth(entry)});
     }
-    // The largest, and of those the deepest, first; a damaged one gives way to the next.
+    // The largest, and of those the deepest, first.
     std::stable_sort(usable.begin(), usable.end(), [](const IconEntry& a, const IconEntry& b) {
-        return a.area != b.area ? a.area > b.area : a.depth > b.depth;
+        return a.pixels() != b.pixels() ? a.pixels() > b.pixels() : a.depth > b.depth;
     });
-    for (const IconEntry& entry : usable) {
-        if (std::optional<QImage> image = readWithQt(bytes, "ico", entry.index)) {
+    return usable;
+}
+
+std::optional<QImage> readIcoEntry(const QByteArray& bytes, int index) {
+    return readWithQt(bytes, "ico", index);
+}
+
+std::optional<QImage> readIco(const QByteArray& bytes) {
+    for (const IconEntry& entry : iconEntries(bytes)) {
+        if (std::optional<QImage> image = readIcoEntry(bytes, entry.index)) {
             return image;
         }
     }

@@ -301,19 +301,32 @@ QRect WmfPlayer::deviceRect(const QRectF& logical) const {
 }
 
 bool WmfPlayer::overBudget() const {
-    return cost_ > kMetafileDrawBudget;
+    return cost_ > kMetafileDrawBudget || timedOut_;
+}
+
+qint64 WmfPlayer::coveredPixels(const QRectF& device) const {
+    const QRectF drawn = device.normalized().intersected(QRectF(QPointF(0, 0), QSizeF(device_)));
+    return drawn.isEmpty() ? 0 : static_cast<qint64>(std::ceil(drawn.width() * drawn.height()));
 }
 
 void WmfPlayer::charge(const QRectF& device) {
-    const QRectF drawn = device.normalized().intersected(QRectF(QPointF(0, 0), QSizeF(device_)));
-    if (!drawn.isEmpty()) {
-        chargePixels(static_cast<qint64>(std::ceil(drawn.width() * drawn.height())));
-    }
+    chargePixels(coveredPixels(device));
 }
 
 void WmfPlayer::chargePixels(qint64 pixels) {
     // Saturates: past the budget the count no longer matters.
     cost_ = std::min(cost_ + std::max<qint64>(pixels, 0), kMetafileDrawBudget + 1);
+    // Reading the thread's clock is a system call: once every few charges is often enough.
+    constexpr unsigned kChargesPerLook = 32;
+    if (++charges_ % kChargesPerLook == 0) {
+        timedOut_ = clock_.elapsedMs() > kMetafileDrawTimeMs;
+    }
+}
+
+bool WmfPlayer::afford(qint64 pixels) {
+    chargePixels(pixels);
+    timedOut_ = timedOut_ || clock_.elapsedMs() > kMetafileDrawTimeMs;
+    return !overBudget();
 }
 
 }  // namespace qtdesk

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/qt/pictures/dib_image.h"
+#include "platform/qt/pictures/drawing_clock.h"
 #include "platform/qt/pictures/wmf_objects.h"
 #include "platform/qt/pictures/wmf_records.h"
 
@@ -36,7 +37,8 @@ class WmfPlayer {
 
     // False when a record is too short for what it declares: the file is damaged.
     bool play(const WmfRecord& record);
-    // True once the records played have cost more than kMetafileDrawBudget.
+    // True once the records played have cost more than kMetafileDrawBudget, or their drawing has
+    // taken more than kMetafileDrawTime of this thread's time.
     bool overBudget() const;
 
   private:
@@ -62,12 +64,18 @@ class WmfPlayer {
     void updateTransform();
     void setClip(std::optional<QRegion> clip);
     QRect deviceRect(const QRectF& logical) const;
-    // Counts what drawing into that part of the device costs; what lies outside costs nothing.
+    // What drawing into that part of the device costs; what lies outside costs nothing.
+    qint64 coveredPixels(const QRectF& device) const;
     void charge(const QRectF& device);
     void chargePixels(qint64 pixels);
+    // Charges a drawing before it is made: false when it would go past the budget, and then it is
+    // not made.
+    bool afford(qint64 pixels);
 
     // Draws with the current mix mode; nothing when the mix mode leaves the picture alone.
     void drawPath(const QPainterPath& path, bool filled);
+    qint64 fillCost(const QPainterPath& path, const QRectF& deviceBounds) const;
+    void strokeInPieces(const QPainterPath& path);
     void fillPath(const QPainterPath& path, const QBrush& brush);
     void fillWithRop(const QRectF& rect, quint32 rop);
     void drawText(const QPointF& anchor, const QByteArray& text, const std::vector<int>& advances);
@@ -85,6 +93,9 @@ class WmfPlayer {
     WmfDcState state_;
     std::vector<WmfDcState> saved_;
     qint64 cost_ = 0;
+    DrawingClock clock_;
+    unsigned charges_ = 0;
+    bool timedOut_ = false;
 };
 
 }  // namespace qtdesk

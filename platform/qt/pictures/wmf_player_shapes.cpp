@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 
+#include "platform/qt/pictures/picture_limits.h"
 #include "platform/qt/pictures/wmf_player.h"
 
 namespace qtdesk {
@@ -53,6 +55,15 @@ double arcAngle(const QRectF& box, const QPointF& end) {
     const double rx = std::max(box.width() / 2, 1e-9);
     const double ry = std::max(box.height() / 2, 1e-9);
     return std::atan2(-(end.y() - centre.y()) / ry, (end.x() - centre.x()) / rx) * 180 / M_PI;
+}
+
+bool onlyLines(const QPainterPath& path) {
+    for (int i = 0; i < path.elementCount(); ++i) {
+        if (!path.elementAt(i).isMoveTo() && !path.elementAt(i).isLineTo()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -221,19 +232,93 @@ void WmfPlayer::drawPath(const QPainterPath& path, bool filled) {
     if (!applyMix()) {
         return;
     }
-    // A wide pen reaches beyond the path by up to its width, at a mitred corner.
     const QTransform& transform = painter_.transform();
-    const double reach =
-        std::abs(state_.pen.width) * std::max(std::abs(transform.m11()), std::abs(transform.m22()));
-    charge(transform.mapRect(path.controlPointRect())
-               .adjusted(-reach - 1, -reach - 1, reach + 1, reach + 1));
-    if (filled && state_.brush.style != BsNull) {
+    const QRectF bounds = transform.mapRect(path.controlPointRect());
+    // What goes past the budget is not drawn; the reading stops after the record.
+    if (filled && state_.brush.style != BsNull && afford(fillCost(path, bounds))) {
         fillPath(path, currentBrush());
     }
-    if (state_.pen.style % 16 != PsNull) {
-        painter_.strokePath(path, currentPen());
+    if (state_.pen.style % 16 != PsNull && !overBudget()) {
+        strokeInPieces(path);
     }
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+// Filling costs the area it covers, and the rasterizer walks every edge across the rows it spans.
+qint64 WmfPlayer::fillCost(const QPainterPath& path, const QRectF& deviceBounds) const {
+    const QTransform& transform = painter_.transform();
+    const double side = std::max(device_.width(), device_.height());
+    double edges = 0;
+    QPointF last;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPointF at = transform.map(QPointF(path.elementAt(i)));
+        if (!path.elementAt(i).isMoveTo()) {
+            edges += std::min(std::abs(at.x() - last.x()) + std::abs(at.y() - last.y()), 2 * side);
+        }
+        last = at;
+    }
+    return coveredPixels(deviceBounds) + static_cast<qint64>(edges * kEdgeCost) +
+           path.elementCount() * kFillSegmentCost;
+}
+
+// A wide pen costs what it covers along each segment, however the segments overlap; a long
+// outline is drawn a piece at a time, so the budget is checked inside it: a piece past it is not
+// drawn, nor anything after it.
+void WmfPlayer::strokeInPieces(const QPainterPath& path) {
+    const QTransform& transform = painter_.transform();
+    // A wide pen reaches beyond the path by up to its width, at a mitred corner.
+    const double reach = std::abs(state_.pen.width) *
+                             std::max(std::abs(transform.m11()), std::abs(transform.m22())) +
+                         1;
+    const QPen pen = currentPen();
+    const bool piecewise = path.elementCount() > kStrokePiece && onlyLines(path);
+    if (!piecewise) {
+        const QRectF bounds =
+            transform.mapRect(path.controlPointRect()).adjusted(-reach, -reach, reach, reach);
+        if (afford(coveredPixels(bounds) + path.elementCount() * kStrokeSegmentCost)) {
+            painter_.strokePath(path, pen);
+        }
+        return;
+    }
+    QPainterPath piece;
+    qint64 pieceCost = 0;
+    QPointF last;
+    const auto flush = [&] {
+        const bool drawn = piece.elementCount() < 2 || afford(pieceCost);
+        if (drawn && piece.elementCount() >= 2) {
+            painter_.strokePath(piece, pen);
+        }
+        piece = QPainterPath();
+        pieceCost = 0;
+        return drawn;
+    };
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element& element = path.elementAt(i);
+        const QPointF at(element.x, element.y);
+        if (element.isMoveTo()) {
+            if (!flush()) {
+                return;
+            }
+            piece.moveTo(at);
+        } else {
+            const QLineF segment(transform.map(last), transform.map(at));
+            const QRectF box = QRectF(segment.p1(), segment.p2())
+                                   .normalized()
+                                   .adjusted(-reach, -reach, reach, reach);
+            const double along = (segment.length() + 2 * reach) * (2 * reach);
+            pieceCost += std::min(coveredPixels(box), static_cast<qint64>(std::ceil(along))) +
+                         kStrokeSegmentCost;
+            piece.lineTo(at);
+            if (piece.elementCount() > kStrokePiece) {
+                if (!flush()) {
+                    return;
+                }
+                piece.moveTo(at);
+            }
+        }
+        last = at;
+    }
+    flush();
 }
 
 void WmfPlayer::fillPath(const QPainterPath& path, const QBrush& brush) {

@@ -6,8 +6,9 @@ namespace qtdesk {
 
 PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {}
 
-void PictureWidget::setImage(QImage image) {
+void PictureWidget::setImage(QImage image, QPoint offset) {
     image_ = std::move(image);
+    offset_ = offset;
     update();
 }
 
@@ -33,7 +34,7 @@ void PictureWidget::paintEvent(QPaintEvent*) {
         if (stretch_) {
             painter.drawImage(rect(), image_);
         } else {
-            painter.drawImage(0, 0, image_);
+            painter.drawImage(offset_, image_);
         }
     }
     if (framed_) {

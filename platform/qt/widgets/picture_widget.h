@@ -12,7 +12,8 @@ class PictureWidget : public QWidget {
 
   public:
     explicit PictureWidget(QWidget* parent = nullptr);
-    void setImage(QImage image);
+    // Unstretched, the image is drawn at `offset`: it may be the part of a larger picture.
+    void setImage(QImage image, QPoint offset = {});
     void setStretch(bool stretch);
     void setFramed(bool framed);
 
@@ -21,6 +22,7 @@ class PictureWidget : public QWidget {
 
   private:
     QImage image_;
+    QPoint offset_;
     bool stretch_ = false;
     bool framed_ = false;
 };
