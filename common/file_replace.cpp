@@ -68,22 +68,28 @@ bool linkUnnamed(int fd, const fs::path& folder, const std::string& target, std:
 // The complete content under a fresh temporary name beside the target; nothing on failure, and
 // then nothing is left behind.
 std::optional<std::string> writeTemporary(const fs::path& folder, const std::string& target,
-                                          std::string_view content, std::optional<mode_t> mode) {
+                                          std::string_view content, std::optional<mode_t> mode,
+                                          int& error) {
     std::string name;
     FileDescriptor fd(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
     const bool unnamed = fd.valid();
     // Kernels and file systems without unnamed files say so in one of these ways.
     if (!unnamed && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
         fd = namedFile(folder, target, name);
-    if (!fd.valid())
+    if (!fd.valid()) {
+        error = errno;
         return std::nullopt;
+    }
     bool written = (!mode || ::fchmod(fd.get(), *mode) == 0) && writeAll(fd.get(), content) &&
                    ::fdatasync(fd.get()) == 0;
     if (written && unnamed)
         written = linkUnnamed(fd.get(), folder, target, name);
+    error = errno;
     const bool closed = fd.close();
     if (written && closed)
         return name;
+    if (written)
+        error = errno;
     if (!name.empty())
         ::unlink(name.c_str());
     return std::nullopt;
@@ -92,6 +98,10 @@ std::optional<std::string> writeTemporary(const fs::path& folder, const std::str
 }  // namespace
 
 bool replaceFile(const std::string& path, std::string_view content) {
+    return !tryReplaceFile(path, content);
+}
+
+std::optional<ReplaceFailure> tryReplaceFile(const std::string& path, std::string_view content) {
     const fs::path target(resolveName(path));
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     // A new file takes the usual mode (0666 less the umask, which the open applies); a replaced
@@ -100,14 +110,16 @@ bool replaceFile(const std::string& path, std::string_view content) {
     struct stat old {};
     if (::stat(target.c_str(), &old) == 0)
         mode = old.st_mode & 07777;
-    const auto temporary = writeTemporary(folder, target.filename().string(), content, mode);
+    int error = 0;
+    const auto temporary = writeTemporary(folder, target.filename().string(), content, mode, error);
     if (!temporary)
-        return false;
+        return ReplaceFailure{false, std::error_code(error, std::generic_category())};
     if (::rename(temporary->c_str(), target.c_str()) != 0) {
+        error = errno;
         ::unlink(temporary->c_str());
-        return false;
+        return ReplaceFailure{true, std::error_code(error, std::generic_category())};
     }
-    return true;
+    return std::nullopt;
 }
 
 std::optional<std::string_view> temporaryTarget(std::string_view entry) {

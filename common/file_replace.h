@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace common {
 
@@ -12,6 +13,16 @@ namespace common {
 // only once complete and is then renamed over the target. Where the file system has no unnamed
 // files, a named temporary takes its place. An existing file keeps its spelling and its mode.
 bool replaceFile(const std::string& path, std::string_view content);
+
+// Why a file was not replaced: the system's reason, and whether it was the file itself that would
+// not be replaced (an immutable file, say) rather than the folder that would not take the
+// temporary (no rights, a full disk).
+struct ReplaceFailure {
+    bool atTarget = false;
+    std::error_code error;
+};
+// The same as replaceFile; nothing when the file was replaced.
+std::optional<ReplaceFailure> tryReplaceFile(const std::string& path, std::string_view content);
 
 // The file that a temporary of replaceFile stands for: "." + name + "." + six letters or digits
 // gives the name; nothing for any other entry.

@@ -49,6 +49,10 @@ class Files {
     virtual bool savePictureAsBmp(const Picture& picture, const std::string& path) = 0;
     // The drives: mount points of the file systems that hold the user's files, "/" always.
     virtual std::vector<std::string> mountPoints() = 0;
+    // Calls `changed` on the event thread soon after files are added to, removed from or renamed
+    // in the folder, once for a burst of changes. One folder is watched at a time: a later watch
+    // replaces this one. A folder that cannot be watched never calls.
+    virtual void watchFolder(const std::string& folder, std::function<void()> changed) = 0;
 };
 
 }  // namespace platform

@@ -132,6 +132,11 @@ void Form::setWindowState(WindowState state) {
     changed(FormProperty::WindowState);
 }
 
+void Form::setFullScreen(bool fullScreen) {
+    fullScreen_ = fullScreen;
+    changed(FormProperty::WindowState);
+}
+
 void Form::show() {
     // An unloaded form is never shown again; the program loads a new one.
     if (!loaded_)

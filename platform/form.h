@@ -83,6 +83,10 @@ class Form {
     double clientHeight() const { return clientHeight_; }
     WindowState windowState() const { return windowState_; }
     void setWindowState(WindowState state);
+    // A maximised window that asks for the whole screen, above panels and windows kept on top,
+    // as a full-screen show needs.
+    bool fullScreen() const { return fullScreen_; }
+    void setFullScreen(bool fullScreen);
     bool visible() const { return visible_; }
     void show();
     void hide();
@@ -158,6 +162,7 @@ class Form {
     double clientWidth_ = 0;
     double clientHeight_ = 0;
     WindowState windowState_ = WindowState::Normal;
+    bool fullScreen_ = false;
     bool visible_ = false;
     std::optional<Rgb> backColor_;
     Picture picture_;

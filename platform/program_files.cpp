@@ -16,14 +16,19 @@ void ProgramFiles::setPlace(std::string folder, std::string title) {
 }
 
 void ProgramFiles::store(const std::string& path, std::string_view content) {
-    if (common::replaceFile(path, content) || failureReported_)
+    const auto failure = common::tryReplaceFile(path, content);
+    if (!failure || failureReported_)
         return;
     failureReported_ = true;
-    // A folder in the file's place is no fault of the program folder: the user is told which
-    // name is taken.
-    const std::string cause = common::isFolder(path)
-                                  ? " file " + common::resolveName(path) + ": that name is a folder"
-                                  : " in the folder " + folder_;
+    // A file that would not be replaced (a folder in its place, an immutable file) is no fault
+    // of the program folder: the user is told which file, and why.
+    std::string cause;
+    if (common::isFolder(path))
+        cause = " file " + common::resolveName(path) + ": that name is a folder";
+    else if (failure->atTarget)
+        cause = " file " + common::resolveName(path) + ": " + failure->error.message();
+    else
+        cause = " in the folder " + folder_ + ": " + failure->error.message();
     dialogs_.messageBox(programName_ + " cannot write its settings" + cause +
                             ". It goes on with the settings it has, but changes will not be kept.",
                         Buttons::Ok, Icon::Exclamation, title_);

@@ -93,7 +93,20 @@ bool BrowserLists::setFolder(const std::string& folder) {
     files.setPath(current);
     files.setEntries(*names);
     context_.state().setShowIndex(0);
+    context_.desktop().files().watchFolder(current, [this] { folderContentChanged(); });
     return true;
+}
+
+void BrowserLists::folderContentChanged() {
+    platform::Control& files = context_.browser().fileList();
+    const int index = files.listIndex();
+    // A copy: the entries it comes from are replaced.
+    const std::string selected =
+        index >= 0 ? files.entries()[static_cast<std::size_t>(index)] : std::string();
+    if (!refreshFiles(files.path()))
+        return;
+    if (!selected.empty())
+        files.setListIndex(indexOf(files.entries(), selected));
 }
 
 bool BrowserLists::refreshFiles(const std::string& folder) {

@@ -23,7 +23,8 @@ class BrowserLists {
     std::string driveOf(const std::string& path) const;
     // The folder list goes to the drive's current folder, and the file list follows it.
     bool setDrive(const std::string& mountPoint);
-    // The file list shows the folder; the slideshow starts again at its first file.
+    // The file list shows the folder and follows its changes; the slideshow starts again at its
+    // first file.
     bool setFolder(const std::string& folder);
     // The file list shows the folder as it now is; the slideshow keeps its place.
     bool refreshFiles(const std::string& folder);
@@ -39,6 +40,9 @@ class BrowserLists {
 
   private:
     void moveFileSelection(int step);
+    // Another program added, removed or renamed files in the folder shown: the file list follows,
+    // its selected file stays selected, and the slots and the show keep what they hold.
+    void folderContentChanged();
 
     ViewerContext& context_;
     std::vector<std::string> drives_;

@@ -59,9 +59,10 @@ void BrowserWindow::addControls() {
         box.setAlignment(i < 5 ? platform::Alignment::Right : platform::Alignment::Left);
     }
 
-    // Inside the file list's lower-left corner, not its lower right, where it would cover the
-    // list's scroll bar: only its size matters to the thumbnails.
-    add({ControlKind::Image, "Image1", -1, {165, 5820, 255, 255}}).setBorder(true);
+    // In the free band above the drive list, flush with the lists' right edge and right of the
+    // help icon, which keeps its size, at every window wider than some 450 pixels: on the file
+    // list it would cover names or the scroll bar, and only its size matters to the thumbnails.
+    add({ControlKind::Image, "Image1", -1, {1860, 210, 255, 255}}).setBorder(true);
     platform::Control& status = add({ControlKind::Label, "Label1", -1, {2220, 6000, 7215, 315}});
     status.setBorder(true);
     status.setAlignment(platform::Alignment::Center);

@@ -1,8 +1,10 @@
 #include "viewer/file_commands.h"
 
 #include <utility>
+#include <vector>
 
 #include "common/file_changes.h"
+#include "common/file_move.h"
 #include "common/files.h"
 #include "platform/common_dialog.h"
 #include "platform/printing.h"
@@ -24,6 +26,12 @@ constexpr const char* kPrintFailed =
 bool takenIgnoringCase(const std::string& from, const std::string& to) {
     const std::string existing = common::resolveName(to);
     return existing != to && existing != from;
+}
+
+// A shown path names the file when it is the path itself or stands for the same file: the exact
+// name first, other capitals only where no file has the exact name.
+bool namesFile(const std::string& shown, const std::string& path, const std::string& file) {
+    return !shown.empty() && (shown == path || common::resolveName(shown) == file);
 }
 
 }  // namespace
@@ -97,18 +105,22 @@ void FileCommands::RenameCurrentFile(std::string proposed) {
     if (to == proposed)
         return;
     const std::string source = common::resolveName(*from);
+    // Which slots and label show this file is asked while its old name still resolves.
+    const std::vector<int> slots = slots_.slotsHolding(*from);
+    ShowWindow* show = context_.showWindow().get();
+    const bool labelShowsIt = show && namesFile(show->nameLabel().caption(), *from, source);
     const std::error_code error = takenIgnoringCase(source, to)
                                       ? std::make_error_code(std::errc::file_exists)
-                                      : common::renameWithoutReplacing(source, to);
+                                      : common::moveWithoutReplacing(source, to);
     if (error) {
         report("The file " + *from + " can't be renamed to " + to + ": " + error.message() + ".");
         return;
     }
     BrowserWindow& w = context_.browser();
-    if (ShowWindow* show = context_.showWindow().get())
+    if (labelShowsIt)
         show->nameLabel().setCaption(to);
     lists_.refreshFiles(w.fileList().path());
-    slots_.renameSlots(*from, to);
+    slots_.renameSlots(slots, to);
     w.statusLine().setCaption(to);
 }
 
@@ -121,18 +133,21 @@ void FileCommands::DeleteCurrentFile() {
         platform::Buttons::YesNo, platform::Icon::Question, context_.identity().title);
     if (context_.ending() || answer != platform::Answer::Yes)
         return;
-    if (const std::error_code error = common::deletePermanently(common::resolveName(*path))) {
+    const std::string file = common::resolveName(*path);
+    const std::vector<int> slots = slots_.slotsHolding(*path);
+    ShowWindow* show = context_.showWindow().get();
+    const bool labelShowsIt = show && namesFile(show->nameLabel().caption(), *path, file);
+    if (const std::error_code error = common::deletePermanently(file)) {
         report("The file " + *path + " can't be deleted: " + error.message() + ".");
         return;
     }
     BrowserWindow& w = context_.browser();
-    ShowWindow* show = context_.showWindow().get();
-    if (show)
+    if (labelShowsIt)
         show->pictureFrame().setPicture(nullptr);
     lists_.refreshFiles(w.folderList().path());
-    slots_.freeSlots(*path);
+    slots_.freeSlots(slots);
     w.statusLine().setCaption("");
-    if (show)
+    if (labelShowsIt)
         show->nameLabel().setCaption("");
 }
 

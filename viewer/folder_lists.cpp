@@ -2,33 +2,18 @@
 
 #include <fnmatch.h>
 
-#include <algorithm>
-#include <cctype>
-#include <cstring>
 #include <filesystem>
 #include <sstream>
 
 #include "platform/control.h"
 #include "platform/events.h"
+#include "viewer/name_order.h"
 
 namespace viewer {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string asciiLower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-// Names as a user reads them: in the order of the locale's collation (Émile before Zebra),
-// capitals aside; names that differ in their capitals alone keep a fixed order.
-bool listedBefore(const std::string& a, const std::string& b) {
-    const int order = std::strcoll(asciiLower(a).c_str(), asciiLower(b).c_str());
-    return order != 0 ? order < 0 : a < b;
-}
 
 // The names in a folder that pass the filter, or nothing when the folder cannot be read. Names
 // that begin with a dot are hidden, as in every file chooser.
@@ -46,7 +31,7 @@ std::optional<std::vector<std::string>> namesIn(const std::string& folder, Keep 
         if (!name.starts_with('.') && keep(*it))
             names.push_back(std::move(name));
     }
-    std::sort(names.begin(), names.end(), listedBefore);
+    sortNames(names);
     return names;
 }
 

@@ -12,8 +12,8 @@ class Control;
 namespace viewer {
 
 // What the folder list shows on a folder: the folders from the root down to it, then its
-// subfolders sorted by name as the locale orders them, ignoring case, all as full paths; the folder
-// itself is the entry at `current`, the last of the chain.
+// subfolders sorted by name as file managers order them (see NameOrderKey), all as full paths; the
+// folder itself is the entry at `current`, the last of the chain.
 struct FolderListing {
     std::vector<std::string> entries;
     std::size_t current = 0;
@@ -22,9 +22,9 @@ struct FolderListing {
 // Nothing when the folder cannot be listed.
 std::optional<FolderListing> folderListEntries(const std::string& folder);
 
-// The names of the files of a folder that match the pattern, sorted by name as the locale orders
-// them, ignoring case. Names that begin with a dot are hidden, here and in the folder list.
-// Nothing when the folder cannot be listed.
+// The names of the files of a folder that match the pattern, sorted by name as file managers
+// order them: the locale's collation, capitals aside, numbers by their value. Names that begin with
+// a dot are hidden, here and in the folder list. Nothing when the folder cannot be listed.
 std::optional<std::vector<std::string>> fileListEntries(const std::string& folder,
                                                         const std::string& pattern);
 

@@ -87,6 +87,10 @@ void ShowKeys::keyDown(platform::KeyEvent& event) {
         case key::kF2:
             nextBackground();
             break;
+        case key::kEscape:
+            // The way out every full-screen window offers: as a click on the picture.
+            slideshow_.endShow();
+            break;
         default:
             // Delete, F7 and F1 are the browser's file commands, acting on the picture on show.
             event.handled = files_.showKey(event.keyCode);

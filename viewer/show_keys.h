@@ -10,7 +10,8 @@ class Slideshow;
 class ViewerContext;
 
 // The keys of the show window, which sees every key first: stepping, resuming and pausing,
-// zooming and the background colour; Delete, F7 and F1 are the file commands'. Modifiers are not
+// zooming, the background colour and Esc, which ends the show; Delete, F7 and F1 are the file
+// commands'. Modifiers are not
 // looked at; other keys do nothing. The box of the browser's help icon lists them.
 class ShowKeys {
   public:

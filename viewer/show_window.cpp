@@ -22,6 +22,8 @@ ShowWindow::ShowWindow(platform::Desktop& desktop, const common::AppIdentity& id
     setBorderStyle(platform::BorderStyle::None);
     setKeyPreview(true);
     setWindowState(platform::WindowState::Maximized);
+    // Nothing covers the show: no panel, no window kept on top.
+    setFullScreen(true);
     setBackColor(common::kBlack);
     platform::Control& frame = add({ControlKind::Image, "Image1", -1, {0, 0, 9375, 6615}});
     frame.setBorder(true);

@@ -48,7 +48,7 @@ ShowWindow& Slideshow::window() {
 
 void Slideshow::wire(ShowWindow& made) {
     made.pictureFrame().onClick.connect([this] { close(NameMatch::Exact); });
-    made.onMouseUp.connect([this](const platform::MouseEvent&) { close(NameMatch::IgnoringCase); });
+    made.onMouseUp.connect([this](const platform::MouseEvent&) { close(NameMatch::SameFile); });
     made.onClose.connect([this](platform::CloseReason) { closedBySystem(); });
     made.nameLabel().onClick.connect([this] { printShow(); });
     made.showTimer().onTick.connect([this] { tick(); });
@@ -171,6 +171,10 @@ void Slideshow::close(NameMatch match) {
     context_.browser().show();
     // Called from the window's own handlers: it goes once they have returned.
     context_.showWindow().unload();
+}
+
+void Slideshow::endShow() {
+    close(NameMatch::Exact);
 }
 
 void Slideshow::closedBySystem() {

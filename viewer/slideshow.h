@@ -41,6 +41,8 @@ class Slideshow {
     // The picture at the slideshow position goes up and the position moves on; the timer
     // follows the pause mark, so a held show runs again.
     void advance();
+    // Esc: the show ends as a click on its picture ends it.
+    void endShow();
     // The picture shown is read again for its frame as it stands now (zoomed or not).
     void refit();
 

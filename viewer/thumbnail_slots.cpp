@@ -6,7 +6,6 @@
 
 #include "common/files.h"
 #include "common/palette.h"
-#include "common/text_case.h"
 #include "viewer/folder_lists.h"
 #include "viewer/viewer_context.h"
 
@@ -115,10 +114,12 @@ void ThumbnailSlots::PlaceInNextSlot(bool fromKey) {
 void ThumbnailSlots::HighlightNameBoxes(NameMatch match) {
     BrowserWindow& w = context_.browser();
     const std::string& status = w.statusLine().caption();
+    const std::string file = match == NameMatch::SameFile ? common::resolveName(status) : status;
     for (int i = 0; i < BrowserWindow::kSlots; ++i) {
         platform::Control& box = w.nameBox(i);
-        const bool same = match == NameMatch::Exact ? box.text() == status
-                                                    : common::equalIgnoringCase(box.text(), status);
+        const bool same =
+            box.text() == status || (match == NameMatch::SameFile && !box.text().empty() &&
+                                     common::resolveName(box.text()) == file);
         if (!same)
             box.setBackColor(kUnmarked);
         else if (!box.text().empty())
@@ -159,25 +160,33 @@ void ThumbnailSlots::resetSlots() {
     context_.state().setShowIndex(0);
 }
 
-void ThumbnailSlots::renameSlots(const std::string& from, const std::string& to) {
-    BrowserWindow& w = context_.browser();
+std::vector<int> ThumbnailSlots::slotsHolding(const std::string& path) const {
+    const BrowserWindow& w = context_.browser();
+    const std::string file = common::resolveName(path);
+    std::vector<int> holding;
     for (int i = 0; i < BrowserWindow::kSlots; ++i) {
-        if (common::equalIgnoringCase(w.nameBox(i).text(), from)) {
-            w.nameBox(i).setText(to);
-            context_.state().setSlotPath(i, to);
-        }
+        const std::string& shown = w.nameBox(i).text();
+        if (!shown.empty() && (shown == path || common::resolveName(shown) == file))
+            holding.push_back(i);
+    }
+    return holding;
+}
+
+void ThumbnailSlots::renameSlots(const std::vector<int>& slots, const std::string& to) {
+    BrowserWindow& w = context_.browser();
+    for (const int i : slots) {
+        w.nameBox(i).setText(to);
+        context_.state().setSlotPath(i, to);
     }
 }
 
-void ThumbnailSlots::freeSlots(const std::string& path) {
+void ThumbnailSlots::freeSlots(const std::vector<int>& slots) {
     BrowserWindow& w = context_.browser();
-    for (int i = 0; i < BrowserWindow::kSlots; ++i) {
-        if (common::equalIgnoringCase(w.nameBox(i).text(), path)) {
-            w.frame(i).setPicture(nullptr);
-            pictures_.forget(i);
-            w.nameBox(i).setText("");
-            context_.state().setSlotPath(i, "");
-        }
+    for (const int i : slots) {
+        w.frame(i).setPicture(nullptr);
+        pictures_.forget(i);
+        w.nameBox(i).setText("");
+        context_.state().setSlotPath(i, "");
     }
 }
 

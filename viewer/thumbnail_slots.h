@@ -13,8 +13,9 @@ namespace viewer {
 
 class ViewerContext;
 
-// How a name box's path is compared with the status line's.
-enum class NameMatch { IgnoringCase, Exact };
+// How a name box's path is compared with the status line's: as the same file (the exact name
+// first, capitals aside only where no file has that exact name), or as the same text.
+enum class NameMatch { SameFile, Exact };
 
 // The twenty thumbnail slots and the browser's layout: placing picked files, the name boxes'
 // marks, Clear and Reset, and the layout pass that scales the controls to the window and refits
@@ -35,9 +36,8 @@ class ThumbnailSlots {
     void placeOnMouseDown();
     // The release of Left or Right in the file list places the selected file.
     void placeOnKeyUp(const platform::KeyEvent& event);
-    // Marks the name boxes that hold the status line's path, ignoring case unless told to match
-    // exactly.
-    void HighlightNameBoxes(NameMatch match = NameMatch::IgnoringCase);
+    // Marks the name boxes that hold the status line's file, or its exact path when told so.
+    void HighlightNameBoxes(NameMatch match = NameMatch::SameFile);
     // A name box took the focus: its slot becomes the current one, marked alone, and the status
     // line shows its path.
     void chooseSlot(int slot);
@@ -49,12 +49,14 @@ class ThumbnailSlots {
     void clearSlots();
     // "&Reset": the next placement goes to slot 0 again; the thumbnails stay.
     void resetSlots();
-    // Every slot whose name box shows the old path, ignoring case, takes the new one; pictures,
-    // frames and colours stay.
-    void renameSlots(const std::string& from, const std::string& to);
-    // Every slot whose name box shows the path, ignoring case, becomes free; `nextSlot` stays and
-    // the name boxes keep their colours.
-    void freeSlots(const std::string& path);
+    // The slots whose name boxes name the file a path stands for: on Linux `photo.bmp` and
+    // `Photo.bmp` are two files, so a name in other capitals counts only where no file has the
+    // exact name. Asked before a file is renamed or deleted, while the names still resolve.
+    std::vector<int> slotsHolding(const std::string& path) const;
+    // The slots given take the new path; pictures, frames and colours stay.
+    void renameSlots(const std::vector<int>& slots, const std::string& to);
+    // The slots given become free; `nextSlot` stays and the name boxes keep their colours.
+    void freeSlots(const std::vector<int>& slots);
 
   private:
     // The file selected in the file list goes into slot `nextSlot`; a key release also marks the

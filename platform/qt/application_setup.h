@@ -11,9 +11,9 @@ namespace qtdesk {
 void preferX11();
 
 // How the desktop shows the program: its name, the desktop entry it belongs to, the icon of its
-// windows, and the face of its texts. The forms' boxes were measured for a narrow sans serif;
-// Liberation Sans has its widths, the desktop's default face (DejaVu Sans) is wider and would
-// cut the labels short.
+// windows, menu bars inside the windows, and the face of its texts. The forms' boxes were measured
+// for a narrow sans serif; Liberation Sans has its widths, the desktop's default face (DejaVu Sans)
+// is wider and would cut the labels short.
 void presentAs(const QString& name, const QIcon& icon);
 
 }  // namespace qtdesk

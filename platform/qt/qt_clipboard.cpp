@@ -3,12 +3,10 @@
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
-#include <QScreen>
 
 #include "platform/qt/clipboard/clipboard_data.h"
 #include "platform/qt/clipboard/clipboard_offer.h"
 #include "platform/qt/host/conversions.h"
-#include "platform/qt/qt_screen.h"
 #include "platform/x11/x11_queries.h"
 #include "platform/x11/x_selection_owner.h"
 #include "platform/x11/x_selection_reader.h"
@@ -28,7 +26,7 @@ QClipboard& clipboard() {
 
 }  // namespace
 
-QtClipboard::QtClipboard(QtScreen& screen) : screen_(screen) {
+QtClipboard::QtClipboard(QtScreen& screen) : DesktopClipboard(screen) {
     connect(&clipboard(), &QClipboard::dataChanged, this, &QtClipboard::changed);
 }
 
@@ -51,34 +49,14 @@ bool QtClipboard::put(std::shared_ptr<ClipboardOffer> offer) {
     return owner_->own(std::move(offer));
 }
 
-void QtClipboard::copyScreen(bool activeWindow) {
-    const QRect whole = QGuiApplication::primaryScreen()->geometry();
-    const QRect area = activeWindow ? activeWindowRect().value_or(whole) : whole;
-    QImage image = screen_.grabImage({area.x(), area.y(), area.width(), area.height()});
-    if (image.isNull())
-        return;
-    put(std::make_shared<ClipboardOffer>(std::move(image)));
-    // This stands in for the platform's own PrtSc: the change is reported as another program's.
-    watchers_.notify();
+const ClipboardOffer* QtClipboard::held() const {
+    return owner_ && owner_->owns() ? owner_->offer() : nullptr;
 }
 
-platform::Picture QtClipboard::toPicture(const QImage& image) const {
-    return qtdesk::toPicture(image, screen_.twipsPerPixelX(), screen_.twipsPerPixelY());
-}
-
-std::optional<platform::ClipboardContent> QtClipboard::read(bool withPicture) {
-    platform::ClipboardContent content;
-    if (owner_ && owner_->owns()) {
-        const ClipboardOffer& offer = *owner_->offer();
-        if (offer.text())
-            content.text = ss(*offer.text());
-        if (withPicture)
-            content.picture = toPicture(offer.image());
-        return content;
-    }
+std::optional<platform::ClipboardContent> QtClipboard::readOther(bool withPicture) {
     if (clipboard().ownsClipboard())
         return readOwn(withPicture);
-    return readOther(withPicture);
+    return readOtherProgram(withPicture);
 }
 
 platform::ClipboardContent QtClipboard::readOwn(bool withPicture) const {
@@ -93,7 +71,7 @@ platform::ClipboardContent QtClipboard::readOwn(bool withPicture) const {
     return content;
 }
 
-std::optional<platform::ClipboardContent> QtClipboard::readOther(bool withPicture) const {
+std::optional<platform::ClipboardContent> QtClipboard::readOtherProgram(bool withPicture) const {
     XSelectionReader reader;
     if (!reader.ok())
         return std::nullopt;
@@ -126,47 +104,10 @@ std::optional<platform::ClipboardContent> QtClipboard::readOther(bool withPictur
         const XSelectionReader::Reply reply = reader.convert(target, deadline);
         if (reply.outcome == Outcome::TimedOut)
             return std::nullopt;
-        if (reply.outcome == Outcome::Data) {
-            const QImage image = clipboardPicture(reply.bytes);
-            content.picture = toPicture(image);
-            // A picture too large for the decoder is still known by its size, so the capture
-            // can say why it takes nothing.
-            const QSize declared = image.isNull() ? clipboardPictureSize(reply.bytes) : QSize();
-            if (declared.isValid() && !declared.isEmpty())
-                content.unreadPictureSize =
-                    platform::PixelSize{declared.width(), declared.height()};
-        }
+        if (reply.outcome == Outcome::Data)
+            takePicture(reply.bytes, content);
     }
     return content;
-}
-
-void QtClipboard::clear() {
-    put(std::make_shared<ClipboardOffer>());
-}
-
-bool QtClipboard::putText(const std::string& text) {
-    return put(std::make_shared<ClipboardOffer>(qs(text)));
-}
-
-bool QtClipboard::putPicture(const platform::Picture& picture) {
-    const QImage image = toImage(picture);
-    if (image.isNull())
-        return false;
-    return put(std::make_shared<ClipboardOffer>(image.convertToFormat(QImage::Format_RGB32)));
-}
-
-bool QtClipboard::putBitmap(platform::BitmapHandle bitmap, platform::PaletteHandle palette,
-                            const std::optional<std::string>& besideText) {
-    const QImage image = screen_.bitmapImage(bitmap, palette);
-    if (image.isNull())
-        return false;
-    const std::optional<QString> text =
-        besideText ? std::optional<QString>(qs(*besideText)) : std::nullopt;
-    if (!put(std::make_shared<ClipboardOffer>(image, text)))
-        return false;
-    // The clipboard keeps its own copy for as long as it holds the picture.
-    screen_.release(bitmap, palette);
-    return true;
 }
 
 bool QtClipboard::taken() {

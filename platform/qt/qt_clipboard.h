@@ -4,13 +4,10 @@
 #include <QObject>
 #include <memory>
 
-#include "platform/clipboard_watchers.h"
 #include "platform/qt/desktop_clipboard.h"
 
 namespace qtdesk {
 
-class ClipboardOffer;
-class QtScreen;
 class XSelectionOwner;
 
 // The CLIPBOARD selection. Qt learns of changes through XFixes selection events; what this
@@ -26,30 +23,19 @@ class QtClipboard : public QObject, public DesktopClipboard {
     // A clipboard manager that runs takes over what the program holds.
     ~QtClipboard() override;
 
-    void copyScreen(bool activeWindow) override;
-
-    void watch(platform::Control& watcher) override { watchers_.add(watcher); }
-    void unwatch(platform::Control& watcher) override { watchers_.remove(watcher); }
-    std::optional<platform::ClipboardContent> read(bool withPicture) override;
-    void clear() override;
-    bool putText(const std::string& text) override;
-    bool putPicture(const platform::Picture& picture) override;
-    bool putBitmap(platform::BitmapHandle bitmap, platform::PaletteHandle palette,
-                   const std::optional<std::string>& besideText) override;
     bool offering() override;
     bool taken() override;
     std::optional<double> pasterListAge() override;
 
   private:
     void changed();
-    // Hands the offer to the clipboard; true when the program owns the clipboard after.
-    bool put(std::shared_ptr<ClipboardOffer> offer);
+    bool put(std::shared_ptr<ClipboardOffer> offer) override;
+    const ClipboardOffer* held() const override;
+    // A copy in one of the program's own text boxes, which Qt's clipboard holds, is read there.
+    std::optional<platform::ClipboardContent> readOther(bool withPicture) override;
     platform::ClipboardContent readOwn(bool withPicture) const;
-    std::optional<platform::ClipboardContent> readOther(bool withPicture) const;
-    platform::Picture toPicture(const QImage& image) const;
+    std::optional<platform::ClipboardContent> readOtherProgram(bool withPicture) const;
 
-    QtScreen& screen_;
-    platform::ClipboardWatchers watchers_;
     // Made at the first write: the viewer never writes.
     std::unique_ptr<XSelectionOwner> owner_;
 };

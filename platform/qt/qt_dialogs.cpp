@@ -1,7 +1,9 @@
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include "platform/qt/qt_dialogs.h"
@@ -156,6 +158,11 @@ platform::FileDialogResult QtDialogs::fileDialog(const platform::FileDialogReque
     if (!run(dialog) || dialog.selectedFiles().isEmpty()) {
         return {request.fileName};
     }
+    // The dialog reads a name holding a double quote as a list of quoted names ("a"b.bmp gives
+    // b.bmp); on Linux the quote is part of a name, so the name is taken as it was typed.
+    const auto* typed = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (typed && typed->text().contains(QLatin1Char('"')))
+        return {ss(QDir(dialog.directory()).filePath(typed->text()))};
     return {ss(dialog.selectedFiles().constFirst())};
 }
 

@@ -8,6 +8,7 @@
 #include "common/files.h"
 #include "platform/mounts.h"
 #include "platform/picture_file.h"
+#include "platform/qt/folder_watch.h"
 #include "platform/qt/host/conversions.h"
 #include "platform/qt/pictures/picture_reader.h"
 #include "platform/qt/qt_screen.h"
@@ -52,7 +53,7 @@ constexpr int kMostReaders = 4;
 
 }  // namespace
 
-QtFiles::QtFiles(QtScreen& screen) : screen_(screen) {
+QtFiles::QtFiles(QtScreen& screen) : screen_(screen), watch_(std::make_unique<FolderWatch>()) {
     readers_.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, kMostReaders));
 }
 
@@ -112,6 +113,10 @@ std::unique_ptr<platform::Files::PictureRequest> QtFiles::readLater(
 platform::Picture QtFiles::loadPicturePart(const std::string& path, platform::PixelSize part) {
     return toPicture(readPicturePart(qs(common::resolveName(path)), screen_.twipsPerPixelX(),
                                      screen_.twipsPerPixelY(), QSize(part.width, part.height)));
+}
+
+void QtFiles::watchFolder(const std::string& folder, std::function<void()> changed) {
+    watch_->watch(qs(folder), std::move(changed));
 }
 
 platform::Picture QtFiles::loadPicture(const std::string& path) {

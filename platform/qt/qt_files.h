@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QThreadPool>
+#include <memory>
 
 #include "platform/file_service.h"
 
 namespace qtdesk {
 
+class FolderWatch;
 class QtScreen;
 
 class QtFiles : public platform::Files {
@@ -24,6 +26,7 @@ class QtFiles : public platform::Files {
                                                        Delivery delivered) override;
     bool savePictureAsBmp(const platform::Picture& picture, const std::string& path) override;
     std::vector<std::string> mountPoints() override;
+    void watchFolder(const std::string& folder, std::function<void()> changed) override;
 
   private:
     std::unique_ptr<PictureRequest> readLater(std::function<platform::Picture()> reading,
@@ -32,6 +35,7 @@ class QtFiles : public platform::Files {
     QtScreen& screen_;
     // Pictures are read a few at a time, beside the user-interface thread.
     QThreadPool readers_;
+    std::unique_ptr<FolderWatch> watch_;
 };
 
 }  // namespace qtdesk

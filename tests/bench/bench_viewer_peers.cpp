@@ -105,13 +105,18 @@ double untilSettled(const QString& program, const QStringList& arguments) {
     return static_cast<double>(lastChange) / 1e6;
 }
 
+// The median of measurements made.
+double middle(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 // The median of a few runs of a measurement.
 double median(const std::function<double()>& measure, int runs = 5) {
     std::vector<double> values;
     for (int i = 0; i < runs; ++i)
         values.push_back(measure());
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return middle(std::move(values));
 }
 
 QApplication& app() {
@@ -282,25 +287,33 @@ BENCHMARK(ShowStep)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecon
 
 void StartToPaintedWindow(benchmark::State& state) {
     const QTemporaryDir& one = pictures(1920, 1080, 1);
-    const e2e::ProgramFolder folder;
-    double ms = 0;
-    for (auto _ : state) {
-        ms = median([&] {
-            const std::unique_ptr<QProcess> probe = folder.start(QStringLiteral("lumora"));
-            probe->kill();
-            probe->waitForFinished();
-            return untilSettled(folder.file(QStringLiteral("lumora")), {});
-        });
-        state.SetIterationTime(ms / 1000);
-    }
     const QString picture = files(one).front();
-    const double feh = median([&] { return untilSettled(QStringLiteral("feh"), {picture}); });
-    const double nsxiv = median([&] { return untilSettled(QStringLiteral("nsxiv"), {picture}); });
-    const double hello = median([&] { return untilSettled(QStringLiteral(QT_HELLO_PROGRAM), {}); });
+    const e2e::ProgramFolder folder;
+    // The settings file is there, as at every start after the first.
+    const std::unique_ptr<QProcess> probe = folder.start(QStringLiteral("lumora"));
+    probe->kill();
+    probe->waitForFinished();
+    // A start is short beside the machine's changes of load: the programs take turns, round
+    // after round, and each figure is the median of its rounds.
+    constexpr int kRounds = 11;
+    std::vector<double> lumora, feh, nsxiv, hello;
+    for (auto _ : state) {
+        for (int round = 0; round < kRounds; ++round) {
+            lumora.push_back(untilSettled(folder.file(QStringLiteral("lumora")), {}));
+            feh.push_back(untilSettled(QStringLiteral("feh"), {picture}));
+            nsxiv.push_back(untilSettled(QStringLiteral("nsxiv"), {picture}));
+            hello.push_back(untilSettled(QStringLiteral(QT_HELLO_PROGRAM), {}));
+        }
+        state.SetIterationTime(middle(lumora) / 1000);
+    }
+    const double ms = middle(lumora);
     state.counters["lumora_ms"] = ms;
-    state.counters["ratio_feh"] = ms / feh;
-    state.counters["ratio_nsxiv"] = ms / nsxiv;
-    state.counters["ratio_qt_hello"] = ms / hello;
+    state.counters["feh_ms"] = middle(feh);
+    state.counters["nsxiv_ms"] = middle(nsxiv);
+    state.counters["qt_hello_ms"] = middle(hello);
+    state.counters["ratio_feh"] = ms / middle(feh);
+    state.counters["ratio_nsxiv"] = ms / middle(nsxiv);
+    state.counters["ratio_qt_hello"] = ms / middle(hello);
 }
 BENCHMARK(StartToPaintedWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -246,6 +246,25 @@ TEST_F(LumoraBrowserTest, PickedFilesFillTheSlotsAndStayCentredWhenTheWindowResi
     expectThumbnails(window);
 }
 
+// A picture another program writes into the folder shown (grabbit's next capture) comes into
+// the list by itself: here at its top, where a click places it.
+TEST_F(LumoraBrowserTest, AFileWrittenIntoTheFolderShownComesIntoTheList) {
+    const QString window = startLumora();
+    ASSERT_FALSE(window.isEmpty());
+    const QRect inner = settle(window);
+    ASSERT_FALSE(inner.isEmpty());
+    const QRect files = places.laidOut(inner, "File1");
+    const QRect top(files.topLeft(), QSize(files.width() - 30, 40));
+    const QImage before = screenshot().copy(top);
+    ASSERT_TRUE(solid(50, 50, Qt::magenta).save(folder.file(QStringLiteral("aaa.bmp")), "BMP"));
+    ASSERT_TRUE(waitUntil([&] { return screenshot().copy(top) != before; }))
+        << "the list did not change";
+    const Geometry g = geometry(window);
+    clickInWindow(window, files.translated(-g.x, -g.y).topLeft() + QPoint(20, 8));
+    EXPECT_TRUE(waitUntil([&] { return slotShows(window, Qt::magenta); }))
+        << "the new file is not the list's first";
+}
+
 TEST_F(LumoraBrowserTest, HelpContentsOpensTheHelpFileBesideTheViewer) {
     const QString window = startLumora();
     ASSERT_FALSE(window.isEmpty());
@@ -558,6 +577,24 @@ TEST_F(LumoraBrowserTest, RenameMovesTheFileThroughTheSaveAsDialog) {
     EXPECT_FALSE(folder.exists(QStringLiteral("blue.bmp")));
 }
 
+// A double quote is part of a name on Linux: the file gets the name as typed, quote and all.
+TEST_F(LumoraBrowserTest, RenameTakesANameWithADoubleQuoteAsTyped) {
+    const QByteArray bytes = folder.read(QStringLiteral("blue.bmp"));
+    const QString window = startOnBlue();
+    ASSERT_FALSE(window.isEmpty());
+    QString before = QStringLiteral("blue.bmp");
+    for (const QString& name : {QStringLiteral("\"q'x.bmp"), QStringLiteral("a\"b.bmp")}) {
+        SCOPED_TRACE(name.toStdString());
+        pressKeys(window, {QStringLiteral("F7")});
+        chooseInSaveAs(window, folder.file(name));
+        EXPECT_TRUE(waitUntil([&] { return folder.read(name) == bytes; }));
+        EXPECT_FALSE(folder.exists(before));
+        before = name;
+    }
+    EXPECT_FALSE(folder.exists(QStringLiteral("q'x.bmp")));
+    EXPECT_FALSE(folder.exists(QStringLiteral("b.bmp")));
+}
+
 TEST_F(LumoraBrowserTest, RenameOntoAnExistingFileKeepsBothAndSaysWhy) {
     const QByteArray blue = folder.read(QStringLiteral("blue.bmp"));
     const QByteArray red = folder.read(QStringLiteral("SCREEN1.BMP"));
@@ -670,6 +707,69 @@ TEST_F(LumoraBrowserTest, TheFileListsScrollBarScrollsAndOpensNothing) {
 }  // namespace
 
 namespace {
+
+// Each picture of a large folder in a colour of its own, so that a slot tells which file it
+// holds: pic0000.bmp ... in the order the list shows them.
+QColor colourOfFile(int index) {
+    return QColor(index % 256, 40 + 24 * (index / 256), 60);
+}
+
+// The file a slot's colour stands for; -1 for any other colour.
+int fileOfColour(const QColor& colour) {
+    const int high = (colour.green() - 40 + 12) / 24;
+    const int index = colour.red() + 256 * high;
+    return index >= 0 && nearColour(colour, colourOfFile(index), 3) ? index : -1;
+}
+
+// A click anywhere on a visible file name of a maximised window places that file: nothing lies
+// over the list's rows. Every few pixels down the whole list is clicked, so each row is hit at
+// least once, the last ones too, and each click must put the next row in order into the next
+// slot.
+TEST_F(LumoraBrowserTest, AClickOnEveryVisibleFileNamePlacesThatFile) {
+    constexpr int kFiles = 2000;
+    // This folder's pictures alone, so that the list's rows are the files in their colours.
+    for (const char* other : {"blue.bmp", "icon.ico", "SCREEN1.BMP", "meta.wmf"})
+        QFile::remove(folder.file(QString::fromLatin1(other)));
+    for (int i = 0; i < kFiles; ++i) {
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(colourOfFile(i));
+        picture.save(folder.file(QStringLiteral("pic%1.bmp").arg(i, 4, 10, QLatin1Char('0'))),
+                     "BMP");
+    }
+    const QString window = startLumora();
+    ASSERT_FALSE(window.isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return folder.exists(QStringLiteral("LUMORA.INI")); }));
+    ASSERT_TRUE(waitUntil([&] { return geometry(window).width > 1200; })) << "not maximised";
+    QRect inner;
+    ASSERT_TRUE(waitUntil([&] {
+        inner = places.innerArea(window, screenshot());
+        return !inner.isEmpty();
+    }));
+    const Geometry g = geometry(window);
+    const QRect files = places.laidOut(inner, "File1");
+    // Clear of the list's frame and of its scroll bar on the right.
+    const int x = files.left() + 20;
+    int last = -1;
+    int slot = 0;
+    for (int y = files.top() + 4; y < files.bottom() - 4; y += 7, slot = (slot + 1) % 20) {
+        SCOPED_TRACE("a click " + std::to_string(y - files.top()) + " pixels down the list");
+        const QPoint centre = places.laidOut(inner, "open", slot).center();
+        const QColor before = screenshot().pixelColor(centre);
+        clickInWindow(window, QPoint(x, y) - QPoint(g.x, g.y));
+        int placed = -1;
+        ASSERT_TRUE(waitUntil([&] {
+            const QColor now = screenshot().pixelColor(centre);
+            placed = now != before ? fileOfColour(now) : -1;
+            return placed >= 0;
+        })) << "no file went into slot "
+            << slot;
+        // Down the list the same row or the next one, never a jump past a row.
+        EXPECT_TRUE(placed == last || placed == last + 1) << placed << " after " << last;
+        last = placed;
+    }
+    EXPECT_GT(last, 20) << "the list showed too few rows";
+    EXPECT_EQ(visibleWindows(kLumoraTitle), QStringList{window}) << "a click opened a window";
+}
 
 TEST_F(LumoraBrowserTest, TheBackgroundColourLeavesTheMenuBarItsOwn) {
     // Colour index 0, black: the menu bar's black captions must stay readable.

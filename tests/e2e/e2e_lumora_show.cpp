@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
+#include <QWindow>
 #include <chrono>
 #include <vector>
 
@@ -13,6 +17,9 @@
 #include "tests/e2e/support/desktop_test.h"
 #include "tests/e2e/support/form_pixels.h"
 #include "tests/e2e/support/x_session.h"
+#include "tests/e2e/support/x_stacking.h"
+#include "tests/e2e/support/x_window_manager_check.h"
+#include "tests/e2e/support/x_window_messages.h"
 #include "viewer/setup_dialog.h"
 
 namespace {
@@ -213,6 +220,91 @@ TEST_F(LumoraShowTest, TheSetupDialogsSaveRecoloursTheBrowserAndStoresTheColour)
         return nearColour(screenshot().pixelColor(inner.topLeft() + QPoint(4, 4)),
                           QColor(0, 128, 0));
     })) << "the browser kept its colour";
+}
+
+// The show covers the whole screen, above a window that another program keeps on top (grabbit's
+// main window, a panel): under a window manager it asks for full screen.
+TEST_F(LumoraShowTest, TheShowIsFullScreenAboveAWindowKeptOnTop) {
+    QProcess keptOnTop;
+    keptOnTop.start(QStringLiteral("xmessage"),
+                    {QStringLiteral("-geometry"), QStringLiteral("300x200+400+300"),
+                     QStringLiteral("kept on top")});
+    const auto onTop = waitForWindow(QStringLiteral("^xmessage$"));
+    ASSERT_TRUE(onTop) << "the window kept on top did not come up";
+    if (windowManagerOwnsScreen()) {
+        sendKeepAbove(onTop->toULong());
+        ASSERT_TRUE(waitUntil([&] {
+            return run(QStringLiteral("xprop"),
+                       {QStringLiteral("-id"), *onTop, QStringLiteral("_NET_WM_STATE")})
+                .out.contains("_NET_WM_STATE_ABOVE");
+        })) << "the window was not kept on top";
+    }
+    const QString browser = startLumora(1);
+    ASSERT_FALSE(browser.isEmpty());
+    ASSERT_FALSE(innerArea(browser).isEmpty());
+    const QString show = loop(browser);
+    ASSERT_FALSE(show.isEmpty());
+    const QSize screen = guiApplication().primaryScreen()->size();
+    EXPECT_TRUE(waitUntil([&] {
+        const Geometry g = geometry(show);
+        return g.x == 0 && g.y == 0 && g.width == screen.width() && g.height == screen.height();
+    })) << "the show does not cover the screen";
+    if (windowManagerOwnsScreen()) {
+        EXPECT_TRUE(waitUntil([&] {
+            return run(QStringLiteral("xprop"),
+                       {QStringLiteral("-id"), show, QStringLiteral("_NET_WM_STATE")})
+                .out.contains("_NET_WM_STATE_FULLSCREEN");
+        })) << "the show did not ask for full screen";
+    }
+    EXPECT_TRUE(waitUntil([&] { return stackedAbove(show.toULong(), onTop->toULong()); }))
+        << "the window kept on top covers the show";
+    EXPECT_TRUE(waitUntil([&] { return pictureOnShow(screenshot()) >= 0; }))
+        << "no picture on show";
+    pressKeys(show, {QStringLiteral("Escape")});
+    EXPECT_TRUE(waitUntil([&] { return windowGone(show); })) << "Esc did not end the show";
+}
+
+// The keys typed after Loop reach the show, with or without a window manager, and once Esc has
+// ended it they reach the browser again: no click is needed in between.
+TEST_F(LumoraShowTest, TheShowTakesTheKeyboardAndGivesItBack) {
+    const QString browser = startLumora(1);
+    ASSERT_FALSE(browser.isEmpty());
+    ASSERT_FALSE(innerArea(browser).isEmpty());
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        // The first Loop is typed into the browser; the second goes where the keyboard was left.
+        if (round == 1)
+            pressKeys(browser, {QStringLiteral("alt+l")});
+        else
+            pressKeys({QStringLiteral("alt+l")});
+        const auto show = waitForNewWindow(kLumoraTitle, {browser});
+        ASSERT_TRUE(show) << "no show window";
+        ASSERT_TRUE(waitUntil([&] { return pictureOnShow(screenshot()) >= 0; }))
+            << "no picture on show";
+        pressKeys({QStringLiteral("Down")});
+        EXPECT_TRUE(waitUntil([&] { return labelIs(screenshot(), kLightYellow); }))
+            << "Down did not reach the show";
+        pressKeys({QStringLiteral("Escape")});
+        ASSERT_TRUE(waitUntil([&] { return windowGone(*show); })) << "Esc did not end the show";
+    }
+}
+
+// A click on the file-name label prints the show and holds it: the window stays up, after the
+// report of a print that failed too, and the browser stays behind it.
+TEST_F(LumoraShowTest, PrintingFromTheShowKeepsTheShow) {
+    const QString browser = startLumora(1);
+    ASSERT_FALSE(browser.isEmpty());
+    const QString show = loop(browser);
+    ASSERT_FALSE(show.isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return labelIs(screenshot(), Qt::white); })) << "no label";
+    clickInWindow(show, 8, 4);
+    // Without a usable printer the print is reported; OK answers it.
+    if (const auto report = waitForNewWindow(QStringLiteral("^lumora$"), {browser, show}, 5s)) {
+        pressKeys(*report, {QStringLiteral("Return")});
+        ASSERT_TRUE(waitUntil([&] { return windowGone(*report); })) << "the report stayed";
+    }
+    EXPECT_FALSE(waitUntil([&] { return windowGone(show); }, 2s)) << "printing ended the show";
+    EXPECT_TRUE(labelIs(screenshot(), Qt::white)) << "the show is not on the screen";
 }
 
 // The hidden Auto Loop shares Loop's access key: Alt+L must open Loop at every press.

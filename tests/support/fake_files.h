@@ -70,6 +70,17 @@ class FakeFiles : public platform::Files {
         return platform::writeBmpFile(picture, path);
     }
     std::vector<std::string> mountPoints() override { return mounts_; }
+    void watchFolder(const std::string& folder, std::function<void()> changed) override {
+        watched_ = folder;
+        changed_ = std::move(changed);
+    }
+
+    // The folder watched last, and what the watch does once the test has changed it.
+    const std::string& watchedFolder() const { return watched_; }
+    void watchedFolderChanged() const {
+        if (changed_)
+            changed_();
+    }
 
   private:
     platform::Picture find(const std::string& path) const {
@@ -86,6 +97,8 @@ class FakeFiles : public platform::Files {
     int wholeReads_ = 0;
     std::function<void(const std::string&)> loadListener_;
     std::vector<std::string> mounts_{"/"};
+    std::string watched_;
+    std::function<void()> changed_;
 };
 
 }  // namespace fake

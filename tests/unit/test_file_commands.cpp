@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "common/palette.h"
 #include "tests/support/viewer_fixture.h"
@@ -23,6 +25,11 @@ std::string upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
+}
+
+std::string contentOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 class FileCommandsTest : public fake::ViewerFixture {
@@ -135,6 +142,80 @@ TEST_F(FileCommandsTest, DeletingFreesEverySlotOfTheFileIgnoringCaseAndLeavesNex
     EXPECT_EQ(browser().fileList().entries(), (std::vector<std::string>{"b.bmp", "c.bmp"}));
 }
 
+// On Linux `photo.bmp` and `Photo.bmp` are two files: each slot follows its own file, by its
+// exact name, through a delete, a rename, and a delete through the other slot after a rename.
+TEST_F(FileCommandsTest, TwoNamesDifferingInCapitalsAreTwoFilesInTheirSlots) {
+    const std::string lower = addPicture("photo.bmp", 32, 32);
+    const std::string upperName = addPicture("Photo.bmp", 32, 32);
+    const std::string renamed = folder.file("new.bmp");
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        // What is left of the two files, and the paths slots 0 and 1 then show.
+        bool lowerLeft, upperLeft, renamedLeft;
+        std::string slot0, slot1;
+    } cases[] = {
+        {"delete photo.bmp",
+         [&] {
+             browser().statusLine().setCaption(lower);
+             desktop.dialogs.expectMessage("Do you really want to delete this file, *",
+                                           Answer::Yes);
+             press(kDelete);
+         },
+         false, true, false, "", upperName},
+        {"rename photo.bmp",
+         [&] {
+             browser().statusLine().setCaption(lower);
+             desktop.dialogs.expectFileDialog("", {renamed});
+             press(kF7);
+         },
+         false, true, true, renamed, upperName},
+        {"rename photo.bmp, then delete through Photo.bmp's slot",
+         [&] {
+             browser().statusLine().setCaption(lower);
+             desktop.dialogs.expectFileDialog("", {renamed});
+             press(kF7);
+             browser().nameBox(1).setFocus();
+             desktop.dialogs.expectMessage(
+                 "Do you really want to delete this file, " + upperName + ", permanently?",
+                 Answer::Yes);
+             press(kDelete);
+         },
+         false, false, true, renamed, ""},
+    };
+    for (const auto& c : cases) {
+        folder.write("photo.bmp", "picture");
+        folder.write("Photo.bmp", "picture");
+        std::filesystem::remove(renamed);
+        start();
+        pick("photo.bmp");
+        pick("Photo.bmp");
+        c.act();
+        EXPECT_TRUE(desktop.dialogs.allAnswersUsed()) << c.what;
+        EXPECT_EQ(std::filesystem::exists(lower), c.lowerLeft) << c.what;
+        EXPECT_EQ(std::filesystem::exists(upperName), c.upperLeft) << c.what;
+        EXPECT_EQ(std::filesystem::exists(renamed), c.renamedLeft) << c.what;
+        EXPECT_EQ(browser().nameBox(0).text(), c.slot0) << c.what;
+        EXPECT_EQ(state().slotPath(0), c.slot0) << c.what;
+        EXPECT_EQ(browser().nameBox(1).text(), c.slot1) << c.what;
+        EXPECT_EQ(state().slotPath(1), c.slot1) << c.what;
+        EXPECT_EQ(browser().frame(1).picture() != nullptr, !c.slot1.empty()) << c.what;
+    }
+}
+
+// Marking the current file marks its own slot, not the slot of a name in other capitals.
+TEST_F(FileCommandsTest, OnlyTheSlotOfTheExactFileIsMarked) {
+    const std::string lower = addPicture("photo.bmp", 32, 32);
+    addPicture("Photo.bmp", 32, 32);
+    start();
+    pick("photo.bmp");
+    pick("Photo.bmp");
+    browser().statusLine().setCaption(lower);
+    program->thumbnailSlots().HighlightNameBoxes();
+    EXPECT_EQ(browser().nameBox(0).backColor(), kYellow);
+    EXPECT_NE(browser().nameBox(1).backColor(), kYellow);
+}
+
 TEST_F(FileCommandsTest, AnsweringNoChangesNothing) {
     startWithSlots();
     const Seen before = seen();
@@ -197,6 +278,46 @@ TEST_F(FileCommandsTest, RenamingIntoAnotherFolderMovesTheFile) {
     EXPECT_FALSE(folder.exists("a.bmp"));
     EXPECT_EQ(state().slotPath(0), moved);
     EXPECT_EQ(browser().fileList().entries(), (std::vector<std::string>{"b.bmp", "c.bmp"}));
+}
+
+// A memory file system is another device than the test's folder: there F7 copies the file,
+// checks the copy and removes the original, as file managers move; a name taken there is
+// refused with both files kept.
+TEST_F(FileCommandsTest, RenamingOntoAnotherFileSystemMovesTheFileWhole) {
+    struct stat here {};
+    struct stat there {};
+    const std::string other = "/dev/shm/lumora-move-" + std::to_string(::getpid());
+    std::filesystem::create_directory(other);
+    struct Removed {
+        std::string path;
+        ~Removed() { std::filesystem::remove_all(path); }
+    } removed{other};
+    if (::stat(folder.path().c_str(), &here) != 0 || ::stat(other.c_str(), &there) != 0 ||
+        here.st_dev == there.st_dev)
+        GTEST_SKIP() << "/dev/shm is no file system of its own here";
+    startWithSlots();
+    const std::string moved = other + "/a.bmp";
+    desktop.dialogs.expectFileDialog("", {moved});
+    press(kF7);
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
+    EXPECT_FALSE(folder.exists("a.bmp"));
+    EXPECT_EQ(contentOf(moved), "picture");
+    EXPECT_EQ(state().slotPath(0), moved);
+    EXPECT_EQ(browser().statusLine().caption(), moved);
+
+    // b.bmp onto a name the other file system already holds.
+    std::ofstream(other + "/b.bmp") << "kept";
+    browser().statusLine().setCaption(b);
+    desktop.dialogs.expectFileDialog("", {other + "/b.bmp"});
+    desktop.dialogs.expectMessage("The file " + b + " can't be renamed to " + other +
+                                  "/b.bmp: File exists.");
+    press(kF7);
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
+    EXPECT_EQ(folder.read("b.bmp"), "picture");
+    EXPECT_EQ(contentOf(other + "/b.bmp"), "kept");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(other),
+                            std::filesystem::directory_iterator()),
+              2);
 }
 
 TEST_F(FileCommandsTest, ARenameThatFailsIsReportedAndChangesNothing) {

@@ -178,6 +178,28 @@ TEST_F(QtHostInputTest, ListsSelectTheRowTheUserPicks) {
     EXPECT_EQ(driveClicks, 2);
 }
 
+// A double click that opens a folder replaces the list under the pointer: the highlight is the
+// row the program chose in the new list (the folder shown), not the row the pointer is over.
+TEST_F(QtHostInputTest, ADoubleClickThatReplacesTheListKeepsTheRowTheProgramChose) {
+    Control& folders = form.add({ControlKind::FolderList, "Dir1", -1, {150, 150, 3000, 3000}});
+    folders.setEntries({"/", "/home", "/home/a", "/home/b", "/home/c"});
+    folders.setListIndex(1);
+    folders.onDblClick.connect([&] {
+        // The chain down to the folder opened, then its subfolders: the folder is row 2.
+        folders.setEntries({"/", "/home", "/home/c", "/home/c/x", "/home/c/y"});
+        folders.setListIndex(2);
+    });
+    showActive(form);
+    auto* list = widget<QListWidget>(form, QStringLiteral("Dir1"));
+    const QPoint onC = list->visualItemRect(list->item(4)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, onC);
+    ASSERT_EQ(folders.listIndex(), 4);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, onC);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, onC);
+    EXPECT_EQ(folders.listIndex(), 2);
+    EXPECT_EQ(list->currentRow(), 2);
+}
+
 // Labels, pictures, frames and text boxes have no click of their own in Qt: a left button
 // released over them is one. Positions are in twips from the control's corner, 15 a pixel.
 TEST_F(QtHostInputTest, PressAndReleaseReachTheModelAndMakeTheClickOfPassiveControls) {
@@ -220,6 +242,31 @@ TEST_F(QtHostInputTest, PressAndReleaseReachTheModelAndMakeTheClickOfPassiveCont
     }
 }
 
+// A label or picture lets a release it has no use for pass on to the window beneath it: the
+// window's own release is the background's alone, so a click on a control is never also one on
+// the window.
+TEST_F(QtHostInputTest, AReleaseOverAControlIsNotTheWindowsOwn) {
+    int formReleases = 0;
+    form.onMouseUp.connect([&](const MouseEvent&) { ++formReleases; });
+    const ControlKind kinds[] = {ControlKind::Label, ControlKind::Image, ControlKind::PictureBox};
+    int n = 0;
+    for (const ControlKind kind : kinds) {
+        const std::string name = "Probe" + std::to_string(n);
+        Control& control = form.add({kind, name, -1, {150, 150 + 600.0 * n++, 1500, 450}});
+        int clicks = 0;
+        control.onClick.connect([&clicks] { ++clicks; });
+        form.show();
+        QTest::mouseClick(widget(form, QString::fromStdString(name)), Qt::LeftButton, {},
+                          QPoint(4, 6));
+        EXPECT_EQ(clicks, 1) << name;
+        EXPECT_EQ(formReleases, 0) << name;
+    }
+    QWidget* client = window(form)->findChild<QWidget*>(QStringLiteral("input.client"));
+    ASSERT_NE(client, nullptr);
+    QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(200, 5));
+    EXPECT_EQ(formReleases, 1);
+}
+
 TEST_F(QtHostInputTest, ADoubleClickOnAPictureRunsItsDoubleClick) {
     Control& picture = form.add({ControlKind::PictureBox, "Picture1", -1, {0, 0, 1500, 1500}});
     record(picture);
@@ -248,6 +295,27 @@ TEST_F(QtHostInputTest, FocusMovesBetweenTheModelAndTheWidgets) {
     first.setFocus();
     EXPECT_TRUE(one->hasFocus());
     EXPECT_EQ(said, (Said{"lost focus Text2", "got focus Text1"}));
+}
+
+// A multi-line box types no tab: Tab takes the keyboard on to the next control, so the box keeps
+// what was typed in it and loses the focus, which runs its check.
+TEST_F(QtHostInputTest, TabLeavesAMultiLineBoxForTheNextControl) {
+    Control& box = form.add({.kind = ControlKind::TextBox,
+                             .name = "Text1",
+                             .rect = {0, 0, 1500, 600},
+                             .multiLine = true});
+    Control& next = form.add({ControlKind::CommandButton, "Command1", -1, {0, 900, 1500, 450}});
+    record(box);
+    showActive(form);
+    auto* edit = widget<QPlainTextEdit>(form, QStringLiteral("Text1"));
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }));
+    QTest::keyClicks(edit, QStringLiteral("5"));
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_EQ(box.text(), "5");
+    EXPECT_EQ(form.focused(), &next);
+    EXPECT_NE(std::find(said.begin(), said.end(), "lost focus Text1"), said.end());
 }
 
 TEST_F(QtHostInputTest, TheWindowReportsResizesClicksAndTheCloseBox) {

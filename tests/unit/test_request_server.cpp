@@ -1,22 +1,28 @@
 // The running instance takes one known word from the same user's command line, and nothing a
 // stranger, a malformed or an endless message sends changes anything or makes it wait.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QLocalSocket>
 #include <QTest>
+#include <future>
 #include <memory>
 #include <vector>
 
+#include "platform/qt/remote/local_socket.h"
 #include "platform/qt/remote/remote_request.h"
+#include "platform/qt/remote/request_client.h"
 #include "platform/qt/remote/request_server.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
 using qtdesk::RemoteRequest;
+using qtdesk::RequestOutcome;
 
 class RequestServerTest : public ::testing::Test {
   protected:
@@ -144,6 +150,36 @@ TEST_F(RequestServerTest, ASocketLeftByADeadInstanceIsTakenOver) {
     EXPECT_EQ(send("alt-print\n"), QByteArray("taken\n"));
     settle();
     EXPECT_EQ(taken, std::vector<RemoteRequest>{RemoteRequest::AltPrint});
+}
+
+TEST_F(RequestServerTest, TheCommandLineHearsItsRequestTaken) {
+    listen();
+    // The command line waits for its answer while the server's loop runs here.
+    auto outcome = std::async(
+        std::launch::async, [this] { return qtdesk::sendRequest(path, RemoteRequest::AltPrint); });
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+        10000));
+    EXPECT_EQ(outcome.get(), RequestOutcome::Taken);
+    settle();
+    EXPECT_EQ(taken, std::vector<RemoteRequest>{RemoteRequest::AltPrint});
+}
+
+TEST_F(RequestServerTest, TheCommandLineTellsNoneRunningFromNoAnswer) {
+    using namespace std::chrono_literals;
+    EXPECT_EQ(qtdesk::sendRequest(path, RemoteRequest::Print), RequestOutcome::NoneRunning);
+    EXPECT_EQ(qtdesk::sendRequest(QString(), RemoteRequest::Print), RequestOutcome::NoneRunning);
+    // What a dead instance left: a file nobody listens at.
+    folder.write("grabbit.socket", "");
+    EXPECT_EQ(qtdesk::sendRequest(path, RemoteRequest::Print), RequestOutcome::NoneRunning);
+    // One that listens and never answers: the command line gives up at its deadline.
+    ASSERT_EQ(::unlink(path.toLocal8Bit().constData()), 0);
+    const qtdesk::SocketHandle mute(::socket(AF_UNIX, SOCK_STREAM, 0));
+    const auto address = qtdesk::socketAddress(path);
+    ASSERT_TRUE(address);
+    ASSERT_EQ(::bind(mute.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address), 0);
+    ASSERT_EQ(::listen(mute.get(), 1), 0);
+    EXPECT_EQ(qtdesk::sendRequest(path, RemoteRequest::Print, 200ms), RequestOutcome::NotAnswered);
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ TEST_F(SlideshowTest, ReleasingAFrameOpensItsSlotFullScreen) {
     // The window start-up made, hidden, is the one that shows.
     ASSERT_EQ(showWindow(), made);
     EXPECT_TRUE(made->visible());
+    EXPECT_TRUE(made->fullScreen());
     EXPECT_FALSE(w.visible());
     EXPECT_EQ(state().currentSlot(), 0);
     EXPECT_FALSE(state().resumeFlag());
@@ -73,6 +74,7 @@ TEST_F(SlideshowTest, TheWindowUnloadsFromItsOwnClickAndTheNextSlotOpensInANewOn
         {"click on the picture", [](viewer::ShowWindow& show) { show.pictureFrame().click(); }},
         {"mouse up on the background",
          [](viewer::ShowWindow& show) { show.mouseUp({platform::button::kLeft}); }},
+        {"Esc", [](viewer::ShowWindow& show) { show.keyDown(platform::key::kEscape, 0); }},
     };
     for (const auto& c : cases) {
         release(0);

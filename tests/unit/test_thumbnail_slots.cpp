@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "common/palette.h"
 #include "platform/mounts.h"
@@ -239,6 +240,43 @@ TEST_F(ThumbnailSlotsTest, AMaximisedAreaThatShrinksAfterStartUpGivesClearTheFin
     expectFramesAt(maximised);
 }
 
+// Another program writes and removes files in the folder shown, as grabbit writes its series:
+// the file list follows the folder, the selected file stays selected, and the slots keep theirs.
+TEST_F(ThumbnailSlotsTest, TheFileListFollowsTheFolderAsOtherProgramsChangeIt) {
+    addPictures(3);
+    start();
+    EXPECT_EQ(desktop.files.watchedFolder(), folder.path());
+    pick("p10.bmp");
+    pick("p11.bmp");
+    const int next = state().nextSlot();
+    const auto boxes = [this] {
+        std::vector<std::string> texts;
+        for (int i = 0; i < 20; ++i)
+            texts.push_back(browser().nameBox(i).text());
+        return texts;
+    };
+    const std::vector<std::string> before = boxes();
+    folder.write("p05.bmp", "picture");
+    folder.write("p20.bmp", "picture");
+    std::filesystem::remove(path(2));
+    desktop.files.watchedFolderChanged();
+    const platform::Control& files = browser().fileList();
+    EXPECT_EQ(files.entries(),
+              (std::vector<std::string>{"p05.bmp", "p10.bmp", "p11.bmp", "p20.bmp"}));
+    ASSERT_GE(files.listIndex(), 0);
+    EXPECT_EQ(files.entries()[static_cast<std::size_t>(files.listIndex())], "p11.bmp");
+    EXPECT_EQ(boxes(), before);
+    EXPECT_EQ(state().nextSlot(), next);
+    EXPECT_NE(browser().frame(1).picture(), nullptr);
+
+    // The selected file itself removed: nothing is selected, and its slot keeps its picture.
+    std::filesystem::remove(path(1));
+    desktop.files.watchedFolderChanged();
+    EXPECT_EQ(files.entries(), (std::vector<std::string>{"p05.bmp", "p10.bmp", "p20.bmp"}));
+    EXPECT_EQ(files.listIndex(), -1);
+    EXPECT_EQ(boxes(), before);
+}
+
 TEST_F(ThumbnailSlotsTest, TheListsFollowDrivesAndFolders) {
     std::filesystem::create_directories(folder.file("b/deep"));
     std::filesystem::create_directory(folder.file("A"));
@@ -319,15 +357,34 @@ TEST(FolderLists, PatternsAndPaths) {
 
 namespace {
 
+// A locale of the user's kind, built for the test: the machine may have none but C.
+class UserLocale {
+  public:
+    UserLocale() {
+        const std::string build =
+            "localedef -i en_US -f UTF-8 " + locales_.file("en_US.UTF-8") + " >/dev/null 2>&1";
+        if (std::system(build.c_str()) != 0)
+            return;
+        ::setenv("LOCPATH", locales_.path().c_str(), 1);
+        built_ = std::setlocale(LC_COLLATE, "en_US.UTF-8") != nullptr;
+    }
+    ~UserLocale() {
+        std::setlocale(LC_COLLATE, "C");
+        ::unsetenv("LOCPATH");
+    }
+    UserLocale(const UserLocale&) = delete;
+    UserLocale& operator=(const UserLocale&) = delete;
+    bool built() const { return built_; }
+
+  private:
+    fake::TempFolder locales_;
+    bool built_ = false;
+};
+
 TEST(FolderLists, NamesSortAsTheLocaleReadsThemAndDotFilesAreHidden) {
-    // A locale of the user's kind, built for the test: the machine may have none but C.
-    fake::TempFolder locales;
-    const std::string build =
-        "localedef -i en_US -f UTF-8 " + locales.file("en_US.UTF-8") + " >/dev/null 2>&1";
-    if (std::system(build.c_str()) != 0)
+    std::optional<UserLocale> locale(std::in_place);
+    if (!locale->built())
         GTEST_SKIP() << "localedef could not build en_US.UTF-8 (package locales)";
-    ::setenv("LOCPATH", locales.path().c_str(), 1);
-    ASSERT_NE(std::setlocale(LC_COLLATE, "en_US.UTF-8"), nullptr);
     fake::TempFolder folder;
     for (const char* name :
          {"Zebra.bmp", "\xc3\x89mile.bmp", "apple.BMP", ".hidden.bmp", "Bee.ico"})
@@ -337,8 +394,7 @@ TEST(FolderLists, NamesSortAsTheLocaleReadsThemAndDotFilesAreHidden) {
     std::filesystem::create_directory(folder.file("Zoo"));
     const auto files = viewer::fileListEntries(folder.path(), "*.bmp;*.ico");
     const auto folders = viewer::folderListEntries(folder.path());
-    std::setlocale(LC_COLLATE, "C");
-    ::unsetenv("LOCPATH");
+    locale.reset();
     ASSERT_TRUE(files);
     EXPECT_EQ(*files,
               (std::vector<std::string>{"apple.BMP", "Bee.ico", "\xc3\x89mile.bmp", "Zebra.bmp"}));
@@ -347,6 +403,41 @@ TEST(FolderLists, NamesSortAsTheLocaleReadsThemAndDotFilesAreHidden) {
         folders->entries.begin() + static_cast<long>(folders->current) + 1, folders->entries.end());
     EXPECT_EQ(subfolders,
               (std::vector<std::string>{folder.file("\xc3\xa9t\xc3\xa9"), folder.file("Zoo")}));
+}
+
+// Numbers read as numbers, in the C locale and in the user's: a capture series lists in the
+// order it was taken, as file managers list it.
+TEST(FolderLists, NumbersInNamesSortByTheirValue) {
+    const std::vector<std::string> names = {
+        "screen1.BMP",        "screen10.BMP",       "screen100.BMP", "screen11.BMP", "screen2.BMP",
+        "shot10.bmp",         "shot2.bmp",          "Shot3.bmp",     "shot02.bmp",   "a10b2.bmp",
+        "a10b10.bmp",         "a9b99.bmp",          "1.bmp",         "photo.bmp",    "Photo.bmp",
+        "\xc3\x89mile 3.bmp", "\xc3\x89mile 20.bmp"};
+    const std::vector<std::string> expected = {
+        "1.bmp",         "a9b99.bmp",          "a10b2.bmp",
+        "a10b10.bmp",    "\xc3\x89mile 3.bmp", "\xc3\x89mile 20.bmp",
+        "Photo.bmp",     "photo.bmp",          "screen1.BMP",
+        "screen2.BMP",   "screen10.BMP",       "screen11.BMP",
+        "screen100.BMP", "shot2.bmp",          "shot02.bmp",
+        "Shot3.bmp",     "shot10.bmp"};
+    for (const bool userLocale : {false, true}) {
+        std::optional<UserLocale> locale;
+        if (userLocale && !locale.emplace().built())
+            GTEST_SKIP() << "localedef could not build en_US.UTF-8 (package locales)";
+        fake::TempFolder folder;
+        for (const std::string& name : names)
+            folder.write(name, "x");
+        const auto files = viewer::fileListEntries(folder.path(), "*.bmp");
+        ASSERT_TRUE(files);
+        // The C locale puts bytes in their order, so an accented capital follows every letter.
+        std::vector<std::string> want = expected;
+        if (!userLocale) {
+            std::erase_if(want, [](const std::string& n) { return n.starts_with("\xc3"); });
+            want.push_back("\xc3\x89mile 3.bmp");
+            want.push_back("\xc3\x89mile 20.bmp");
+        }
+        EXPECT_EQ(*files, want) << (userLocale ? "en_US.UTF-8" : "C");
+    }
 }
 
 }  // namespace

@@ -69,18 +69,27 @@ TEST_F(ViewerLayoutTest, HalfWidthScalesEverythingButTheIconAndTheDriveListHeigh
     EXPECT_NEAR(w.folderList().rect().height, 1155 * fullHeight / 6390, 0.01);
 }
 
-TEST_F(ViewerLayoutTest, TheReferenceBoxLeavesTheFileListsScrollBarFreeAtEverySize) {
+// A click on the reference box opens the full-screen window: it covers no other control, so a
+// click on a file name or the list's scroll bar is always theirs (at every width a window is used
+// at: the help icon, which keeps its size, leaves room for both).
+TEST_F(ViewerLayoutTest, TheReferenceBoxCoversNoOtherControlAtEverySize) {
     start();
     auto& w = browser();
-    // A scroll bar takes some 16 pixels at the list's right edge, whatever the list's width.
-    const double scrollBar = 20 * 15;
-    for (const double width : {w.clientWidth(), w.clientWidth() / 2, 9480.0, 4000.0}) {
-        w.clientResized(width, w.clientHeight());
+    const auto overlap = [](const RectTwips& a, const RectTwips& b) {
+        return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+               b.top < a.top + a.height;
+    };
+    for (const auto& [width, height] :
+         {std::pair{w.clientWidth(), w.clientHeight()}, std::pair{w.clientWidth() / 2, 4000.0},
+          std::pair{9480.0, 6390.0}, std::pair{7000.0, 9000.0}}) {
+        w.clientResized(width, height);
         const RectTwips box = w.referenceBox().rect();
-        const RectTwips list = w.fileList().rect();
-        EXPECT_GE(box.left, list.left) << width;
-        EXPECT_LE(box.top + box.height, list.top + list.height) << width;
-        EXPECT_LT(box.left + box.width, list.left + list.width - scrollBar) << width;
+        for (const auto& control : w.controls()) {
+            if (control.get() == &w.referenceBox() || !control->visible())
+                continue;
+            EXPECT_FALSE(overlap(box, control->rect()))
+                << control->name() << control->index() << " at " << width << " x " << height;
+        }
     }
 }
 

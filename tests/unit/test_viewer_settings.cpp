@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -153,6 +154,24 @@ TEST_F(ViewerStartTest, ASettingsFileThatIsAFolderIsReportedOnceByItsName) {
     program->context().SaveViewerSettings(folder.path());
     EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
     EXPECT_EQ(desktop.dialogs.messages().size(), 1u);
+}
+
+// A settings file that cannot be replaced in a folder that takes files: the report names the
+// file and the system's reason, not the folder.
+TEST_F(ViewerStartTest, AnImmutableSettingsFileIsReportedByItsNameAndTheReason) {
+    start();
+    const std::string settings = folder.file("LUMORA.INI");
+    const std::string attribute = "chattr +i '" + settings + "' 2>/dev/null";
+    if (std::system(attribute.c_str()) != 0)
+        GTEST_SKIP() << "the file system keeps no immutable files here, or chattr is missing";
+    struct Mutable {
+        std::string command;
+        ~Mutable() { (void)std::system(command.c_str()); }
+    } mutableAgain{"chattr -i '" + settings + "'"};
+    desktop.dialogs.expectMessage("Lumora cannot write its settings file " + settings +
+                                  ": Operation not permitted. *");
+    program->context().SaveViewerSettings(folder.path());
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
 }
 
 TEST_F(ViewerStartTest, ClosingStoresNothingAndUnloadsEveryWindow) {

@@ -63,9 +63,10 @@ class ControlAdapter : public QObject {
     int px(double twips) const;
     int py(double twips) const;
     platform::MouseEvent mouseEvent(const QMouseEvent& event) const;
+    // Hands the widget's input to the model; true when the widget is to see no more of it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void released(const QWidget& watched, const QMouseEvent& event);
     void applyFont();
     void applyCursor();

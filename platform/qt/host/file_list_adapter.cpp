@@ -1,5 +1,6 @@
 #include "platform/qt/host/file_list_adapter.h"
 
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QMouseEvent>
 
@@ -19,11 +20,15 @@ FileListAdapter::FileListAdapter(FormLink& link, platform::Control& control, QWi
             [this] { this->link().deliver([this] { this->control().mouseDown(press_); }); });
     // The mouse acts on the viewport, not on the list itself.
     watch(list_->viewport());
+    // Every row is one line in one font: one row is measured, and only the rows in view are
+    // laid out, however many files the folder holds.
+    list_->setUniformItemSizes(true);
 }
 
 void FileListAdapter::applyOwn(ControlProperty property) {
     switch (property) {
         case ControlProperty::List:
+            replacedUnderPress_ = QGuiApplication::mouseButtons() != Qt::NoButton;
             list_->clear();
             list_->addItems(listEntries(control()));
             list_->setCurrentRow(control().listIndex());
@@ -34,6 +39,20 @@ void FileListAdapter::applyOwn(ControlProperty property) {
         default:
             break;
     }
+}
+
+bool FileListAdapter::eventFilter(QObject* watched, QEvent* event) {
+    const bool taken = ControlAdapter::eventFilter(watched, event);
+    const QEvent::Type type = event->type();
+    if (!replacedUnderPress_ ||
+        (type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease)) {
+        return taken;
+    }
+    // Left to the list, the double click and the release would select the new row under the
+    // pointer.
+    if (type == QEvent::MouseButtonRelease)
+        replacedUnderPress_ = false;
+    return true;
 }
 
 void FileListAdapter::pressed(const QMouseEvent& event) {

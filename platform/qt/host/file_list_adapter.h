@@ -19,10 +19,15 @@ class FileListAdapter : public ControlAdapter {
   protected:
     void applyOwn(platform::ControlProperty property) override;
     void pressed(const QMouseEvent& event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QListWidget* list_;
     platform::MouseEvent press_;
+    // Set when the entries were replaced while a button was down (a double click that opened a
+    // folder): the rest of that click is the model's alone, since the row under the pointer is
+    // no longer the one pressed.
+    bool replacedUnderPress_ = false;
 };
 
 }  // namespace qtdesk

@@ -308,6 +308,13 @@ void FormHost::applyVisibility() {
             window_->showMinimized();
             break;
         case platform::WindowState::Maximized:
+            if (form_.fullScreen()) {
+                // Without a window manager nothing gives the window the screen; with one, the
+                // window has its size at once instead of when the manager gets round to it.
+                window_->setGeometry(window_->screen()->geometry());
+                window_->showFullScreen();
+                break;
+            }
             // A window shown again after a hide is still maximised where the manager put it.
             if (!(window_->windowState() & Qt::WindowMaximized))
                 placeBeforeMaximising();
@@ -352,7 +359,7 @@ void FormHost::windowStateChanged() {
     const Qt::WindowStates state = window_->windowState();
     if (state & Qt::WindowMinimized) {
         form_.userChangedState(platform::WindowState::Minimized);
-    } else if (state & Qt::WindowMaximized) {
+    } else if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         form_.userChangedState(platform::WindowState::Maximized);
     } else {
         const bool wasMaximized = form_.windowState() == platform::WindowState::Maximized;
@@ -450,9 +457,13 @@ bool FormHost::eventFilter(QObject* watched, QEvent* event) {
             deliver([this] { form_.doubleClick(); });
             return true;
         case QEvent::MouseButtonRelease: {
+            const auto& mouse = *static_cast<QMouseEvent*>(event);
+            // A release that a control passed on to its window was the control's own: the
+            // window's background sees only those over itself.
+            if (client_->childAt(mouse.position().toPoint()))
+                break;
             const platform::MouseEvent at =
-                mouseEventOf(*static_cast<QMouseEvent*>(event), screen_.twipsPerPixelX(),
-                             screen_.twipsPerPixelY());
+                mouseEventOf(mouse, screen_.twipsPerPixelX(), screen_.twipsPerPixelY());
             deliver([this, &at] { form_.mouseUp(at); });
             break;
         }

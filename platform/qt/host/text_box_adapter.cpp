@@ -61,6 +61,8 @@ MultiLineTextAdapter::MultiLineTextAdapter(FormLink& link, platform::Control& co
     // does not fit is not broken in two.
     edit_->document()->setDocumentMargin(1);
     edit_->setWordWrapMode(QTextOption::WordWrap);
+    // Tab goes on to the next control, as in every other box of a form, and is never typed.
+    edit_->setTabChangesFocus(true);
 }
 
 void MultiLineTextAdapter::applyOwn(ControlProperty property) {

@@ -16,7 +16,7 @@ enum class RequestOutcome {
 };
 
 // Sends the request to the instance listening at the socket and waits, bounded, for its answer.
-// Needs an application object but no display.
+// Needs neither an event loop nor a display.
 RequestOutcome sendRequest(const QString& socketPath, RemoteRequest request,
                            std::chrono::milliseconds timeout = std::chrono::seconds(5));
 

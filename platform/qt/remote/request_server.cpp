@@ -1,28 +1,24 @@
 #include "platform/qt/remote/request_server.h"
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 
-#include <QLocalSocket>
+#include <QFile>
 #include <QTimer>
+#include <cerrno>
+
+#include "platform/qt/remote/request_peer.h"
 
 namespace qtdesk {
 
 namespace {
 
-// A peer has this long to send its line; a few peers at a time are served, the rest dropped.
-constexpr int kPeerTimeoutMs = 2000;
+// A few peers at a time are served, the rest dropped.
 constexpr int kMostPeers = 8;
 
-// Ends a peer's connection, without reading or answering anything more.
-void drop(QLocalSocket* peer) {
-    peer->abort();
-    peer->deleteLater();
-}
-
-bool sentBy(const QLocalSocket& peer, uid_t user) {
+bool sentBy(int descriptor, uid_t user) {
     ucred credentials{};
     socklen_t size = sizeof credentials;
-    const auto descriptor = static_cast<int>(peer.socketDescriptor());
     return ::getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 &&
            size == sizeof credentials && credentials.uid == user;
 }
@@ -30,52 +26,66 @@ bool sentBy(const QLocalSocket& peer, uid_t user) {
 }  // namespace
 
 RequestServer::RequestServer(Handler handler, uid_t user, QObject* parent)
-    : QObject(parent), handler_(std::move(handler)), user_(user) {
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    server_.setMaxPendingConnections(kMostPeers);
-    connect(&server_, &QLocalServer::newConnection, this, &RequestServer::accept);
+    : QObject(parent), handler_(std::move(handler)), user_(user) {}
+
+RequestServer::~RequestServer() {
+    if (socket_.valid())
+        ::unlink(path_.constData());
+}
+
+bool RequestServer::fail(const QString& what) {
+    error_ = what + QStringLiteral(": ") + qt_error_string(errno);
+    socket_.close();
+    return false;
 }
 
 bool RequestServer::listen(const QString& path) {
-    if (path.isEmpty())
+    const auto address = socketAddress(path);
+    if (!address) {
+        error_ = QStringLiteral("no usable path for the socket");
         return false;
-    QLocalServer::removeServer(path);
-    return server_.listen(path);
+    }
+    socket_ = SocketHandle(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (!socket_.valid())
+        return fail(QStringLiteral("no socket"));
+    // The mode a socket has before it is bound is the one its file gets: no moment in which
+    // another user could reach it.
+    if (::fchmod(socket_.get(), S_IRUSR | S_IWUSR) != 0)
+        return fail(QStringLiteral("cannot close the socket to others"));
+    path_ = QFile::encodeName(path);
+    if (::unlink(path_.constData()) != 0 && errno != ENOENT)
+        return fail(QStringLiteral("cannot replace ") + path);
+    if (::bind(socket_.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0)
+        return fail(QStringLiteral("cannot bind ") + path);
+    if (::listen(socket_.get(), kMostPeers) != 0) {
+        ::unlink(path_.constData());
+        return fail(QStringLiteral("cannot listen at ") + path);
+    }
+    notifier_ = std::make_unique<QSocketNotifier>(socket_.get(), QSocketNotifier::Read);
+    connect(notifier_.get(), &QSocketNotifier::activated, this, &RequestServer::accept);
+    return true;
 }
 
 void RequestServer::accept() {
-    while (QLocalSocket* peer = server_.nextPendingConnection()) {
-        if (peers_ >= kMostPeers || !sentBy(*peer, user_)) {
-            drop(peer);
-            continue;
+    for (;;) {
+        SocketHandle peer(::accept4(socket_.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
+        if (!peer.valid()) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            return;
         }
+        // Refused unread: the handle closes the connection.
+        if (peers_ >= kMostPeers || !sentBy(peer.get(), user_))
+            continue;
         ++peers_;
-        // Qt takes no more from the peer than a request line can hold.
-        peer->setReadBufferSize(kLongestRequestLine);
-        connect(peer, &QObject::destroyed, this, [this] { --peers_; });
-        connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-        connect(peer, &QLocalSocket::readyRead, this, [this, peer] { read(peer); });
-        QTimer::singleShot(kPeerTimeoutMs, peer, [peer] { drop(peer); });
-        read(peer);
+        auto* served = new RequestPeer(
+            std::move(peer),
+            [this](RemoteRequest request) {
+                QTimer::singleShot(0, this, [this, request] { handler_(request); });
+            },
+            &peerOwner_);
+        connect(served, &QObject::destroyed, this, [this] { --peers_; });
     }
-}
-
-void RequestServer::read(QLocalSocket* peer) {
-    // One request a connection: once answered, nothing more of it is read.
-    if (peer->state() != QLocalSocket::ConnectedState)
-        return;
-    if (!peer->canReadLine() && peer->bytesAvailable() < kLongestRequestLine)
-        return;
-    // At most one line, and never more than the longest request: what follows is not read.
-    const QByteArray line = peer->readLine(kLongestRequestLine + 1);
-    const auto request = requestFromLine(line);
-    if (!request) {
-        drop(peer);
-        return;
-    }
-    peer->write(kRequestTaken.data(), kRequestTaken.size());
-    peer->disconnectFromServer();
-    QTimer::singleShot(0, this, [this, request = *request] { handler_(request); });
 }
 
 }  // namespace qtdesk

@@ -3,14 +3,14 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-#include <QLocalServer>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QString>
 #include <functional>
+#include <memory>
 
+#include "platform/qt/remote/local_socket.h"
 #include "platform/qt/remote/remote_request.h"
-
-class QLocalSocket;
 
 namespace qtdesk {
 
@@ -25,23 +25,29 @@ class RequestServer : public QObject {
     using Handler = std::function<void(RemoteRequest)>;
 
     // The handler runs from the event loop once the peer has had its answer, never inside the
-    // socket's own signal. `user` is the one user whose requests are taken.
+    // socket's own notification. `user` is the one user whose requests are taken.
     explicit RequestServer(Handler handler, uid_t user = ::getuid(), QObject* parent = nullptr);
+    // The socket goes with the server, while the program still holds its single-instance lock.
+    ~RequestServer() override;
 
     // Listens at the path. A socket already there is taken over: call this only while holding
     // the program's single-instance lock, so the socket can only be a dead instance's.
     bool listen(const QString& path);
-    QString errorString() const { return server_.errorString(); }
+    QString errorString() const { return error_; }
 
   private:
+    bool fail(const QString& what);
     void accept();
-    void read(QLocalSocket* peer);
 
     Handler handler_;
     uid_t user_;
     int peers_ = 0;
+    QString error_;
+    QByteArray path_;
+    SocketHandle socket_;
+    std::unique_ptr<QSocketNotifier> notifier_;
     // Last, so it goes first: the peers it owns count themselves out while the count lives.
-    QLocalServer server_;
+    QObject peerOwner_;
 };
 
 }  // namespace qtdesk

@@ -13,6 +13,7 @@
 #include "capture/grab2_window.h"
 #include "tests/e2e/output/printed_page.h"
 #include "tests/e2e/support/form_pixels.h"
+#include "tests/e2e/support/x_session.h"
 
 namespace {
 
@@ -45,7 +46,11 @@ TEST(Grab2PrintTest, ThePageShowsTheCentredPictureWithTheDateLabelOnItsCorner) {
 
     QWidget* window = desktop.windows.widgetOf(grab2);
     ASSERT_NE(window, nullptr);
-    ASSERT_EQ(window->size(), QSize(1280, 1024)) << "GRAB2 does not fill the screen";
+    // A window manager gives the maximised window its size when it gets round to it.
+    ASSERT_TRUE(e2e::waitUntil([&] {
+        QCoreApplication::processEvents();
+        return window->size() == QSize(1280, 1024);
+    })) << "GRAB2 does not fill the screen";
     const QImage page = e2e::printedPage(*window);
     ASSERT_FALSE(page.isNull());
     // Where the window lands: scaled to fit the page and centred on it.

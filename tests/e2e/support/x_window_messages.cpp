@@ -58,4 +58,10 @@ void sendRestoreFromMaximized(unsigned long window) {
                       true);
 }
 
+void sendKeepAbove(unsigned long window) {
+    // Add (1) the state, on an application's behalf (1).
+    sendClientMessage(window, "_NET_WM_STATE",
+                      {{nullptr, 1}, {"_NET_WM_STATE_ABOVE", 0}, {nullptr, 0}, {nullptr, 1}}, true);
+}
+
 }  // namespace e2e

@@ -10,5 +10,8 @@ void sendDeleteWindow(unsigned long window);
 // Asks the window manager to take a maximised window back to its normal size, as its maximise
 // button does; without a window manager nobody answers.
 void sendRestoreFromMaximized(unsigned long window);
+// Asks the window manager to keep the window above the others, as a program that stays on top
+// does; without a window manager nobody answers.
+void sendKeepAbove(unsigned long window);
 
 }  // namespace e2e

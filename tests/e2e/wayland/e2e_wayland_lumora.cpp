@@ -64,17 +64,16 @@ TEST_F(WaylandLumoraTest, ItFillsASlotAndShowsThePictureAcrossTheScreen) {
         << "the slot shows no picture";
 
     // A click on the thumbnail: the picture at its own size in the middle of the show window,
-    // which spans the screen (sway tiles it below its title bar).
+    // which sway makes full screen, above its bars and borders.
     clickInWindow(*browser, slot - QPoint(g.x, g.y));
     const auto show = waitForNewWindow(kLumoraTitle, {*browser});
     ASSERT_TRUE(show) << "no show window";
     Geometry shown;
     ASSERT_TRUE(waitUntil([&] {
         shown = geometry(*show);
-        // sway's borders, a few pixels, are left around it.
-        return shown.width >= session_->screen().width() - 4 &&
-               shown.y + shown.height >= session_->screen().height() - 2;
-    })) << "the show does not span the screen";
+        return shown.x == 0 && shown.y == 0 && shown.width == session_->screen().width() &&
+               shown.height == session_->screen().height();
+    })) << "the show is not full screen";
     // The show lays the picture out for a window as large as the screen.
     const QPoint centre = QPoint(shown.x, shown.y) +
                           QPoint(session_->screen().width() / 2, session_->screen().height() / 2);

@@ -137,8 +137,10 @@ TEST_F(WaylandScreenTest, AltPrintTakesTheActiveX11WindowElseTheWholeScreen) {
                         20s, folder.path())
                    .exitCode == 0;
     };
-    // grabbit's own window is an X11 window: its place is known.
-    ASSERT_TRUE(session().sway(QStringLiteral("[title=\"GRABBIT W95 and NT\"] focus")));
+    // grabbit's own window is an X11 window: its place is known. sway learns its title a moment
+    // after the X server does.
+    ASSERT_TRUE(waitUntil(
+        [&] { return session().sway(QStringLiteral("[title=\"GRABBIT W95 and NT\"] focus")); }));
     const Geometry window = geometry(mainWindow);
     const QImage before = screen();
     ASSERT_TRUE(altPrint());
