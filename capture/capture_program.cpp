@@ -48,6 +48,7 @@ void CaptureProgram::wireMainWindow() {
     w.deleteSeriesItem().onClick.connect([this] { deletion_.DeleteBitmapSeries(); });
     w.viewTextFileItem().onClick.connect([this] { wordProcessor_.ViewTextInWordProcessor(); });
     w.insertDocumentItem().onClick.connect([this] { wordProcessor_.InsertBitmapsInDocument(); });
+    w.handOffStop().onClick.connect([this] { wordProcessor_.stopSeries(); });
     w.printerSetupItem().onClick.connect([this] { optionsPanel_.printerSetup(); });
     w.onlineHelpItem().onClick.connect([this] { optionsPanel_.toggleOnlineHelp(); });
     w.helpContentsItem().onClick.connect([this] { optionsPanel_.ShowHelpContents(); });

@@ -20,29 +20,31 @@ std::string readProgramPath(CaptureContext& context, const HandOffProgram& progr
     return command.empty() ? program.defaultCommand : command;
 }
 
-bool startHandOffProgram(CaptureContext& context, const HandOffProgram& program) {
+std::optional<StartedProgram> startHandOffProgram(CaptureContext& context,
+                                                  const HandOffProgram& program,
+                                                  const StartArguments& arguments) {
     platform::Processes& processes = context.desktop().processes();
     std::string commandLine = readProgramPath(context, program);
     int attempts = 0;
     while (true) {
         // Nothing more is started once the program is ending (a box above may have closed it).
         if (context.ending())
-            return false;
-        const auto task = processes.startProgram(commandLine);
-        const bool active = task && processes.activateTask(*task);
+            return std::nullopt;
+        const auto task = processes.startProgram(commandLine, arguments(commandLine));
+        const auto window = task ? processes.activateTask(*task) : std::nullopt;
         // The activation waits for the window with events flowing: the program may end there.
         if (context.ending())
-            return false;
-        if (active)
-            return true;
+            return std::nullopt;
+        if (window)
+            return StartedProgram{commandLine, *window};
         if (attempts >= kTypedPathAttempts) {
             context.untitledMessage(program.giveUp);
-            return false;
+            return std::nullopt;
         }
         const std::string typed =
             context.desktop().dialogs().inputBox(program.askPath, context.identity().title, "");
         if (typed.empty() || context.ending())
-            return false;
+            return std::nullopt;
         ++attempts;
         context.storeFile(program.writeName, formatPathFile(typed));
         commandLine = typed;

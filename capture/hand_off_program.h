@@ -1,6 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/processes.h"
 
 namespace capture {
 
@@ -21,9 +26,24 @@ struct HandOffProgram {
 // that is empty or cannot be read gives the default, and is left as it is.
 std::string readProgramPath(CaptureContext& context, const HandOffProgram& program);
 
-// Starts the program without a shell and brings its window to the front. When that fails, the
-// user may type up to three corrections, each stored in the path file before it is tried. False
-// when it did not start, the user gave up, or the program began to end meanwhile.
-bool startHandOffProgram(CaptureContext& context, const HandOffProgram& program);
+// A started program: the command line that started it, and the window it brought to the front,
+// which is a dialog when the program shows only one (it asks something first).
+struct StartedProgram {
+    std::string commandLine;
+    platform::ProgramWindow window;
+};
+
+// The arguments a command line is started with after its own.
+using StartArguments = std::function<std::vector<std::string>(const std::string& commandLine)>;
+
+// Starts the program without a shell, the arguments after its command line, and brings its
+// window to the front. When the start fails, the user may type up to three corrections, each
+// stored in the path file before it is tried. Nothing when it did not start, the user gave up,
+// or the program began to end meanwhile.
+std::optional<StartedProgram> startHandOffProgram(
+    CaptureContext& context, const HandOffProgram& program,
+    const StartArguments& arguments = [](const std::string&) {
+        return std::vector<std::string>{};
+    });
 
 }  // namespace capture

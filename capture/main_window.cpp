@@ -161,6 +161,15 @@ void MainWindow::addControls() {
     watcher_ = &add({ControlKind::ClipboardWatcher, "CSForm1"});
     watcher_->setVisible(false);
 
+    // Over the right end of the blue bar, hidden until a hand-off of the series runs.
+    handOffProgress_ = &add({ControlKind::Label, "LabelHandOff", -1, {2175, 0, 1800, 285}});
+    handOffProgress_->setBackColor(common::kBlue);
+    handOffProgress_->setForeColor(common::kWhite);
+    handOffProgress_->setVisible(false);
+    handOffStop_ =
+        &add({ControlKind::CommandButton, "CommandStop", -1, {3975, 0, 1080, 285}, "Stop"});
+    handOffStop_->setVisible(false);
+
     for (Control* box : colouredChecks()) {
         box->setValue(1);
         box->setForeColor(common::kBlue);

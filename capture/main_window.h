@@ -53,6 +53,11 @@ class MainWindow : public platform::Form {
     platform::Timer& aboutTimer() const { return *aboutTimer_; }            // Timer2
     platform::Timer& continuousTimer() const { return *continuousTimer_; }  // Timer3
 
+    // Shown while the picture series is handed to the word processor: how far it is, and the
+    // button that stops it.
+    platform::Control& handOffProgress() const { return *handOffProgress_; }
+    platform::Control& handOffStop() const { return *handOffStop_; }
+
     platform::MenuItem& viewLastTextItem() const { return *viewLastText_; }      // ViewLCT
     platform::MenuItem& viewTextFileItem() const { return *viewTextFile_; }      // ViewATF
     platform::MenuItem& textNameItem() const { return *textName_; }              // ctdd
@@ -86,6 +91,8 @@ class MainWindow : public platform::Form {
     platform::Control* viewerButton_ = nullptr;
     platform::Control* continuous_ = nullptr;
     platform::Control* watcher_ = nullptr;
+    platform::Control* handOffProgress_ = nullptr;
+    platform::Control* handOffStop_ = nullptr;
     platform::Timer* aboutTimer_ = nullptr;
     platform::Timer* continuousTimer_ = nullptr;
     platform::MenuItem* viewLastText_ = nullptr;

@@ -1,51 +1,126 @@
 #include "capture/word_processor.h"
 
 #include <algorithm>
-#include <optional>
+#include <filesystem>
+#include <system_error>
+#include <utility>
 
 #include "capture/bitmap_series.h"
 #include "capture/capture_context.h"
-#include "capture/hand_off_program.h"
+#include "capture/keyed_paste.h"
+#include "capture/series_document.h"
+#include "common/files.h"
 
 namespace capture {
 
 namespace {
 
 constexpr const char* kDefaultWordProcessor = "/usr/bin/libreoffice --writer";
-// The clipboard offers a new content at once on X11 as soon as this program owns the
-// selection; the bound covers an owner that encodes a large picture first.
-constexpr double kOfferTimeout = 5;
-// How often the hand-off looks again while it waits for the clipboard or the focus.
-constexpr double kPoll = 0.01;
-// The bound on waiting for the Open dialog; without one the path is typed as it is.
-constexpr double kDialogTimeout = 10;
-// Writer pastes by the kinds it was told the clipboard offers for up to two seconds, so right
-// after a picture it would ask a text for a picture, and say the clipboard holds nothing usable.
-constexpr double kListKeptSeconds = 2.25;
+constexpr const char* kDialogInTheWay =
+    "The word processor shows a dialog, so nothing more is sent to it. Answer or close the "
+    "dialog, then choose the command again.";
+constexpr const char* kNoDocument =
+    "The pictures could not be written into a document for the word processor: the temporary "
+    "folder cannot be written.";
+
+// LibreOffice's launchers, as packages and installers name them.
+bool officeLauncher(const std::string& name) {
+    return name == "soffice" || name == "lowriter" || name == "ooffice" || name == "oowriter" ||
+           name.starts_with("libreoffice") || name.starts_with("openoffice");
+}
+
+// The number of pictures of the series there are files for, from 1 to the first gap: what the
+// progress counts up to. Reading them decides where the series ends.
+int seriesLength(const std::string& base) {
+    int count = 0;
+    while (count < kLastPictureNumber &&
+           common::fileExists(common::resolveName(seriesFileName(base, count + 1))))
+        ++count;
+    return count;
+}
+
+// A file name as an argument of its own: one that begins with a dash would read as an option.
+std::string fileArgument(const std::string& path) {
+    return path.starts_with('-') ? "./" + path : path;
+}
+
+std::string temporaryFolder() {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+    return error ? std::string("/tmp") : folder.string();
+}
+
+// Clears the running flag whichever way a command ends.
+class Running {
+  public:
+    explicit Running(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Running() { flag_ = false; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+  private:
+    bool& flag_;
+};
 
 }  // namespace
 
+bool opensDocuments(const std::string& commandLine) {
+    // Each part of the line before a blank may be the program's path.
+    for (std::size_t end = 0; end <= commandLine.size(); ++end) {
+        if (end < commandLine.size() && commandLine[end] != ' ')
+            continue;
+        std::string program;
+        for (char c : commandLine.substr(0, end)) {
+            if (c != '"')
+                program += c;
+        }
+        const std::size_t slash = program.rfind('/');
+        if (officeLauncher(slash == std::string::npos ? program : program.substr(slash + 1)))
+            return true;
+    }
+    return false;
+}
+
 WordProcessor::WordProcessor(CaptureContext& context) : context_(context) {}
 
-bool WordProcessor::startWordProcessor() {
+HandOffProgram WordProcessor::wordProgram() const {
     const std::string file = context_.paths().programFolder + "/wordpath.txt";
-    return startHandOffProgram(
-        context_,
-        {file, file, kDefaultWordProcessor,
-         std::string("Please type in the correct MSWord path. Example: ") + kDefaultWordProcessor,
-         "Please contact system administrator for correct MSWord path."});
+    return {
+        file, file, kDefaultWordProcessor,
+        std::string("Please type in the correct MSWord path. Example: ") + kDefaultWordProcessor,
+        "Please contact system administrator for correct MSWord path."};
+}
+
+std::optional<StartedProgram> WordProcessor::startWordProcessor(const StartArguments& arguments) {
+    return startHandOffProgram(context_, wordProgram(), arguments);
 }
 
 void WordProcessor::ViewTextInWordProcessor() {
+    if (running_)
+        return;
+    const Running running(running_);
     const auto busy = context_.state().holdClipboard();
     // Taken now: a command run from the menu during a pause may change it.
     const std::string textFile = context_.state().textFile();
-    platform::Processes& processes = context_.desktop().processes();
-    if (!startWordProcessor() || !context_.wait(0.5))
+    const auto started = startWordProcessor([&textFile](const std::string& commandLine) {
+        return opensDocuments(commandLine) ? std::vector<std::string>{fileArgument(textFile)}
+                                           : std::vector<std::string>{};
+    });
+    if (!started || opensDocuments(started->commandLine))
+        return;
+    if (started->window.dialog) {
+        dialogInTheWay();
+        return;
+    }
+    if (!context_.wait(0.5))
         return;
     // "%fo" is Alt+F, O: File > Open; the path goes into the Open dialog as typed text.
-    const std::optional<unsigned long> document = processes.focusedWindow();
-    if (!processes.sendKeys("%fo") || !context_.wait(0.2) || !focusLeaves(document) ||
+    KeyedPaste keys(context_, started->window.id);
+    const KeyedPaste::Step opened = keys.keys("%fo");
+    if (opened == KeyedPaste::Step::Blocked)
+        dialogInTheWay();
+    platform::Processes& processes = context_.desktop().processes();
+    if (opened != KeyedPaste::Step::Done || !context_.wait(0.2) || !keys.focusLeaves() ||
         !processes.typeText(textFile) || !context_.wait(0.5))
         return;
     if (processes.sendKeys("{ENTER}"))
@@ -53,81 +128,124 @@ void WordProcessor::ViewTextInWordProcessor() {
 }
 
 void WordProcessor::InsertBitmapsInDocument() {
+    if (running_)
+        return;
+    const Running running(running_);
+    stopRequested_ = false;
     const auto busy = context_.state().holdClipboard();
     const std::string base = context_.state().bitmapBase();
-    if (!startWordProcessor() || !context_.wait(0.5))
+    const int count = seriesLength(base);
+    if (opensDocuments(readProgramPath(context_, wordProgram()))) {
+        insertAsDocument(base, count);
+    } else if (const auto started = startWordProcessor(
+                   [](const std::string&) { return std::vector<std::string>{}; })) {
+        insertByPasting(base, count, *started);
+    }
+    endProgress();
+    // Neither the last name nor a picture stays behind, whichever way the command ends.
+    context_.desktop().clipboard().clear();
+}
+
+void WordProcessor::insertAsDocument(const std::string& base, int count) {
+    auto document = SeriesDocument::create(temporaryFolder());
+    if (!document) {
+        context_.message(kNoDocument, platform::Buttons::Ok, platform::Icon::Exclamation);
         return;
+    }
+    // Up to the first number without a readable picture, or the stop.
+    for (int number = 1; number <= kLastPictureNumber && goOn(); ++number) {
+        const std::string file = seriesFileName(base, number);
+        const platform::Picture picture = context_.desktop().files().loadPicture(file);
+        if (!picture)
+            break;
+        showProgress(number, count);
+        if (!document->addPicture(*picture, file)) {
+            context_.message(kNoDocument, platform::Buttons::Ok, platform::Icon::Exclamation);
+            return;
+        }
+    }
+    if (context_.ending())
+        return;
+    if (!document->finish(kEndMarker)) {
+        context_.message(kNoDocument, platform::Buttons::Ok, platform::Icon::Exclamation);
+        return;
+    }
+    endProgress();
+    const std::string path = document->path();
+    const auto started = startWordProcessor([&path](const std::string& commandLine) {
+        return opensDocuments(commandLine) ? std::vector<std::string>{"-n", path}
+                                           : std::vector<std::string>{};
+    });
+    if (!started)
+        return;
+    if (!opensDocuments(started->commandLine)) {
+        // A corrected command line named a word processor that is pasted into instead.
+        stopRequested_ = false;
+        insertByPasting(base, count, *started);
+        return;
+    }
+    // The suite reads the file when it gets to it: at once, or only once a dialog it shows first
+    // (a document recovery, which tells itself from a document window by nothing but its
+    // title) has been answered. The file goes with the next series.
+    document->keep();
+}
+
+void WordProcessor::insertByPasting(const std::string& base, int count,
+                                    const StartedProgram& started) {
+    if (started.window.dialog) {
+        dialogInTheWay();
+        return;
+    }
+    if (!context_.wait(0.5))
+        return;
+    KeyedPaste paste(context_, started.window.id);
     platform::Clipboard& clipboard = context_.desktop().clipboard();
-    // Up to the first number without a readable picture, or the first step that fails.
-    for (int number = 1; number <= kLastPictureNumber; ++number) {
+    KeyedPaste::Step step = KeyedPaste::Step::Done;
+    // Up to the first number without a readable picture, the first step that fails, or the
+    // stop.
+    for (int number = 1; number <= kLastPictureNumber && step == KeyedPaste::Step::Done && goOn();
+         ++number) {
         const std::string file = seriesFileName(base, number);
         clipboard.clear();
         const platform::Picture picture = context_.desktop().files().loadPicture(file);
-        if (!picture || !pasteAndPause(clipboard.putPicture(picture), 0.3) || !leavePicture() ||
-            !pasteText("\r" + file + "\n\r", 0.1))
+        if (!picture)
             break;
+        showProgress(number, count);
+        step = paste.picture(picture);
+        if (step == KeyedPaste::Step::Done)
+            step = paste.text("\r" + file + "\n\r", 0.1);
     }
+    // A stopped series, or one cut short by a failed step, still ends with the marker.
+    if (!context_.ending() && (step == KeyedPaste::Step::Done || step == KeyedPaste::Step::Failed))
+        step = paste.text(kEndMarker, 0.1);
+    if (step == KeyedPaste::Step::Blocked)
+        dialogInTheWay();
+}
+
+bool WordProcessor::goOn() {
+    // The stop button is heard between two pictures.
+    context_.desktop().clock().processEvents();
+    return !context_.ending() && !stopRequested_;
+}
+
+void WordProcessor::showProgress(int number, int count) {
+    MainWindow& window = context_.mainWindow();
+    window.handOffProgress().setCaption(" Picture " + std::to_string(number) + " of " +
+                                        std::to_string(std::max(count, number)));
+    window.handOffProgress().setVisible(true);
+    window.handOffStop().setVisible(true);
+}
+
+void WordProcessor::endProgress() {
+    if (context_.ending())
+        return;
+    context_.mainWindow().handOffProgress().setVisible(false);
+    context_.mainWindow().handOffStop().setVisible(false);
+}
+
+void WordProcessor::dialogInTheWay() {
     if (!context_.ending())
-        pasteText(kEndMarker, 0.1);
-    // Neither the last name nor a picture stays behind, whichever way the command ends.
-    clipboard.clear();
-}
-
-bool WordProcessor::pasteAndPause(bool put, double seconds) {
-    return put && offered() && outdatedListsExpired() &&
-           context_.desktop().processes().sendKeys("^v") && context_.wait(seconds) && fetched();
-}
-
-bool WordProcessor::leavePicture() {
-    // Writer keeps a pasted picture selected, and a paste onto a selected picture is dropped:
-    // Esc takes the cursor back into the text, after the picture. Word processors that move on
-    // by themselves take the key as nothing.
-    return context_.desktop().processes().sendKeys("{ESC}");
-}
-
-bool WordProcessor::pasteText(const std::string& text, double seconds) {
-    platform::Clipboard& clipboard = context_.desktop().clipboard();
-    clipboard.clear();
-    return pasteAndPause(clipboard.putText(text), seconds);
-}
-
-bool WordProcessor::fetched() {
-    // A word processor busy with the last paste asks for this one late: the clipboard is not
-    // changed under it before it has fetched what is pasted, or before the time is up.
-    platform::Clipboard& clipboard = context_.desktop().clipboard();
-    return waitUntil([&clipboard] { return clipboard.taken(); }, kOfferTimeout) != Outcome::Ending;
-}
-
-bool WordProcessor::outdatedListsExpired() {
-    const std::optional<double> age = context_.desktop().clipboard().pasterListAge();
-    return !age || context_.wait(std::max(0.0, kListKeptSeconds - *age));
-}
-
-bool WordProcessor::focusLeaves(const std::optional<unsigned long>& window) {
-    // Writer's first Open dialog of a session takes a second or more to come up, and what is
-    // typed before it is lost.
-    platform::Processes& processes = context_.desktop().processes();
-    return waitUntil([&processes, &window] { return processes.focusedWindow() != window; },
-                     kDialogTimeout) != Outcome::Ending;
-}
-
-bool WordProcessor::offered() {
-    platform::Clipboard& clipboard = context_.desktop().clipboard();
-    return waitUntil([&clipboard] { return clipboard.offering(); }, kOfferTimeout) ==
-           Outcome::Reached;
-}
-
-WordProcessor::Outcome WordProcessor::waitUntil(const std::function<bool()>& reached,
-                                                double timeout) {
-    platform::Clock& clock = context_.desktop().clock();
-    const double deadline = clock.elapsedSeconds() + timeout;
-    while (!reached()) {
-        if (clock.elapsedSeconds() >= deadline)
-            return Outcome::TimedOut;
-        if (!context_.wait(kPoll))
-            return Outcome::Ending;
-    }
-    return Outcome::Reached;
+        context_.message(kDialogInTheWay, platform::Buttons::Ok, platform::Icon::Exclamation);
 }
 
 }  // namespace capture

@@ -4,10 +4,12 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
 #include <QThread>
+#include <algorithm>
 
 #include "common/key_notation.h"
 #include "platform/qt/command_line.h"
@@ -72,10 +74,11 @@ void pause() {
 
 }  // namespace
 
-std::optional<qint64> startCommandLine(const QString& commandLine) {
+std::optional<qint64> startCommandLine(const QString& commandLine, const QStringList& extra) {
     QStringList arguments = splitCommandLine(commandLine, isStartableProgram);
     if (arguments.isEmpty())
         return std::nullopt;
+    arguments += extra;
     const QString program = arguments.takeFirst();
     qint64 pid = 0;
     if (!QProcess::startDetached(program, arguments, QString(), &pid))
@@ -83,27 +86,48 @@ std::optional<qint64> startCommandLine(const QString& commandLine) {
     return pid;
 }
 
-bool activateProcessWindow(qint64 pid, int timeoutMs, const std::function<bool()>& stop) {
+std::vector<X11Session::TopLevel> topLevelWindows() {
+    return X11Session().topLevels();
+}
+
+std::optional<platform::ProgramWindow> activateProcessWindow(
+    qint64 pid, const std::vector<X11Session::TopLevel>& before, StartedWindowSearch::Limits limits,
+    const std::function<bool()>& stop) {
     X11Session session;
     if (!session.ok())
-        return false;
-    QDeadlineTimer deadline(timeoutMs);
-    std::optional<unsigned long> window;
-    const auto ours = [pid](long owner) { return descendantOf(owner, pid); };
-    while (!(window = session.windowOfProcess(ours))) {
-        if (deadline.hasExpired() || !running(pid) || stop())
-            return false;
+        return std::nullopt;
+    StartedWindowSearch search(pid, before, QCoreApplication::applicationPid(), limits,
+                               descendantOf);
+    QElapsedTimer clock;
+    clock.start();
+    while (search.look(session.topLevels(), running(pid), clock.elapsed()) ==
+           StartedWindowSearch::Verdict::Waiting) {
+        if (stop())
+            return std::nullopt;
         pause();
     }
-    if (!session.activate(*window))
-        return false;
+    const std::optional<platform::ProgramWindow> found = search.window();
+    if (stop() || !found || !session.activate(found->id))
+        return std::nullopt;
+    // The focus may go to a dialog that came with the window, which is the caller's to judge.
+    const auto arrived = [&] {
+        const auto focus = session.focusedTopLevel();
+        if (!focus)
+            return false;
+        if (*focus == found->id)
+            return true;
+        const std::vector<X11Session::TopLevel> windows = session.topLevels();
+        return std::any_of(windows.begin(), windows.end(), [&](const X11Session::TopLevel& w) {
+            return w.id == *focus && search.isNew(w);
+        });
+    };
     QDeadlineTimer focusDeadline(kFocusTimeoutMs);
-    while (!session.hasFocus(*window)) {
+    while (!arrived()) {
         if (focusDeadline.hasExpired() || stop())
-            return false;
+            return std::nullopt;
         pause();
     }
-    return true;
+    return found;
 }
 
 bool typeKeyNotation(KeySender& sender, const std::string& keys) {

@@ -4,28 +4,42 @@
 #include <QString>
 
 #include "platform/qt/process_control.h"
-#include "platform/x11/x11_queries.h"
 
 namespace qtdesk {
 
 namespace {
 
-// A program as large as a paint program may take a while to show its first window.
-constexpr int kWindowTimeoutMs = 15000;
+// A program as large as an office suite may take a while to show its first window on a busy
+// machine. A launcher that handed the request to a running instance has ended by then; the
+// instance shows the window within the shorter time, as does a program the launcher left
+// running.
+constexpr StartedWindowSearch::Limits kWindowLimits{30000, 10000};
 
 }  // namespace
 
-std::optional<int> QtProcesses::startProgram(const std::string& commandLine) {
-    const auto pid = startCommandLine(QString::fromStdString(commandLine));
+std::optional<int> QtProcesses::startProgram(const std::string& commandLine,
+                                             const std::vector<std::string>& arguments) {
+    QStringList extra;
+    for (const std::string& argument : arguments)
+        extra.append(QString::fromStdString(argument));
+    std::vector<X11Session::TopLevel> before = topLevelWindows();
+    const auto pid = startCommandLine(QString::fromStdString(commandLine), extra);
     if (!pid)
         return std::nullopt;
-    return static_cast<int>(*pid);
+    const int task = static_cast<int>(*pid);
+    windowsBefore_[task] = std::move(before);
+    return task;
 }
 
-bool QtProcesses::activateTask(int task) {
+std::optional<platform::ProgramWindow> QtProcesses::activateTask(int task) {
+    const auto entry = windowsBefore_.find(task);
+    const std::vector<X11Session::TopLevel> before =
+        entry == windowsBefore_.end() ? std::vector<X11Session::TopLevel>{} : entry->second;
+    if (entry != windowsBefore_.end())
+        windowsBefore_.erase(entry);
     if (session_.ending())
-        return false;
-    return activateProcessWindow(task, kWindowTimeoutMs, [this] { return session_.ending(); });
+        return std::nullopt;
+    return activateProcessWindow(task, before, kWindowLimits, [this] { return session_.ending(); });
 }
 
 bool QtProcesses::sendKeys(const std::string& keys) {
@@ -41,7 +55,7 @@ bool QtProcesses::typeText(const std::string& text) {
 }
 
 std::optional<unsigned long> QtProcesses::focusedWindow() {
-    return inputFocus();
+    return windows_.focusedTopLevel();
 }
 
 void QtProcesses::beep() {

@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <vector>
 
@@ -73,26 +74,109 @@ std::vector<Window> children(Display* display, Window window) {
 
 bool viewable(Display* display, Window window) {
     XWindowAttributes attributes{};
-    return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+    return XGetWindowAttributes(display, window, &attributes) &&
+           attributes.map_state == IsViewable && !attributes.override_redirect;
 }
 
-// Window managers put a frame or two around each top-level window.
+bool hasProperty(Display* display, Window window, Atom property) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const bool read = XGetWindowProperty(display, window, property, 0, 0, False, AnyPropertyType,
+                                         &type, &format, &count, &after, &data) == Success;
+    if (data)
+        XFree(data);
+    return read && type != None;
+}
+
+std::vector<Atom> atomList(Display* display, Window window, Atom property) {
+    constexpr long kMaxAtoms = 16;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    std::vector<Atom> atoms;
+    if (XGetWindowProperty(display, window, property, 0, kMaxAtoms, False, XA_ATOM, &type, &format,
+                           &count, &after, &data) == Success &&
+        data && type == XA_ATOM && format == 32) {
+        const auto* values = reinterpret_cast<const Atom*>(data);
+        atoms.assign(values, values + count);
+    }
+    if (data)
+        XFree(data);
+    return atoms;
+}
+
+std::optional<Window> parentOf(Display* display, Window window) {
+    Window root = 0;
+    Window parent = 0;
+    Window* list = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &list, &count))
+        return std::nullopt;
+    if (list)
+        XFree(list);
+    return parent;
+}
+
+struct Atoms {
+    explicit Atoms(Display* display)
+        : pid(XInternAtom(display, "_NET_WM_PID", False)),
+          wmState(XInternAtom(display, "WM_STATE", False)),
+          wmClass(XInternAtom(display, "WM_CLASS", False)),
+          type(XInternAtom(display, "_NET_WM_WINDOW_TYPE", False)),
+          normal(XInternAtom(display, "_NET_WM_WINDOW_TYPE_NORMAL", False)),
+          dialog(XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False)) {}
+    Atom pid;
+    Atom wmState;
+    Atom wmClass;
+    Atom type;
+    Atom normal;
+    Atom dialog;
+};
+
+// Window managers put a frame or two around each client window, which carries WM_STATE.
 constexpr int kFrameDepth = 3;
 
-std::optional<Window> findWindow(Display* display, Window parent, Atom pidAtom,
-                                 const std::function<bool(long)>& ours, int depth) {
-    for (Window child : children(display, parent)) {
+std::optional<Window> clientInside(Display* display, Window frame, Atom wmState, int depth) {
+    for (Window child : children(display, frame)) {
         if (!viewable(display, child))
             continue;
-        const auto pid = cardinalProperty(display, child, pidAtom);
-        if (pid && ours(*pid))
+        if (hasProperty(display, child, wmState))
             return child;
         if (depth > 1) {
-            if (auto found = findWindow(display, child, pidAtom, ours, depth - 1))
+            if (auto found = clientInside(display, child, wmState, depth - 1))
                 return found;
         }
     }
     return std::nullopt;
+}
+
+// The program's window that a child of the root stands for: the client in a manager's frame,
+// or the child itself where no manager runs.
+std::optional<Window> clientOf(Display* display, Window rootChild, const Atoms& atoms) {
+    if (hasProperty(display, rootChild, atoms.wmState))
+        return rootChild;
+    if (auto client = clientInside(display, rootChild, atoms.wmState, kFrameDepth))
+        return client;
+    if (hasProperty(display, rootChild, atoms.wmClass))
+        return rootChild;
+    return std::nullopt;
+}
+
+X11Session::Role roleOf(Display* display, Window window, const Atoms& atoms) {
+    Window owner = None;
+    const bool transient = XGetTransientForHint(display, window, &owner) && owner != None;
+    // The first type the program names is the one it means; the others are fall-backs.
+    const std::vector<Atom> types = atomList(display, window, atoms.type);
+    if (!types.empty() && types.front() == atoms.dialog)
+        return X11Session::Role::Dialog;
+    if (!types.empty() && types.front() != atoms.normal)
+        return X11Session::Role::Other;
+    return transient ? X11Session::Role::Dialog : X11Session::Role::Main;
 }
 
 }  // namespace
@@ -104,16 +188,55 @@ X11Session::~X11Session() {
         XCloseDisplay(display_);
 }
 
-std::optional<unsigned long> X11Session::windowOfProcess(const std::function<bool(long)>& ours) {
+std::vector<X11Session::TopLevel> X11Session::topLevels() {
+    std::vector<TopLevel> found;
+    if (!display_)
+        return found;
+    ErrorTrap trap(display_);
+    const Atoms atoms(display_);
+    for (Window child : children(display_, DefaultRootWindow(display_))) {
+        if (!viewable(display_, child))
+            continue;
+        const auto client = clientOf(display_, child, atoms);
+        if (!client)
+            continue;
+        found.push_back({*client, cardinalProperty(display_, *client, atoms.pid),
+                         roleOf(display_, *client, atoms)});
+    }
+    // A window that vanished while it was looked at may have left a wrong answer.
+    if (trap.failed())
+        return {};
+    return found;
+}
+
+std::optional<unsigned long> X11Session::focusedTopLevel() {
     if (!display_)
         return std::nullopt;
     ErrorTrap trap(display_);
-    const Atom pidAtom = XInternAtom(display_, "_NET_WM_PID", False);
-    const auto window =
-        findWindow(display_, DefaultRootWindow(display_), pidAtom, ours, kFrameDepth);
+    const Atoms atoms(display_);
+    const Window root = DefaultRootWindow(display_);
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(display_, &focus, &revert);
+    std::optional<Window> found;
+    // Toolkits focus an inner window; the manager may focus its frame.
+    for (Window w = focus; w != None && w != PointerRoot && w != root;) {
+        if (hasProperty(display_, w, atoms.wmState)) {
+            found = w;
+            break;
+        }
+        const auto parent = parentOf(display_, w);
+        if (!parent)
+            break;
+        if (*parent == root) {
+            found = clientOf(display_, w, atoms);
+            break;
+        }
+        w = *parent;
+    }
     if (trap.failed())
         return std::nullopt;
-    return window;
+    return found;
 }
 
 bool X11Session::activate(unsigned long window) {
@@ -150,30 +273,6 @@ bool X11Session::activate(unsigned long window) {
         XSetInputFocus(display_, window, RevertToParent, CurrentTime);
     }
     return !trap.failed();
-}
-
-bool X11Session::hasFocus(unsigned long window) {
-    if (!display_)
-        return false;
-    ErrorTrap trap(display_);
-    Window focus = 0;
-    int revert = 0;
-    XGetInputFocus(display_, &focus, &revert);
-    // The focus may sit on a child of the window (toolkits focus an inner window).
-    for (Window w = focus; w != 0 && w != DefaultRootWindow(display_);) {
-        if (w == window)
-            return !trap.failed();
-        Window root = 0;
-        Window parent = 0;
-        Window* list = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(display_, w, &root, &parent, &list, &count))
-            break;
-        if (list)
-            XFree(list);
-        w = parent;
-    }
-    return false;
 }
 
 }  // namespace qtdesk

@@ -31,9 +31,15 @@ class FakeFiles : public platform::Files {
     // How many times a picture was read at its natural size, whole or in part, as the show reads
     // them.
     int wholeReads() const { return wholeReads_; }
+    // Runs as each picture is read whole, with its path: the user may act meanwhile.
+    void whenPictureLoaded(std::function<void(const std::string& path)> listener) {
+        loadListener_ = std::move(listener);
+    }
 
     platform::Picture loadPicture(const std::string& path) override {
         ++wholeReads_;
+        if (loadListener_)
+            loadListener_(path);
         return find(path);
     }
     platform::Picture loadShownPicture(const std::string& path, const ShownSize& shown) override {
@@ -89,6 +95,7 @@ class FakeFiles : public platform::Files {
     bool holdRequests_ = false;
     std::deque<std::shared_ptr<Held>> held_;
     int wholeReads_ = 0;
+    std::function<void(const std::string&)> loadListener_;
     std::vector<std::string> mounts_{"/"};
     std::string watched_;
     std::function<void()> changed_;

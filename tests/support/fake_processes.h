@@ -19,6 +19,8 @@ class FakeProcesses : public platform::Processes {
 
     void addProgram(std::string commandLine) { programs_.push_back(std::move(commandLine)); }
     const std::vector<std::string>& started() const { return started_; }
+    // The arguments given after each command line started.
+    const std::vector<std::vector<std::string>>& startedArguments() const { return arguments_; }
     // The command line of the program last activated.
     const std::string& activeProgram() const { return activeProgram_; }
     // The keys sent, each with the command line of the program that was active then.
@@ -36,14 +38,20 @@ class FakeProcesses : public platform::Processes {
         duringActivation_ = std::move(action);
     }
 
-    std::optional<int> startProgram(const std::string& commandLine) override;
-    bool activateTask(int task) override;
+    // The window a task shows: the first dialog the test announced, else its main window.
+    void showDialogsFirst(int count) { dialogsFirst_ = count; }
+    static unsigned long windowOf(int task) { return 100 + static_cast<unsigned long>(task); }
+    static constexpr unsigned long kDialog = 99;
+
+    using platform::Processes::startProgram;
+    std::optional<int> startProgram(const std::string& commandLine,
+                                    const std::vector<std::string>& arguments) override;
+    std::optional<platform::ProgramWindow> activateTask(int task) override;
     bool sendKeys(const std::string& keys) override;
     bool typeText(const std::string& text) override;
-    // By default each key sent moves the focus, as to a dialog opened at once.
-    std::optional<unsigned long> focusedWindow() override {
-        return focus_ ? focus_() : sentKeys_.size();
-    }
+    // By default the focus is on the window activated last, and on a dialog from a key that
+    // opens a menu's command ("%fo") until Enter or Esc closes it, as in a word processor.
+    std::optional<unsigned long> focusedWindow() override;
     void focusBy(std::function<unsigned long()> focus) { focus_ = std::move(focus); }
     void beep() override { ++beeps_; }
 
@@ -51,6 +59,10 @@ class FakeProcesses : public platform::Processes {
     const platform::Session& session_;
     std::vector<std::string> programs_;
     std::vector<std::string> started_;
+    std::vector<std::vector<std::string>> arguments_;
+    unsigned long activeWindow_ = 0;
+    bool menuDialog_ = false;
+    int dialogsFirst_ = 0;
     std::string activeProgram_;
     std::vector<std::pair<std::string, std::string>> sentKeys_;
     std::vector<std::pair<std::string, std::string>> typed_;

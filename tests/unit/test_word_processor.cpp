@@ -1,17 +1,28 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include "capture/series_document.h"
+#include "capture/word_processor.h"
+#include "common/files.h"
 
 #include "tests/support/capture_fixture.h"
 #include "tests/support/capture_pictures.h"
 
 namespace {
 
+// The default word processor, an office suite that opens documents named on its command line.
 constexpr const char* kWriter = "/usr/bin/libreoffice --writer";
+// A word processor that takes only keys, plain pictures and text.
+constexpr const char* kPlain = "/opt/writer";
 constexpr const char* kAskPath =
     "Please type in the correct MSWord path. Example: /usr/bin/libreoffice --writer";
 constexpr const char* kAdministrator =
     "Please contact system administrator for correct MSWord path.";
 constexpr const char* kMarker = "~~*~~*~~*~~*~~*~~* End of this document *~~*~~*~~*~~*~~*~~";
+constexpr const char* kDialogInTheWay =
+    "The word processor shows a dialog, so nothing more is sent to it. Answer or close the "
+    "dialog, then choose the command again.";
 
 // What the word processor received: each paste as the clipboard held it, each typed text and
 // key, with the time it came.
@@ -35,6 +46,8 @@ class WordProcessorTest : public fake::CaptureFixture {
             return "typed " + input;
         if (input != "^v")
             return "keys " + input;
+        if (desktop.processes.focusedWindow() != fake::FakeProcesses::windowOf(1))
+            return "paste into a dialog";
         if (const platform::Picture picture = desktop.clipboard.pictureNow()) {
             for (int number = 1; number <= 3; ++number) {
                 if (picture == pictures[number - 1])
@@ -60,6 +73,10 @@ class WordProcessorTest : public fake::CaptureFixture {
         return "text \r" + folder.file("screen" + std::to_string(number) + ".BMP") + "\n\r";
     }
     void runMenu(const char* name) { program->mainWindow().menu(name).click(); }
+    void plainWordProcessor() {
+        folder.write("wordpath.txt", std::string("\"") + kPlain + "\"\r\n");
+        desktop.processes.addProgram(kPlain);
+    }
 
     const platform::Picture pictures[3] = {fake::patternPicture(3, 2, 1),
                                            fake::patternPicture(4, 2, 2),
@@ -68,7 +85,7 @@ class WordProcessorTest : public fake::CaptureFixture {
 };
 
 TEST_F(WordProcessorTest, TheSeriesUpToTheFirstGapThenTheMarkerAndTheClipboardIsLeftEmpty) {
-    desktop.processes.addProgram(kWriter);
+    plainWordProcessor();
     series(3);
     runMenu("InsertDoc");
     // Each picture is left with Esc, as a word processor that keeps it selected needs.
@@ -83,21 +100,21 @@ TEST_F(WordProcessorTest, TheSeriesUpToTheFirstGapThenTheMarkerAndTheClipboardIs
     EXPECT_NEAR(received[3].at, 0.9, 1e-9);
     EXPECT_NEAR(received[9].at, 1.7, 1e-9);
     EXPECT_NEAR(desktop.clock.elapsedSeconds(), 1.8, 1e-9);
-    EXPECT_EQ(desktop.processes.started(), std::vector<std::string>{kWriter});
+    EXPECT_EQ(desktop.processes.started(), std::vector<std::string>{kPlain});
     EXPECT_FALSE(desktop.clipboard.textNow());
     EXPECT_FALSE(desktop.clipboard.pictureNow());
     EXPECT_EQ(program->state().clipboardBusy(), 0);
 }
 
 TEST_F(WordProcessorTest, WithoutPictureOneOnlyTheMarkerIsPasted) {
-    desktop.processes.addProgram(kWriter);
+    plainWordProcessor();
     desktop.files.registerPicture(folder.file("screen2.BMP"), pictures[1]);
     runMenu("InsertDoc");
     EXPECT_EQ(whats(), std::vector<std::string>{std::string("text ") + kMarker});
 }
 
 TEST_F(WordProcessorTest, APasteWaitsUntilTheClipboardOffersWhatWasPutOnIt) {
-    desktop.processes.addProgram(kWriter);
+    plainWordProcessor();
     series(1);
     desktop.clipboard.offerAfterLooks(3);
     runMenu("InsertDoc");
@@ -107,7 +124,7 @@ TEST_F(WordProcessorTest, APasteWaitsUntilTheClipboardOffersWhatWasPutOnIt) {
 }
 
 TEST_F(WordProcessorTest, AChangeOfKindWaitsUntilTheKindsAPasterKeepsAreOutOfDate) {
-    desktop.processes.addProgram(kWriter);
+    plainWordProcessor();
     series(2);
     desktop.clipboard.keepListOfKinds(0.5);
     runMenu("InsertDoc");
@@ -122,27 +139,31 @@ TEST_F(WordProcessorTest, AChangeOfKindWaitsUntilTheKindsAPasterKeepsAreOutOfDat
 }
 
 TEST_F(WordProcessorTest, TheTextFileIsOpenedThroughFileOpenTypedLiterally) {
-    desktop.processes.addProgram(kWriter);
+    plainWordProcessor();
     const std::string textFile = folder.file("notes +^%~(){} \xc3\xa9.txt");
     program->state().setTextFile(textFile);
     runMenu("ViewATF");
     EXPECT_EQ(received, (std::vector<Received>{
                             {"keys %fo", 0.5}, {"typed " + textFile, 0.7}, {"keys {ENTER}", 1.2}}));
     EXPECT_DOUBLE_EQ(desktop.clock.elapsedSeconds(), 1.4);
-    EXPECT_EQ(desktop.processes.typedTexts().front().first, kWriter);
+    EXPECT_EQ(desktop.processes.typedTexts().front().first, kPlain);
     EXPECT_EQ(program->state().clipboardBusy(), 0);
 }
 
 TEST_F(WordProcessorTest, ThePathWaitsForTheOpenDialogToTakeTheFocusWithinABound) {
-    desktop.processes.addProgram(kWriter);
+    plainWordProcessor();
     program->state().setTextFile(folder.file("screen.TXT"));
     // The dialog takes the focus 1.5 s after the keys; one that never comes is not waited for
     // beyond ten seconds.
+    int runs = 0;
     for (const auto& [focusAt, typedAt] : {std::pair{2.0, 2.0}, std::pair{100.0, 10.7}}) {
         received.clear();
         const double start = desktop.clock.elapsedSeconds();
-        desktop.processes.focusBy(
-            [this, start, at = focusAt] { return desktop.clock.elapsedSeconds() - start >= at; });
+        const unsigned long document = fake::FakeProcesses::windowOf(++runs);
+        desktop.processes.focusBy([this, start, document, at = focusAt] {
+            return desktop.clock.elapsedSeconds() - start >= at ? fake::FakeProcesses::kDialog
+                                                                : document;
+        });
         runMenu("ViewATF");
         ASSERT_EQ(received.size(), 3u);
         EXPECT_NEAR(received[1].at - start, typedAt, 0.011) << "focus at " << focusAt;
@@ -206,8 +227,8 @@ TEST_F(WordProcessorTest, ThreeWrongCorrectionsEndWithTheAdministratorMessage) {
 }
 
 TEST_F(WordProcessorTest, AWorkingCorrectionIsKeptAndAnEmptyOneEndsTheCommand) {
-    desktop.processes.addProgram("/opt/writer");
-    desktop.dialogs.expectInput(kAskPath, "/opt/writer");
+    desktop.processes.addProgram(kPlain);
+    desktop.dialogs.expectInput(kAskPath, kPlain);
     runMenu("ViewATF");
     EXPECT_EQ(whats().front(), "keys %fo");
     EXPECT_EQ(folder.read("wordpath.txt"), "\"/opt/writer\"\r\n");
@@ -220,7 +241,7 @@ TEST_F(WordProcessorTest, AWorkingCorrectionIsKeptAndAnEmptyOneEndsTheCommand) {
 }
 
 TEST_F(WordProcessorTest, ACopyElsewhereDuringTheHandOffCapturesNothing) {
-    desktop.processes.addProgram(kWriter);
+    plainWordProcessor();
     series(2);
     // Save to a file and capture text, as at every first start.
     bool copied = false;
@@ -241,7 +262,7 @@ TEST_F(WordProcessorTest, ACopyElsewhereDuringTheHandOffCapturesNothing) {
 }
 
 TEST_F(WordProcessorTest, ClosingDuringAPauseStopsThereAndLeavesTheClipboardEmpty) {
-    desktop.processes.addProgram(kWriter);
+    plainWordProcessor();
     series(3);
     desktop.dialogs.expectMessage("Grabbit will no longer send output to the printer or file.");
     desktop.processes.whenInputSent([&](const std::string&, bool) {
@@ -256,7 +277,7 @@ TEST_F(WordProcessorTest, ClosingDuringAPauseStopsThereAndLeavesTheClipboardEmpt
 }
 
 TEST_F(WordProcessorTest, ClosingDuringTheWaitsForAKeptListOrTheDialogStopsThere) {
-    desktop.processes.addProgram(kWriter);
+    plainWordProcessor();
     series(2);
     desktop.dialogs.expectMessage("Grabbit will no longer send output to the printer or file.");
     const auto close = [this] {
@@ -278,7 +299,7 @@ TEST_F(WordProcessorTest, ClosingDuringTheWaitsForAKeptListOrTheDialogStopsThere
 }
 
 TEST_F(WordProcessorTest, ClosingWhileWaitingForTheOpenDialogTypesNothing) {
-    desktop.processes.addProgram(kWriter);
+    plainWordProcessor();
     program->state().setTextFile(folder.file("screen.TXT"));
     desktop.dialogs.expectMessage("Grabbit will no longer send output to the printer or file.");
     int looks = 0;
@@ -286,12 +307,265 @@ TEST_F(WordProcessorTest, ClosingWhileWaitingForTheOpenDialogTypesNothing) {
     desktop.processes.focusBy([&]() -> unsigned long {
         if (++looks == 3)
             program->mainWindow().closeRequested(platform::CloseReason::User);
-        return 0;
+        return fake::FakeProcesses::windowOf(1);
     });
     runMenu("ViewATF");
     EXPECT_TRUE(desktop.session.quitCalled());
     EXPECT_EQ(whats(), std::vector<std::string>{"keys %fo"});
     EXPECT_EQ(program->state().clipboardBusy(), 0);
+}
+
+// The document an office suite was given, read while it starts.
+struct HandedDocument {
+    std::vector<std::string> arguments;
+    std::string content;
+};
+
+class SuiteTest : public WordProcessorTest {
+  protected:
+    void SetUp() override {
+        WordProcessorTest::SetUp();
+        desktop.processes.addProgram(kWriter);
+        desktop.processes.duringNextActivation([this] {
+            handed.arguments = desktop.processes.startedArguments().back();
+            if (handed.arguments.size() == 2)
+                handed.content = common::readFile(handed.arguments[1]).value_or("");
+        });
+    }
+    // Where each piece stands in the document; npos when it is not there.
+    std::vector<std::size_t> places(const std::vector<std::string>& pieces) const {
+        std::vector<std::size_t> at;
+        for (const std::string& piece : pieces)
+            at.push_back(handed.content.find(piece));
+        return at;
+    }
+
+    HandedDocument handed;
+};
+
+TEST_F(SuiteTest, TheSeriesIsOneDocumentOpenedAsANewOneWithEachPictureInlineThenItsName) {
+    series(3);
+    runMenu("InsertDoc");
+    ASSERT_EQ(handed.arguments.size(), 2u);
+    EXPECT_EQ(handed.arguments[0], "-n");
+    EXPECT_TRUE(handed.arguments[1].ends_with(".fodt"));
+    std::vector<std::string> pieces;
+    for (int number = 1; number <= 3; ++number) {
+        const platform::PictureData& p = *pictures[number - 1];
+        char size[96];
+        std::snprintf(size, sizeof size, "svg:width=\"%.4fin\" svg:height=\"%.4fin\"",
+                      p.widthTwips / 1440, p.heightTwips / 1440);
+        pieces.push_back("<text:p><draw:frame draw:name=\"Picture " + std::to_string(number) +
+                         "\" text:anchor-type=\"as-char\" " + size);
+        pieces.push_back("</draw:frame></text:p>\n<text:p>" +
+                         folder.file("screen" + std::to_string(number) + ".BMP") + "</text:p>");
+    }
+    pieces.push_back(std::string("<text:p>") + kMarker + "</text:p>\n</office:text>");
+    const std::vector<std::size_t> at = places(pieces);
+    for (std::size_t i = 0; i < at.size(); ++i) {
+        ASSERT_NE(at[i], std::string::npos) << pieces[i];
+        if (i > 0)
+            EXPECT_LT(at[i - 1], at[i]) << pieces[i];
+    }
+    EXPECT_EQ(handed.content.find("Picture 4"), std::string::npos);
+    ::unlink(handed.arguments[1].c_str());
+    // Nothing is typed or pasted, and the clipboard is left empty.
+    EXPECT_TRUE(received.empty());
+    EXPECT_FALSE(desktop.clipboard.textNow());
+    EXPECT_FALSE(desktop.clipboard.pictureNow());
+    EXPECT_EQ(program->state().clipboardBusy(), 0);
+}
+
+TEST_F(SuiteTest, AStopWhileTheDocumentIsWrittenEndsItWithTheMarker) {
+    series(3);
+    desktop.files.whenPictureLoaded([this](const std::string& path) {
+        if (path == folder.file("screen2.BMP"))
+            program->mainWindow().handOffStop().click();
+    });
+    runMenu("InsertDoc");
+    ASSERT_EQ(handed.arguments.size(), 2u);
+    const std::vector<std::size_t> at =
+        places({"draw:name=\"Picture 1\"", "draw:name=\"Picture 2\"",
+                std::string("<text:p>") + kMarker + "</text:p>"});
+    EXPECT_LT(at[0], at[1]);
+    EXPECT_LT(at[1], at[2]);
+    EXPECT_NE(at[2], std::string::npos);
+    EXPECT_EQ(handed.content.find("Picture 3"), std::string::npos);
+    EXPECT_FALSE(program->mainWindow().handOffStop().visible());
+    EXPECT_FALSE(desktop.clipboard.textNow());
+    ::unlink(handed.arguments[1].c_str());
+}
+
+TEST_F(SuiteTest, TheTextFileIsNamedOnTheCommandLineAndNothingIsTyped) {
+    const std::string textFile = folder.file("notes +^%~(){} \xc3\xa9.txt");
+    program->state().setTextFile(textFile);
+    runMenu("ViewATF");
+    EXPECT_EQ(desktop.processes.started(), std::vector<std::string>{kWriter});
+    EXPECT_EQ(handed.arguments, std::vector<std::string>{textFile});
+    EXPECT_TRUE(received.empty());
+    EXPECT_EQ(program->state().clipboardBusy(), 0);
+}
+
+TEST_F(SuiteTest, TheDocumentStaysForTheSuiteUntilTheNextSeries) {
+    // The suite may read it only after a dialog of its own (a document recovery) is answered.
+    series(1);
+    desktop.processes.showDialogsFirst(1);
+    runMenu("InsertDoc");
+    ASSERT_EQ(handed.arguments.size(), 2u);
+    const std::string first = handed.arguments[1];
+    EXPECT_TRUE(common::fileExists(first));
+    // A file of that pattern that is no document of ours stays.
+    const std::string folder = first.substr(0, first.rfind('/'));
+    const std::string link = folder + "/grabbit-series-linked.fodt";
+    ASSERT_EQ(::symlink("/nonexistent", link.c_str()), 0);
+    desktop.processes.duringNextActivation(
+        [this] { handed.arguments = desktop.processes.startedArguments().back(); });
+    runMenu("InsertDoc");
+    ASSERT_EQ(handed.arguments.size(), 2u);
+    EXPECT_NE(handed.arguments[1], first);
+    EXPECT_FALSE(common::fileExists(first));
+    EXPECT_TRUE(common::fileExists(handed.arguments[1]));
+    EXPECT_TRUE(common::fileExists(link));
+    ::unlink(link.c_str());
+    ::unlink(handed.arguments[1].c_str());
+}
+
+TEST_F(WordProcessorTest, NothingIsPastedIntoADialogThatTakesTheFocus) {
+    plainWordProcessor();
+    series(3);
+    // A dialog comes up over the document once the first picture is in, and stays.
+    bool dialog = false;
+    desktop.processes.focusBy(
+        [&] { return dialog ? fake::FakeProcesses::kDialog : fake::FakeProcesses::windowOf(1); });
+    desktop.processes.whenInputSent([&](const std::string& input, bool literal) {
+        received.push_back({describe(input, literal), desktop.clock.elapsedSeconds()});
+        dialog = true;
+    });
+    desktop.dialogs.expectMessage(kDialogInTheWay);
+    runMenu("InsertDoc");
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
+    EXPECT_EQ(whats(), std::vector<std::string>{"picture 1"});
+    // The dialog was given ten seconds to go.
+    EXPECT_NEAR(desktop.clock.elapsedSeconds(), 0.8 + 10, 0.02);
+    EXPECT_FALSE(desktop.clipboard.textNow());
+    EXPECT_FALSE(desktop.clipboard.pictureNow());
+    EXPECT_EQ(program->state().clipboardBusy(), 0);
+}
+
+TEST_F(WordProcessorTest, ADialogThatGoesInTimeIsWaitedForAndTheSeriesGoesOn) {
+    plainWordProcessor();
+    series(1);
+    // A tip over the document at the start, closed by the user after three seconds.
+    desktop.processes.focusBy([&] {
+        return desktop.clock.elapsedSeconds() < 3 ? fake::FakeProcesses::kDialog
+                                                  : fake::FakeProcesses::windowOf(1);
+    });
+    runMenu("InsertDoc");
+    EXPECT_EQ(whats(), (std::vector<std::string>{"picture 1", "keys {ESC}", nameLine(1),
+                                                 std::string("text ") + kMarker}));
+    EXPECT_NEAR(received[0].at, 3, 0.011);
+}
+
+TEST_F(WordProcessorTest, AProgramThatShowsOnlyADialogGetsNothing) {
+    plainWordProcessor();
+    series(1);
+    desktop.processes.showDialogsFirst(1);
+    desktop.dialogs.expectMessage(kDialogInTheWay);
+    runMenu("InsertDoc");
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
+    EXPECT_TRUE(received.empty());
+    desktop.processes.showDialogsFirst(1);
+    desktop.dialogs.expectMessage(kDialogInTheWay);
+    runMenu("ViewATF");
+    EXPECT_TRUE(desktop.dialogs.allAnswersUsed());
+    EXPECT_TRUE(received.empty());
+}
+
+TEST_F(WordProcessorTest, TheMainWindowShowsHowFarTheSeriesIsAndAStopEndsItWithTheMarker) {
+    plainWordProcessor();
+    series(3);
+    for (int number = 1; number <= 3; ++number)
+        folder.write("screen" + std::to_string(number) + ".BMP", "picture");
+    platform::Control& progress = program->mainWindow().handOffProgress();
+    platform::Control& stop = program->mainWindow().handOffStop();
+    EXPECT_FALSE(progress.visible());
+    EXPECT_FALSE(stop.visible());
+    std::vector<std::string> shown;
+    desktop.processes.whenInputSent([&](const std::string& input, bool literal) {
+        received.push_back({describe(input, literal), desktop.clock.elapsedSeconds()});
+        if (input == "^v" && progress.visible() && stop.visible())
+            shown.push_back(progress.caption());
+        // The user stops while the second picture goes in.
+        if (whats().back() == "picture 2")
+            stop.click();
+    });
+    runMenu("InsertDoc");
+    EXPECT_EQ(whats(), (std::vector<std::string>{"picture 1", "keys {ESC}", nameLine(1),
+                                                 "picture 2", "keys {ESC}", nameLine(2),
+                                                 std::string("text ") + kMarker}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{" Picture 1 of 3", " Picture 1 of 3", " Picture 2 of 3",
+                                        " Picture 2 of 3", " Picture 2 of 3"}));
+    EXPECT_FALSE(progress.visible());
+    EXPECT_FALSE(stop.visible());
+    EXPECT_FALSE(desktop.clipboard.textNow());
+    EXPECT_FALSE(desktop.clipboard.pictureNow());
+    // The next run starts from the beginning again.
+    received.clear();
+    desktop.processes.whenInputSent([&](const std::string& input, bool literal) {
+        received.push_back({describe(input, literal), desktop.clock.elapsedSeconds()});
+    });
+    runMenu("InsertDoc");
+    EXPECT_EQ(whats().size(), 10u);
+}
+
+TEST_F(WordProcessorTest, TheCommandsAreNotStartedAgainWhileAHandOffRuns) {
+    plainWordProcessor();
+    series(1);
+    desktop.processes.whenInputSent([&](const std::string& input, bool literal) {
+        received.push_back({describe(input, literal), desktop.clock.elapsedSeconds()});
+        if (received.size() == 1) {
+            runMenu("InsertDoc");
+            runMenu("ViewATF");
+        }
+    });
+    runMenu("InsertDoc");
+    EXPECT_EQ(desktop.processes.started(), std::vector<std::string>{kPlain});
+    EXPECT_EQ(whats().size(), 4u);
+}
+
+TEST(OfficeSuites, AreKnownByTheProgramTheirCommandLineNames) {
+    const std::pair<const char*, bool> cases[] = {
+        {"/usr/bin/libreoffice --writer", true},
+        {"libreoffice7.4 --writer", true},
+        {"/usr/bin/soffice", true},
+        {"lowriter --norestore", true},
+        {"\"/opt/my office/program/soffice\" --writer", true},
+        {"/opt/my office/program/soffice --writer", true},
+        {"/opt/writer", false},
+        {"/home/me/libreoffice-notes/editor --new", false},
+        {"abiword", false},
+        {"", false},
+    };
+    for (const auto& [commandLine, suite] : cases)
+        EXPECT_EQ(capture::opensDocuments(commandLine), suite) << commandLine;
+}
+
+TEST(SeriesDocumentText, KeepsBlanksAndTabsAndHoldsNoControlCharacters) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/tmp/a b/screen1.BMP", "/tmp/a b/screen1.BMP"},
+        {"a  b", "a <text:s text:c=\"1\"/>b"},
+        {" lead", "<text:s text:c=\"1\"/>lead"},
+        {"end ", "end<text:s text:c=\"1\"/>"},
+        {"a\tb", "a<text:tab/>b"},
+        {"\r/x\n\r", "\xef\xbf\xbd/x\xef\xbf\xbd\xef\xbf\xbd"},
+        {"<&>\"", "&lt;&amp;&gt;\""},
+        {"caf\xc3\xa9", "caf\xc3\xa9"},
+        {"bad\xff\xc3", "bad\xef\xbf\xbd\xef\xbf\xbd"},
+        {"next\xc2\x85line", "next\xef\xbf\xbdline"},
+    };
+    for (const auto& [text, written] : cases)
+        EXPECT_EQ(capture::paragraphText(text), written) << text;
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ class GraphicHandOffTest : public ::testing::Test {
             ::kill(static_cast<pid_t>(pid), SIGTERM);
     }
     std::optional<qint64> start(const QString& commandLine) {
+        before_ = qtdesk::topLevelWindows();
         auto pid = qtdesk::startCommandLine(commandLine);
         if (pid)
             started_.push_back(*pid);
@@ -53,7 +54,13 @@ class GraphicHandOffTest : public ::testing::Test {
 
     static e2e::XSession* xvfb_;
     static QApplication* app_;
+    std::optional<platform::ProgramWindow> activate(qint64 pid, int timeoutMs,
+                                                    int afterExitMs = 10000) const {
+        return qtdesk::activateProcessWindow(pid, before_, {timeoutMs, afterExitMs});
+    }
+
     std::vector<qint64> started_;
+    std::vector<qtdesk::X11Session::TopLevel> before_;
     qtdesk::KeySender keys_;
 };
 
@@ -69,7 +76,7 @@ TEST_F(GraphicHandOffTest, StartActivateKeystrokeAndPasteReachThePaintProgram) {
     const auto pid =
         start(QStringLiteral("\"%1\" \"%2\"").arg(QStringLiteral(TEST_PAINT_PROGRAM), target));
     ASSERT_TRUE(pid.has_value());
-    ASSERT_TRUE(qtdesk::activateProcessWindow(*pid, 15000));
+    ASSERT_TRUE(activate(*pid, 15000));
     ASSERT_TRUE(qtdesk::typeKeyNotation(keys_, "^v"));
     // The paint program reads the clipboard from us, so keep serving it until the whole picture
     // is in its file.
@@ -91,8 +98,26 @@ TEST_F(GraphicHandOffTest, AWindowOfALaunchersChildIsTheProgramsWindow) {
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const auto pid = start(script);
     ASSERT_TRUE(pid.has_value());
-    EXPECT_TRUE(qtdesk::activateProcessWindow(*pid, 15000));
+    EXPECT_TRUE(activate(*pid, 15000));
     // Ctrl+V makes the paint program quit, so it does not outlive the test.
+    ASSERT_TRUE(qtdesk::typeKeyNotation(keys_, "^v"));
+}
+
+TEST_F(GraphicHandOffTest, ALauncherThatEndsAtOnceLeavesTheWindowToTheProgramItHandedOffTo) {
+    // The launcher hands the start on and ends before any window shows, as an office suite's
+    // launcher does when an instance already runs: the window that comes is the program's.
+    QTemporaryDir folder;
+    const QString script = folder.filePath(QStringLiteral("hand-on"));
+    QFile file(script);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n(sleep 1; exec \"" TEST_PAINT_PROGRAM "\" /dev/null) &\nexit 0\n");
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const auto pid = start(script);
+    ASSERT_TRUE(pid.has_value());
+    const auto window = activate(*pid, 15000);
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->dialog);
     ASSERT_TRUE(qtdesk::typeKeyNotation(keys_, "^v"));
 }
 
@@ -100,18 +125,19 @@ TEST_F(GraphicHandOffTest, ProgramsThatCannotBeActivatedFail) {
     EXPECT_FALSE(start(QStringLiteral("/no/such/paint --new")).has_value());
     EXPECT_FALSE(start(QString()).has_value());
 
-    // Ends before showing a window: noticed at once, not after the whole wait.
+    // Ends, and no window comes after: given up the short while after the end, not after the
+    // whole wait.
     const auto quitter = start(QStringLiteral("/bin/true"));
     ASSERT_TRUE(quitter.has_value());
     QElapsedTimer clock;
     clock.start();
-    EXPECT_FALSE(qtdesk::activateProcessWindow(*quitter, 15000));
-    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_FALSE(activate(*quitter, 120000, 500));
+    EXPECT_LT(clock.elapsed(), 60000);
 
     // Runs without ever showing a window: the wait is bounded.
     const auto sleeper = start(QStringLiteral("/bin/sleep 30"));
     ASSERT_TRUE(sleeper.has_value());
-    EXPECT_FALSE(qtdesk::activateProcessWindow(*sleeper, 500));
+    EXPECT_FALSE(activate(*sleeper, 500));
 }
 
 TEST_F(GraphicHandOffTest, MalformedKeyNotationTypesNothing) {
