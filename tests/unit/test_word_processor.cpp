@@ -364,8 +364,9 @@ TEST_F(SuiteTest, TheSeriesIsOneDocumentOpenedAsANewOneWithEachPictureInlineThen
     const std::vector<std::size_t> at = places(pieces);
     for (std::size_t i = 0; i < at.size(); ++i) {
         ASSERT_NE(at[i], std::string::npos) << pieces[i];
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(at[i - 1], at[i]) << pieces[i];
+        }
     }
     EXPECT_EQ(handed.content.find("Picture 4"), std::string::npos);
     ::unlink(handed.arguments[1].c_str());
