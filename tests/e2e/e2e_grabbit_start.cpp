@@ -77,8 +77,10 @@ TEST_F(GrabbitStartTest, TextCopiedWhileTheHelpBoxesAreUpGoesToTheStoredFileAfte
             setClipboardText("copied during the help");
     });
     ASSERT_FALSE(main.isEmpty());
-    ASSERT_TRUE(waitUntil([&] { return folder.exists(QStringLiteral("notes.txt")); }));
-    EXPECT_EQ(folder.read(QStringLiteral("notes.txt")), QByteArray("copied during the help\r\n"));
+    // The record is appended to the file once made: wait for the record, not the file.
+    EXPECT_TRUE(waitUntil([&] {
+        return folder.read(QStringLiteral("notes.txt")) == QByteArray("copied during the help\r\n");
+    })) << folder.read(QStringLiteral("notes.txt")).toStdString();
     EXPECT_EQ(visibleWindows(kGrabbitTitle), QStringList{main}) << "a box came up after the start";
     EXPECT_FALSE(folder.exists(QStringLiteral("screen.TXT")));
 }
