@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QThread>
 #include <random>
 
 #include "capture/main_window.h"
@@ -16,8 +15,9 @@ namespace {
 using namespace e2e;
 
 constexpr int kTrials = 50;
-// The moments after the copy, or the start of the series, at which the close request goes.
-constexpr int kLatestCloseMs = 1200;
+// The close request goes once this many pictures of the trial are saved, at most: at 0 it meets
+// the capture step the copy or the series' first tick starts.
+constexpr int kLatestCloseAfterPictures = 3;
 
 class GrabbitCloseRaceTest : public DesktopTest {
   protected:
@@ -60,17 +60,20 @@ class GrabbitCloseRaceTest : public DesktopTest {
 
 TEST_F(GrabbitCloseRaceTest, EveryCloseRequestBringsTheNoticeAndStopsTheCaptures) {
     std::mt19937 random(20270104);
-    std::uniform_int_distribution<int> moment(0, kLatestCloseMs);
     for (int trial = 0; trial < kTrials; ++trial) {
         const bool continuous = trial % 2 == 1;
-        const int closeAfterMs = moment(random);
+        // A copy makes one picture; the series makes one every tick.
+        std::uniform_int_distribution<int> moment(0, continuous ? kLatestCloseAfterPictures : 1);
+        const int closeAfterPictures = moment(random);
         SCOPED_TRACE(testing::Message() << "trial " << trial << (continuous ? ", continuous" : "")
-                                        << ", close after " << closeAfterMs << " ms");
+                                        << ", close after " << closeAfterPictures << " pictures");
         start();
         ASSERT_FALSE(mainWindow.isEmpty());
         beginCapture(continuous);
-        // The moment is the input of the trial, not a wait for anything.
-        QThread::msleep(closeAfterMs);
+        // The moment comes from the capture's own progress, so the request meets the step
+        // running, between steps, or after the last, whatever the machine's speed.
+        ASSERT_TRUE(waitUntil([&] { return pictures().size() >= closeAfterPictures; }))
+            << "the capture saved too little";
         requestClose(mainWindow);
         const auto notice = waitForNewWindow(kGrabbitTitle, {mainWindow}, 10s);
         ASSERT_TRUE(notice) << "no closing notice";

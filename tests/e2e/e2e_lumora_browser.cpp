@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -346,16 +349,21 @@ TEST_F(LumoraBrowserTest, TheFullScreenPictureGoesByAClickOrTheCloseBoxAndTheBro
     }
 }
 
-// The memory the process holds, in MiB; 0 once it is gone.
-double residentMiB(qint64 pid) {
+// A memory figure of the process's status ("VmRSS:", "VmHWM:"), in MiB; 0 once it is gone.
+double statusMiB(qint64 pid, const QByteArray& field) {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').value(0).toDouble() / 1024;
     }
     return 0;
+}
+
+// The memory the process holds, in MiB.
+double residentMiB(qint64 pid) {
+    return statusMiB(pid, "VmRSS:");
 }
 
 // A listening socket bound to a path, as a program that talks through one leaves it in a folder.
@@ -477,14 +485,7 @@ TEST_F(LumoraBrowserTest, BadPicturesTakeTheirSlotsAtOnceAndTheWindowGoesOnAnswe
 
 // The highest the process's memory has been, in MiB.
 double peakResidentMiB(qint64 pid) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-    }
-    return 0;
+    return statusMiB(pid, "VmHWM:");
 }
 
 TEST_F(LumoraBrowserTest, SmallFilesOfHugePicturesCostLittleInSlotsFullScreenAndTheShow) {
@@ -611,12 +612,45 @@ TEST_F(LumoraBrowserTest, RenameOntoAnExistingFileKeepsBothAndSaysWhy) {
     EXPECT_TRUE(slotShows(window, Qt::blue));
 }
 
+// A folder nobody may write into: read-only, and for root, who writes into read-only folders
+// anyway, immutable as well; writable again when it goes, so that it can be removed.
+class LockedFolder {
+  public:
+    explicit LockedFolder(const QString& path) : path_(path) {
+        QDir().mkdir(path);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+        if (writable())
+            immutable_ = setImmutable(true);
+    }
+    ~LockedFolder() {
+        if (immutable_)
+            setImmutable(false);
+    }
+    bool writable() const { return ::access(path_.toLocal8Bit().constData(), W_OK) == 0; }
+
+  private:
+    bool setImmutable(bool on) const {
+        const int fd = ::open(path_.toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        ::close(fd);
+        return done;
+    }
+
+    QString path_;
+    bool immutable_ = false;
+};
+
 TEST_F(LumoraBrowserTest, RenameIntoAReadOnlyFolderKeepsTheFile) {
     const QString locked = folder.file(QStringLiteral("locked"));
-    ASSERT_TRUE(QDir().mkdir(locked));
-    ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
-    if (::access(locked.toLocal8Bit().constData(), W_OK) == 0)
-        GTEST_SKIP() << "this user writes into read-only folders (root): nothing would fail";
+    const LockedFolder lock(locked);
+    if (lock.writable())
+        GTEST_SKIP()
+            << "this file system keeps no folder from this user (root): nothing would fail";
     const QString window = startOnBlue();
     ASSERT_FALSE(window.isEmpty());
     pressKeys(window, {QStringLiteral("F7")});

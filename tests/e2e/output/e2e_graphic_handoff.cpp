@@ -44,6 +44,17 @@ class GraphicHandOffTest : public ::testing::Test {
         for (qint64 pid : started_)
             ::kill(static_cast<pid_t>(pid), SIGTERM);
     }
+    // A shell script of the test's own that runs `body`, then ends.
+    QString launcher(const QByteArray& body) {
+        const QString script = scripts_.filePath(QStringLiteral("launch"));
+        QFile file(script);
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        file.write("#!/bin/sh\n" + body + "\nexit 0\n");
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return script;
+    }
     std::optional<qint64> start(const QString& commandLine) {
         before_ = qtdesk::topLevelWindows();
         auto pid = qtdesk::startCommandLine(commandLine);
@@ -54,6 +65,7 @@ class GraphicHandOffTest : public ::testing::Test {
 
     static e2e::XSession* xvfb_;
     static QApplication* app_;
+    QTemporaryDir scripts_;
     std::optional<platform::ProgramWindow> activate(qint64 pid, int timeoutMs,
                                                     int afterExitMs = 10000) const {
         return qtdesk::activateProcessWindow(pid, before_, {timeoutMs, afterExitMs});
@@ -89,13 +101,8 @@ TEST_F(GraphicHandOffTest, StartActivateKeystrokeAndPasteReachThePaintProgram) {
 
 TEST_F(GraphicHandOffTest, AWindowOfALaunchersChildIsTheProgramsWindow) {
     // A launch script that starts the paint program as its child and waits for it.
-    QTemporaryDir folder;
-    const QString script = folder.filePath(QStringLiteral("launch-paint"));
-    QFile file(script);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("#!/bin/sh\n\"" TEST_PAINT_PROGRAM "\" /dev/null\nexit 0\n");
-    file.close();
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString script = launcher("\"" TEST_PAINT_PROGRAM "\" /dev/null");
+    ASSERT_FALSE(script.isEmpty());
     const auto pid = start(script);
     ASSERT_TRUE(pid.has_value());
     EXPECT_TRUE(activate(*pid, 15000));
@@ -106,13 +113,10 @@ TEST_F(GraphicHandOffTest, AWindowOfALaunchersChildIsTheProgramsWindow) {
 TEST_F(GraphicHandOffTest, ALauncherThatEndsAtOnceLeavesTheWindowToTheProgramItHandedOffTo) {
     // The launcher hands the start on and ends before any window shows, as an office suite's
     // launcher does when an instance already runs: the window that comes is the program's.
-    QTemporaryDir folder;
-    const QString script = folder.filePath(QStringLiteral("hand-on"));
-    QFile file(script);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("#!/bin/sh\n(sleep 1; exec \"" TEST_PAINT_PROGRAM "\" /dev/null) &\nexit 0\n");
-    file.close();
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // The paint program is started twice removed, so it is no child of the launcher's, which
+    // ends at once.
+    const QString script = launcher("(\"" TEST_PAINT_PROGRAM "\" /dev/null &)");
+    ASSERT_FALSE(script.isEmpty());
     const auto pid = start(script);
     ASSERT_TRUE(pid.has_value());
     const auto window = activate(*pid, 15000);
