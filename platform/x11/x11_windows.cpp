@@ -58,18 +58,28 @@ std::optional<long> cardinalProperty(Display* display, Window window, Atom prope
     return value;
 }
 
-std::vector<Window> children(Display* display, Window window) {
-    Window root = 0;
+// A window's place in the tree: its parent and its children, bottom first.
+struct TreePlace {
     Window parent = 0;
+    std::vector<Window> children;
+};
+
+std::optional<TreePlace> treePlace(Display* display, Window window) {
+    Window root = 0;
+    TreePlace place;
     Window* list = nullptr;
     unsigned int count = 0;
-    std::vector<Window> result;
-    if (!XQueryTree(display, window, &root, &parent, &list, &count))
-        return result;
-    result.assign(list, list + count);
+    if (!XQueryTree(display, window, &root, &place.parent, &list, &count))
+        return std::nullopt;
+    place.children.assign(list, list + count);
     if (list)
         XFree(list);
-    return result;
+    return place;
+}
+
+std::vector<Window> children(Display* display, Window window) {
+    std::optional<TreePlace> place = treePlace(display, window);
+    return place ? std::move(place->children) : std::vector<Window>();
 }
 
 bool viewable(Display* display, Window window) {
@@ -111,15 +121,8 @@ std::vector<Atom> atomList(Display* display, Window window, Atom property) {
 }
 
 std::optional<Window> parentOf(Display* display, Window window) {
-    Window root = 0;
-    Window parent = 0;
-    Window* list = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, window, &root, &parent, &list, &count))
-        return std::nullopt;
-    if (list)
-        XFree(list);
-    return parent;
+    const std::optional<TreePlace> place = treePlace(display, window);
+    return place ? std::optional<Window>(place->parent) : std::nullopt;
 }
 
 struct Atoms {
