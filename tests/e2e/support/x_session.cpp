@@ -74,6 +74,11 @@ void XSession::stopServer() {
 Output run(const QString& program, const QStringList& arguments, const QByteArray& input,
            std::chrono::milliseconds timeout) {
     QProcess process;
+    return run(process, program, arguments, input, timeout);
+}
+
+Output run(QProcess& process, const QString& program, const QStringList& arguments,
+           const QByteArray& input, std::chrono::milliseconds timeout) {
     process.start(program, arguments);
     if (!process.waitForStarted(static_cast<int>(timeout.count())))
         return {};

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPoint>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -46,6 +47,9 @@ struct Output {
 // Runs a command to its end (bounded by the timeout) and returns what it printed.
 Output run(const QString& program, const QStringList& arguments, const QByteArray& input = {},
            std::chrono::milliseconds timeout = 20s);
+// The same with a process the caller has set up (its environment, its folder).
+Output run(QProcess& process, const QString& program, const QStringList& arguments,
+           const QByteArray& input, std::chrono::milliseconds timeout);
 
 // Polls until the condition holds or the timeout passes; true when it held.
 bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 20s);

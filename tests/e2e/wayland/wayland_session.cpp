@@ -231,18 +231,7 @@ Output WaylandSession::run(const QString& program, const QStringList& arguments,
     QProcess process;
     process.setProcessEnvironment(environment(folder.isEmpty() ? runtime_ : runtimeFor(folder)));
     const QStringList command = asUser(program, arguments);
-    process.start(command.front(), command.mid(1));
-    if (!process.waitForStarted(static_cast<int>(timeout.count())))
-        return {};
-    if (!input.isEmpty())
-        process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(static_cast<int>(timeout.count()))) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    return {process.exitCode(), process.readAllStandardOutput()};
+    return e2e::run(process, command.front(), command.mid(1), input, timeout);
 }
 
 std::unique_ptr<QProcess> WaylandSession::start(const QString& executable, const QString& folder,
